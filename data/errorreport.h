@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/comerror.h"
+
+#include <QString>
+
+// The one error box for database failures. The core only formats the text and
+// hands it to the installed sink: the reader installs a message box, the tool
+// and the tests keep the default (standard error) or install their own.
+
+inline constexpr QStringView ApplicationTitle = u"Versora";
+
+class ErrorSink {
+public:
+    virtual ~ErrorSink() = default;
+    virtual void Show(const QString& caption, const QString& text) = 0;
+};
+
+// Installs the sink that ReportComError uses; nullptr restores the default.
+// The caller keeps ownership.
+void SetErrorSink(ErrorSink* sink);
+
+// "Run-time error `-2147467261 (80004003)'", two line breaks, the description.
+[[nodiscard]] QString FormatComError(HResult result, const QString& description);
+
+void ReportComError(HResult result, const QString& description);
+void ReportComError(const ComError& error);

@@ -1,0 +1,42 @@
+# Shared by run-reader.sh and run-tests.sh: install what the build needs
+# from Debian, then configure and build. Both steps do nothing that is
+# already done, so running the scripts again is cheap.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${VERSORA_BUILD_DIR:-$ROOT/build}
+
+PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev libsqlite3-dev libssl-dev libgtest-dev libbenchmark-dev
+    libsword-dev diatheke libsword-utils
+    sword-text-kjv sword-text-web sword-dict-strongs-greek sword-dict-strongs-hebrew
+    fonts-dejavu-core xvfb xauth
+)
+
+say() { printf '==> %s\n' "$*"; }
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        say "Debian packages: all present"
+        return
+    fi
+    say "Installing Debian packages: ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build_project() {
+    say "Configuring in $BUILD_DIR"
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    say "Building"
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}

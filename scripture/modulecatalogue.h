@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <span>
+
+// Which of the known modules are installed. The program knows a fixed list of
+// translations and dictionaries by module code and tests, once at start-up,
+// whether each one's file lies in the program directory.
+
+struct ModuleListEntry {
+    QStringView code;
+    QStringView longName;
+};
+
+// The order of each list is the order of the reader pages and of the
+// dictionary menu.
+extern const std::array<ModuleListEntry, 10> TranslationList;
+extern const std::array<ModuleListEntry, 3> DictionaryList;
+
+inline constexpr QStringView ModuleExtension = u".vrd";
+
+// Replaces the program directory as the place modules are looked for.
+inline constexpr char ModuleDirectoryVariable[] = "VERSORA_MODULE_DIR";
+
+class ModuleCatalogue {
+public:
+    QStringList codes;     // the installed modules, in list order
+    QStringList longNames; // parallel to codes
+    qint32 count = 0;
+
+    // Both throw std::out_of_range for an index outside 0..count - 1.
+    [[nodiscard]] QString Code(qsizetype index) const;
+    [[nodiscard]] QString LongName(qsizetype index) const;
+};
+
+// The process-wide catalogues, filled once by the document at start-up.
+ModuleCatalogue& TranslationCatalogue();
+ModuleCatalogue& DictionaryCatalogue();
+
+// The folder modules are read from: VERSORA_MODULE_DIR when it is set,
+// otherwise the directory of the running program. Computed once and cached.
+// Returns false, leaving `directory` unchanged, when it cannot be determined.
+bool GetProgramDirectory(QString& directory);
+
+// Forgets the cached program directory, so that a test can point
+// VERSORA_MODULE_DIR elsewhere.
+void ResetProgramDirectoryCache();
+
+// The program directory, a separator, the code and the module extension.
+[[nodiscard]] QString ModulePath(const QString& code);
+
+// Appends every module of the list whose file (or any directory entry of that
+// name) exists, then sets count.
+void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue);

@@ -1,0 +1,190 @@
+#include "app/inifile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QString PathIn() const { return m_folder.filePath(QStringLiteral("Versora.ini")); }
+
+    void WriteRaw(const QByteArray& bytes)
+    {
+        QFile file(PathIn());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray ReadRaw() const
+    {
+        QFile file(PathIn());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(IniFileTest, MissingFileGivesDefaults)
+{
+    const IniFile ini(PathIn());
+    EXPECT_EQ(ini.ReadString("Misc", "WindowPos", "none"), QStringLiteral("none"));
+    EXPECT_EQ(ini.ReadInt("Misc", "key", 1001001), 1001001);
+}
+
+TEST_F(IniFileTest, MissingKeyAndEmptyValueDiffer)
+{
+    WriteRaw("[Search]\n0=\n");
+    const IniFile ini(PathIn());
+    EXPECT_EQ(ini.ReadString("Search", "0", "Jesus Nazareth"), QString());
+    EXPECT_EQ(ini.ReadString("Search", "1", "Second Coming"), QStringLiteral("Second Coming"));
+    EXPECT_EQ(ini.ReadString("Other", "0", "x"), QStringLiteral("x"));
+}
+
+TEST_F(IniFileTest, ValuesRoundTripVerbatim)
+{
+    IniFile ini(PathIn());
+    const QString values[] = {
+        QStringLiteral("\\red000\\green100\\blue000"),
+        QStringLiteral("  a  "),
+        QStringLiteral("Lord's \"house\" = ; [x]"),
+        QStringLiteral("ἐν ἀρχῇ ἦν ὁ λόγος"),
+        QString(),
+    };
+    for (int i = 0; i < int(std::size(values)); ++i)
+        ASSERT_TRUE(ini.WriteString("Font", QString::number(i), values[i]));
+    for (int i = 0; i < int(std::size(values)); ++i)
+        EXPECT_EQ(ini.ReadString("Font", QString::number(i), "absent"), values[i]);
+    EXPECT_TRUE(ReadRaw().contains("0=\\red000\\green100\\blue000\n"));
+}
+
+TEST_F(IniFileTest, SectionsAndKeysMatchWithoutRegardToCase)
+{
+    WriteRaw("[FONT]\nFontFace=Verdana\n");
+    IniFile ini(PathIn());
+    EXPECT_EQ(ini.ReadString("Font", "fontface", ""), QStringLiteral("Verdana"));
+    ASSERT_TRUE(ini.WriteString("font", "FONTFACE", "Garamond"));
+    EXPECT_EQ(ReadRaw(), QByteArray("[FONT]\nFontFace=Garamond\n"));
+}
+
+TEST_F(IniFileTest, IntegersAreSignedDecimal)
+{
+    IniFile ini(PathIn());
+    ASSERT_TRUE(ini.WriteInt("Misc", "key", 66022021));
+    ASSERT_TRUE(ini.WriteInt("Misc", "negative", -7));
+    EXPECT_EQ(ini.ReadInt("Misc", "key", 0), 66022021);
+    EXPECT_EQ(ini.ReadInt("Misc", "negative", 0), -7);
+    WriteRaw("[Misc]\nkey= 12abc\nword=abc\nempty=\n");
+    EXPECT_EQ(ini.ReadInt("Misc", "key", 5), 12);
+    EXPECT_EQ(ini.ReadInt("Misc", "word", 5), 0);
+    EXPECT_EQ(ini.ReadInt("Misc", "empty", 5), 0);
+}
+
+TEST_F(IniFileTest, WritesKeepOtherSectionsKeysAndTheFirstOfDuplicates)
+{
+    WriteRaw("; comment\r\n[Misc]\r\nkey=1\r\nkey=2\r\n\r\n[Font]\r\nsize=24\r\n[Misc]\r\nx=9\r\n");
+    IniFile ini(PathIn());
+    EXPECT_EQ(ini.ReadInt("Misc", "key", 0), 1);
+    EXPECT_EQ(ini.ReadInt("Misc", "x", 0), 0); // only the first [Misc] counts
+    ASSERT_TRUE(ini.WriteInt("Misc", "WindowPos", 3));
+    ASSERT_TRUE(ini.WriteInt("Search", "0", 4));
+    EXPECT_EQ(ReadRaw(), QByteArray("; comment\n[Misc]\nkey=1\nkey=2\nWindowPos=3\n\n[Font]\n"
+                                    "size=24\n[Misc]\nx=9\n[Search]\n0=4\n"));
+}
+
+TEST_F(IniFileTest, LongValuesReadBackCutAt4095Units)
+{
+    IniFile ini(PathIn());
+    ASSERT_TRUE(ini.WriteString("Search", "0", QString(100 * 1024, u'x')));
+    EXPECT_EQ(ini.ReadString("Search", "0", "").size(), IniFile::MaxValueLength);
+}
+
+TEST_F(IniFileTest, ALineBreakInAValueCannotStartANewKey)
+{
+    IniFile ini(PathIn());
+    ASSERT_TRUE(ini.WriteString("Search", "0", "lord\n[Misc]\nkey=5"));
+    EXPECT_EQ(ini.ReadString("Search", "0", ""), QStringLiteral("lord [Misc] key=5"));
+    EXPECT_EQ(ini.ReadInt("Misc", "key", 1001001), 1001001);
+}
+
+TEST_F(IniFileTest, BytesThatAreNotUtf8DoNotStopReading)
+{
+    WriteRaw("[Search]\n0=caf\xe9\xff\n1=ok\n");
+    const IniFile ini(PathIn());
+    EXPECT_FALSE(ini.ReadString("Search", "0", "").isEmpty());
+    EXPECT_EQ(ini.ReadString("Search", "1", ""), QStringLiteral("ok"));
+}
+
+TEST_F(IniFileTest, AFailedWriteLeavesThePreviousFileWhole)
+{
+    // A child process may write no file larger than 4 KiB, as if the disk
+    // were full; its write of a long value must fail and change nothing.
+    IniFile ini(PathIn());
+    ASSERT_TRUE(ini.WriteString("Misc", "key", "1001001"));
+    const QByteArray before = ReadRaw();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written = ini.WriteString("Search", "0", QString(64 * 1024, u'x'));
+        _exit(written ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write reported success";
+    EXPECT_EQ(ReadRaw(), before);
+}
+
+TEST_F(IniFileTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
+{
+    // A child process rewrites the file over and over with two large values
+    // and is killed at a random moment; whatever is on disk afterwards must
+    // be one of the two complete files.
+    const QString valueA(200 * 1024, u'a');
+    const QString valueB(150 * 1024, u'b');
+    IniFile ini(PathIn());
+    ASSERT_TRUE(ini.WriteString("Search", "0", valueB));
+    const QByteArray fileB = ReadRaw();
+    ASSERT_TRUE(ini.WriteString("Search", "0", valueA));
+    const QByteArray fileA = ReadRaw();
+
+    for (int round = 0; round < 15; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                ini.WriteString("Search", "0", i % 2 ? valueA : valueB);
+        }
+        usleep(useconds_t(500 + round * 700));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const QByteArray onDisk = ReadRaw();
+        ASSERT_TRUE(onDisk == fileA || onDisk == fileB) << "round " << round << ": "
+                                                        << onDisk.size() << " bytes";
+    }
+}
+
+TEST_F(IniFileTest, WritingKeepsTheFilePermissions)
+{
+    IniFile ini(PathIn());
+    ASSERT_TRUE(ini.WriteString("Modules", "password", "x"));
+    ASSERT_TRUE(QFile::setPermissions(PathIn(), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(ini.WriteString("Misc", "key", "1"));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                      | QFile::WriteOther;
+    EXPECT_FALSE(QFile::permissions(PathIn()) & others);
+    EXPECT_TRUE(QFile::permissions(PathIn()) & QFile::WriteOwner);
+}
+
+} // namespace

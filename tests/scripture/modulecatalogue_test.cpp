@@ -1,0 +1,103 @@
+#include "scripture/modulecatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A module folder named by VERSORA_MODULE_DIR, with the given entries in it.
+class ModuleFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv(ModuleDirectoryVariable, m_folder.path().toUtf8());
+        ResetProgramDirectoryCache();
+    }
+    void TearDown() override
+    {
+        qunsetenv(ModuleDirectoryVariable);
+        ResetProgramDirectoryCache();
+    }
+
+    void AddFile(const QString& name)
+    {
+        QFile file(m_folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ModuleFolder, ListsOnlyInstalledModulesInListOrder)
+{
+    AddFile(QStringLiteral("Webster.vrd"));
+    AddFile(QStringLiteral("WEB.vrd"));
+    AddFile(QStringLiteral("Greek.vrd"));
+    AddFile(QStringLiteral("Hebrew.vrd"));
+    AddFile(QStringLiteral("web.vrd.bak"));
+    ModuleCatalogue translations;
+    ModuleCatalogue dictionaries;
+    BuildModuleCatalogue(TranslationList, translations);
+    BuildModuleCatalogue(DictionaryList, dictionaries);
+    EXPECT_EQ(translations.codes, (QStringList{"WEB", "Webster"}));
+    EXPECT_EQ(translations.longNames, (QStringList{"World English Bible", "Webster Bible"}));
+    EXPECT_EQ(translations.count, 2);
+    EXPECT_EQ(dictionaries.count, 0);
+}
+
+TEST_F(ModuleFolder, AllTenTranslationsComeInListOrderWhateverTheirCreationOrder)
+{
+    for (auto it = TranslationList.rbegin(); it != TranslationList.rend(); ++it)
+        AddFile(it->code.toString() + ModuleExtension.toString());
+    ModuleCatalogue translations;
+    BuildModuleCatalogue(TranslationList, translations);
+    ASSERT_EQ(translations.count, 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(translations.Code(i), TranslationList[i].code);
+}
+
+TEST_F(ModuleFolder, AFolderWithAModuleNameCountsAsInstalled)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("KJV.vrd")));
+    ModuleCatalogue translations;
+    BuildModuleCatalogue(TranslationList, translations);
+    EXPECT_EQ(translations.codes, QStringList{"KJV"});
+}
+
+TEST_F(ModuleFolder, ReadingPastTheLastEntryThrows)
+{
+    AddFile(QStringLiteral("Smith.vrd"));
+    ModuleCatalogue dictionaries;
+    BuildModuleCatalogue(DictionaryList, dictionaries);
+    EXPECT_EQ(dictionaries.LongName(0), QStringLiteral("Smith's Bible Dictionary"));
+    EXPECT_THROW((void)dictionaries.Code(1), std::out_of_range);
+    EXPECT_THROW((void)dictionaries.LongName(-1), std::out_of_range);
+}
+
+TEST_F(ModuleFolder, ProgramDirectoryIsCachedAndFormsModulePaths)
+{
+    QString first;
+    ASSERT_TRUE(GetProgramDirectory(first));
+    EXPECT_EQ(first, m_folder.path());
+    qputenv(ModuleDirectoryVariable, "/somewhere/else");
+    QString second;
+    ASSERT_TRUE(GetProgramDirectory(second));
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(ModulePath(QStringLiteral("KJV")), m_folder.path() + QStringLiteral("/KJV.vrd"));
+}
+
+TEST(ProgramDirectory, IsTheFolderOfTheRunningProgramByDefault)
+{
+    qunsetenv(ModuleDirectoryVariable);
+    ResetProgramDirectoryCache();
+    QString directory;
+    ASSERT_TRUE(GetProgramDirectory(directory));
+    EXPECT_TRUE(QFileInfo::exists(directory + QStringLiteral("/core_tests")));
+}
+
+} // namespace
