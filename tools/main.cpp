@@ -1,22 +1,50 @@
+#include "tools/toolcommands.h"
+
+#include "app/profile.h"
+
+#include <QCoreApplication>
+
+#include <array>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-constexpr char Usage[] =
-    "usage: versora-tool COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Builds, prints, searches and checks Versora modules.\n"
-    "Commands come with the module tools; none is available in this build yet.\n";
+// Commands are added here as they are built.
+constexpr std::array<ToolCommand, 0> Commands = {{}};
+
+void PrintUsage(std::FILE* stream)
+{
+    std::fputs("usage: versora-tool COMMAND [ARGUMENTS]\n\n"
+               "Builds, prints, searches and checks Versora modules.\n"
+               "Every command takes --modules DIR to name the module folder\n"
+               "(default: $VERSORA_MODULE_DIR, else the program's folder).\n\n"
+               "Commands:\n",
+               stream);
+    for (const ToolCommand& command : Commands)
+        std::fprintf(stream, "  %s %s\n", command.name, command.synopsis);
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
-        std::fputs(Usage, stdout);
-        return argc < 2 ? 2 : 0;
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Versora"));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"help") {
+        PrintUsage(stdout);
+        return arguments.isEmpty() ? 2 : 0;
     }
-    std::fprintf(stderr, "versora-tool: unknown command '%s'\n\n%s", argv[1], Usage);
+    const QString name = arguments.takeFirst();
+    for (const ToolCommand& command : Commands) {
+        if (name == QLatin1String(command.name)) {
+            if (!TakeModuleDirectoryOption(arguments))
+                return 2;
+            SetUpSettingsFile();
+            return command.run(arguments);
+        }
+    }
+    std::fprintf(stderr, "versora-tool: unknown command '%s'\n\n", qUtf8Printable(name));
+    PrintUsage(stderr);
     return 2;
 }
