@@ -58,6 +58,11 @@ QString ModuleDatabase::Info(QStringView key) const
     return m_info.value(key.toString());
 }
 
+bool ModuleDatabase::HasInfo(QStringView key) const
+{
+    return m_info.contains(key.toString());
+}
+
 SqliteStatement ModuleDatabase::Prepare(const QString& sql) const
 {
     sqlite3_stmt* raw = nullptr;

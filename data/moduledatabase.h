@@ -31,6 +31,7 @@ public:
     [[nodiscard]] ModuleKind Kind() const { return m_kind; }
     // The ModuleInfo value of `key`; empty when the key is missing.
     [[nodiscard]] QString Info(QStringView key) const;
+    [[nodiscard]] bool HasInfo(QStringView key) const;
 
     // Prepares exactly one statement. Throws on an SQL error, and when text
     // other than blanks follows the statement.

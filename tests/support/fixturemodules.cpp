@@ -3,6 +3,7 @@
 #include "data/connectionstring.h"
 #include "data/modulepassword.h"
 #include "data/searchwords.h"
+#include "data/sqlitehandles.h"
 #include "scripture/canon.h"
 #include "scripture/canonsequence.h"
 #include "scripture/modulecatalogue.h"
@@ -141,6 +142,19 @@ QString FixtureModules::WriteBytes(const QString& code, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
     return path;
+}
+
+QString FixtureModules::Execute(const QString& code, const QString& sql)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(Path(code).toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const SqliteConnection connection(raw);
+    char* message = nullptr;
+    const int result =
+        sqlite3_exec(connection.get(), sql.toUtf8().constData(), nullptr, nullptr, &message);
+    const QString failure = QString::fromUtf8(message ? message : sqlite3_errstr(result));
+    sqlite3_free(message);
+    return result == SQLITE_OK ? QString() : failure;
 }
 
 QString FixtureModules::VerseText(quint32 code, const QString& words)

@@ -59,6 +59,9 @@ public:
     QString WriteLexicon(const QString& code, const QList<std::pair<qint64, QString>>& entries);
     // Any bytes at all under a module's name.
     QString WriteBytes(const QString& code, const QByteArray& bytes);
+    // Runs `sql` on a written module, to damage it on purpose. Returns
+    // SQLite's message when it refuses, else an empty string.
+    [[nodiscard]] QString Execute(const QString& code, const QString& sql);
 
     // "\cf1 Gen 1:1\cf2 " + words.
     [[nodiscard]] static QString VerseText(quint32 code, const QString& words);
