@@ -57,3 +57,8 @@ struct RichDocument {
 // document whose RTF ends in "\par " ends in "\n". Index i of the result is
 // document position i: a line break stays U+2028.
 [[nodiscard]] QString PlainText(const RichDocument& document);
+
+// Moved in memory as they stand when a list grows, not one by one.
+Q_DECLARE_TYPEINFO(CharacterFormat, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TextRun, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(RichParagraph, Q_RELOCATABLE_TYPE);

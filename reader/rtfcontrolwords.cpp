@@ -6,20 +6,34 @@
 
 namespace {
 
+// A name of up to ten ASCII letters as one number, six bits a letter, none of
+// them zero, so that the lookup compares integers. Longer names, which no
+// known word has, give 0, which is no word's key.
+constexpr quint64 NameKey(std::u16string_view name)
+{
+    if (name.size() > 10)
+        return 0;
+    quint64 key = 0;
+    for (const char16_t letter : name)
+        key = key << 6 | (letter >= u'a' ? letter - u'a' + 27 : letter - u'A' + 1);
+    return key;
+}
+
 struct NamedWord {
     std::u16string_view name;
     RtfWordEntry entry;
 };
 
-constexpr NamedWord Character(std::u16string_view name, char16_t character) {
+constexpr NamedWord Character(std::u16string_view name, char16_t character)
+{
     return {name, {RtfWord::Character, character}};
 }
 
-constexpr NamedWord Word(std::u16string_view name, RtfWord word) {
+constexpr NamedWord Word(std::u16string_view name, RtfWord word)
+{
     return {name, {word, 0}};
 }
 
-// Sorted by name (checked below) for the binary search.
 constexpr auto Words = std::to_array<NamedWord>({
     Word(u"b", RtfWord::Bold),
     Word(u"bin", RtfWord::Binary),
@@ -82,17 +96,28 @@ constexpr auto Words = std::to_array<NamedWord>({
     Character(u"zwnj", u'\u200C'),
 });
 
-static_assert(std::is_sorted(Words.begin(), Words.end(),
-                             [](const NamedWord& a, const NamedWord& b) {
-                                 return a.name < b.name;
-                             }));
+// Keys of the words above in ascending order, with their entries.
+constexpr auto KeyedWords = [] {
+    std::array<std::pair<quint64, RtfWordEntry>, Words.size()> keyed{};
+    for (std::size_t i = 0; i < Words.size(); ++i)
+        keyed[i] = {NameKey(Words[i].name), Words[i].entry};
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return keyed;
+}();
+
+static_assert(std::adjacent_find(KeyedWords.begin(), KeyedWords.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }) ==
+                  KeyedWords.end(),
+              "every name has a key of its own");
 
 } // namespace
 
-RtfWordEntry LookUpRtfWord(QStringView name) {
-    const std::u16string_view key(name.utf16(), name.size());
-    const auto found = std::lower_bound(
-        Words.begin(), Words.end(), key,
-        [](const NamedWord& word, std::u16string_view wanted) { return word.name < wanted; });
-    return found != Words.end() && found->name == key ? found->entry : RtfWordEntry{};
+RtfWordEntry LookUpRtfWord(QStringView name)
+{
+    const quint64 key = NameKey(std::u16string_view(name.utf16(), name.size()));
+    const auto found =
+        std::lower_bound(KeyedWords.begin(), KeyedWords.end(), key,
+                         [](const auto& word, quint64 wanted) { return word.first < wanted; });
+    return found != KeyedWords.end() && found->first == key ? found->second : RtfWordEntry{};
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,15 +41,18 @@ struct ColourEntry {
     bool hasComponent = false; // an entry with none is the automatic colour
 };
 
-bool IsAsciiLetter(char16_t c) {
+bool IsAsciiLetter(char16_t c)
+{
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-bool IsDigit(char16_t c) {
+bool IsDigit(char16_t c)
+{
     return c >= u'0' && c <= u'9';
 }
 
-int HexDigitValue(char16_t c) {
+int HexDigitValue(char16_t c)
+{
     if (IsDigit(c))
         return c - u'0';
     if (c >= u'a' && c <= u'f')
@@ -58,25 +62,47 @@ int HexDigitValue(char16_t c) {
     return -1;
 }
 
-VerticalPosition RaisedBy(qint32 halfPoints) {
+// A character that text can take as it stands: no RTF syntax, no source line
+// end, nothing AppendText has to turn into something else.
+bool IsPlainText(char16_t c)
+{
+    switch (c) {
+    case u'\\':
+    case u'{':
+    case u'}':
+    case u'\r':
+    case u'\n':
+    case QChar::ParagraphSeparator:
+    case 0xFDD0:
+    case 0xFDD1:
+        return false;
+    default:
+        return true;
+    }
+}
+
+VerticalPosition RaisedBy(qint32 halfPoints)
+{
     if (halfPoints > 0)
         return VerticalPosition::Superscript;
     return halfPoints < 0 ? VerticalPosition::Subscript : VerticalPosition::Baseline;
 }
 
-qint32 FontSize(std::optional<qint32> parameter) {
+qint32 FontSize(std::optional<qint32> parameter)
+{
     const qint32 halfPoints = parameter.value_or(DefaultHalfPoints);
     return halfPoints <= 0 ? DefaultHalfPoints : std::min(halfPoints, MaxHalfPoints);
 }
 
 class RtfParser {
 public:
-    explicit RtfParser(QStringView rtf) : m_rtf(rtf) {
+    explicit RtfParser(QStringView rtf) : m_rtf(rtf)
+    {
         m_groups.emplace_back(); // the state outside every group
-        m_document.paragraphs.append(RichParagraph{});
     }
 
-    RichDocument Read() {
+    RichDocument Read()
+    {
         while (m_position < m_rtf.size()) {
             const char16_t c = m_rtf[m_position++].unicode();
             switch (c) {
@@ -93,12 +119,10 @@ public:
             case u'\n':
                 break; // line ends in RTF source mean nothing
             default:
-                if (!TakeFallback())
-                    Character(c);
+                ReadText(m_position - 1);
             }
         }
-        FlushRun();
-        m_document.paragraphs.last().markFormat = Group().format;
+        EndParagraph();
         return std::move(m_document);
     }
 
@@ -107,11 +131,13 @@ private:
 
     // The character at `position`, or 0 past the end, which is neither a
     // letter, a digit nor a blank.
-    char16_t At(qsizetype position) const {
+    char16_t At(qsizetype position) const
+    {
         return position < m_rtf.size() ? m_rtf[position].unicode() : char16_t(0);
     }
 
-    void OpenGroup() {
+    void OpenGroup()
+    {
         m_pendingFallback = 0;
         if (qsizetype(m_groups.size()) > MaxGroupDepth) {
             ++m_overflowDepth;
@@ -120,7 +146,8 @@ private:
         m_groups.push_back(Group());
     }
 
-    void CloseGroup() {
+    void CloseGroup()
+    {
         m_pendingFallback = 0;
         if (m_overflowDepth > 0) {
             --m_overflowDepth;
@@ -137,16 +164,39 @@ private:
         m_formatMayHaveChanged = true;
     }
 
+    // Most of a document is text between control words: copied in one piece
+    // while nothing asks to look at each character.
+    void ReadText(qsizetype start)
+    {
+        if (m_pendingFallback > 0 || Group().destination != Destination::Text) {
+            if (!TakeFallback())
+                Character(m_rtf[start].unicode());
+            return;
+        }
+        qsizetype end = start;
+        while (end < m_rtf.size() && IsPlainText(m_rtf[end].unicode()))
+            ++end;
+        if (end == start) {
+            AppendText(m_rtf[start].unicode());
+            return;
+        }
+        SyncPendingFormat();
+        m_pendingText.append(m_rtf.utf16() + start, end - start);
+        m_position = end;
+    }
+
     // The characters of a \uN fallback are dropped, each letter, escape or
     // control word counting as one; a brace ends the fallback early.
-    bool TakeFallback() {
+    bool TakeFallback()
+    {
         if (m_pendingFallback == 0)
             return false;
         --m_pendingFallback;
         return true;
     }
 
-    void ReadControl() {
+    void ReadControl()
+    {
         if (m_position == m_rtf.size())
             return; // a lone backslash at the end
         if (IsAsciiLetter(At(m_position))) {
@@ -156,7 +206,8 @@ private:
         ReadControlSymbol(m_rtf[m_position++].unicode());
     }
 
-    void ReadControlWord() {
+    void ReadControlWord()
+    {
         const qsizetype start = m_position;
         while (IsAsciiLetter(At(m_position)))
             ++m_position;
@@ -168,7 +219,8 @@ private:
             Apply(LookUpRtfWord(name), parameter);
     }
 
-    std::optional<qint32> ReadParameter() {
+    std::optional<qint32> ReadParameter()
+    {
         const bool negative = At(m_position) == u'-' && IsDigit(At(m_position + 1));
         if (negative)
             ++m_position;
@@ -180,7 +232,8 @@ private:
         return qint32(negative ? -value : value);
     }
 
-    void ReadControlSymbol(char16_t symbol) {
+    void ReadControlSymbol(char16_t symbol)
+    {
         if (symbol == u'\'') {
             ReadHexEscape();
             return;
@@ -213,7 +266,8 @@ private:
 
     // \'hh: a byte of the document's code page. Fewer than two hex digits
     // make no character.
-    void ReadHexEscape() {
+    void ReadHexEscape()
+    {
         int value = 0;
         int digits = 0;
         for (; digits < 2 && HexDigitValue(At(m_position)) >= 0; ++digits)
@@ -222,7 +276,8 @@ private:
             Character(Windows1252Character(quint8(value)));
     }
 
-    void Apply(RtfWordEntry entry, std::optional<qint32> parameter) {
+    void Apply(RtfWordEntry entry, std::optional<qint32> parameter)
+    {
         switch (entry.word) {
         case RtfWord::Character:
             Character(entry.character);
@@ -276,14 +331,16 @@ private:
 
     // A destination lasts to the end of its group, so outside every group
     // there is none to start, and nothing inside an ignored group is read.
-    bool SetDestination(Destination destination) {
+    bool SetDestination(Destination destination)
+    {
         if (m_groups.size() == 1 || Group().destination == Destination::Ignored)
             return false;
         Group().destination = destination;
         return true;
     }
 
-    void ApplyToText(RtfWord word, std::optional<qint32> parameter) {
+    void ApplyToText(RtfWord word, std::optional<qint32> parameter)
+    {
         CharacterFormat& format = Group().format;
         const bool on = parameter.value_or(1) != 0;
         switch (word) {
@@ -339,13 +396,15 @@ private:
     }
 
     // An index outside the table gives the automatic colour.
-    std::optional<ColourValue> TableColour(qint32 index) const {
+    std::optional<ColourValue> TableColour(qint32 index) const
+    {
         return index >= 0 && index < m_colours.size() ? m_colours[index] : std::nullopt;
     }
 
     // Components keep their low eight bits, as ParseRtfColour reads the same
     // definitions from the settings file.
-    void ApplyToColourEntry(RtfWord word, std::optional<qint32> parameter) {
+    void ApplyToColourEntry(RtfWord word, std::optional<qint32> parameter)
+    {
         const auto component = quint8(parameter.value_or(0));
         switch (word) {
         case RtfWord::Red:
@@ -363,7 +422,8 @@ private:
         m_colour.hasComponent = true;
     }
 
-    void CommitColour() {
+    void CommitColour()
+    {
         m_colours.append(m_colour.hasComponent
                              ? std::optional<ColourValue>(m_colour.red | m_colour.green << 8 |
                                                           m_colour.blue << 16)
@@ -371,14 +431,16 @@ private:
         m_colour = {};
     }
 
-    void CommitFont() {
+    void CommitFont()
+    {
         const QString face = m_fontName.trimmed();
         if (!face.isEmpty())
             m_fonts.insert(m_fontNumber, face);
         m_fontName.clear();
     }
 
-    void Unicode(qint32 value) {
+    void Unicode(qint32 value)
+    {
         if (value < 0)
             value += 0x10000; // RTF writes units above 32767 as negative numbers
         if (value < 0 || value > LargestCodePoint) {
@@ -392,7 +454,8 @@ private:
         m_pendingFallback = Group().unicodeSkip;
     }
 
-    void Character(char16_t c) {
+    void Character(char16_t c)
+    {
         switch (Group().destination) {
         case Destination::Text:
             AppendText(c);
@@ -412,7 +475,8 @@ private:
         }
     }
 
-    void AppendText(char16_t c) {
+    void AppendText(char16_t c)
+    {
         switch (c) {
         case u'\n':
         case u'\r':
@@ -426,27 +490,39 @@ private:
         default:
             break;
         }
-        if (m_formatMayHaveChanged) {
-            if (Group().format != m_pendingFormat) {
-                FlushRun();
-                m_pendingFormat = Group().format;
-            }
-            m_formatMayHaveChanged = false;
-        }
-        m_pendingText.append(QChar(c));
+        SyncPendingFormat();
+        m_pendingText.push_back(c);
     }
 
-    void FlushRun() {
-        if (m_pendingText.isEmpty())
+    void SyncPendingFormat()
+    {
+        if (!m_formatMayHaveChanged)
             return;
-        m_document.paragraphs.last().runs.append(TextRun{m_pendingText, m_pendingFormat});
-        m_pendingText.clear();
+        if (Group().format != m_pendingFormat) {
+            FlushRun();
+            m_pendingFormat = Group().format;
+        }
+        m_formatMayHaveChanged = false;
     }
 
-    void EndParagraph() {
+    void FlushRun()
+    {
+        if (m_pendingText.empty())
+            return;
+        m_runs.push_back(TextRun{QString(reinterpret_cast<const QChar*>(m_pendingText.data()),
+                                         qsizetype(m_pendingText.size())),
+                                 m_pendingFormat});
+        m_pendingText.clear(); // keeps its capacity for the next run
+    }
+
+    void EndParagraph()
+    {
         FlushRun();
-        m_document.paragraphs.last().markFormat = Group().format;
-        m_document.paragraphs.append(RichParagraph{});
+        m_document.paragraphs.append(
+            RichParagraph{QList<TextRun>(std::make_move_iterator(m_runs.begin()),
+                                         std::make_move_iterator(m_runs.end())),
+                          Group().format});
+        m_runs.clear();
     }
 
     QStringView m_rtf;
@@ -462,15 +538,19 @@ private:
     QString m_fontName;
 
     RichDocument m_document;
+    std::vector<TextRun> m_runs; // of the paragraph being read; the list is made once at its end
     // Text waiting for the format to change or the paragraph to end, so that
     // equal neighbours become one run without comparing formats per character.
-    QString m_pendingText;
+    // One buffer for every run: a run's own string is allocated once, at its
+    // final size.
+    std::u16string m_pendingText;
     CharacterFormat m_pendingFormat;
     bool m_formatMayHaveChanged = false;
 };
 
 } // namespace
 
-RichDocument ReadRtf(QStringView rtf) {
+RichDocument ReadRtf(QStringView rtf)
+{
     return RtfParser(rtf).Read();
 }

@@ -14,6 +14,7 @@ constexpr std::array<char16_t, 32> HighControlRange = {
 
 } // namespace
 
-char16_t Windows1252Character(quint8 byte) {
+char16_t Windows1252Character(quint8 byte)
+{
     return byte >= 0x80 && byte <= 0x9F ? HighControlRange[byte - 0x80] : char16_t(byte);
 }

@@ -29,14 +29,16 @@ struct Case {
     std::vector<Paragraph> paragraphs;
 };
 
-std::string Hex(ColourValue colour) {
+std::string Hex(ColourValue colour)
+{
     char rgb[8];
     std::snprintf(rgb, sizeof rgb, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF,
                   (colour >> 16) & 0xFF);
     return rgb;
 }
 
-std::string Describe(const CharacterFormat& format) {
+std::string Describe(const CharacterFormat& format)
+{
     std::vector<std::string> fields;
     if (format.bold)
         fields.push_back("b");
@@ -64,7 +66,8 @@ std::string Describe(const CharacterFormat& format) {
 
 // Runs as one line, each paragraph in brackets, characters that do not print
 // as \uXXXX, so that a failure shows the difference at a glance.
-std::string Render(const std::vector<Paragraph>& paragraphs) {
+std::string Render(const std::vector<Paragraph>& paragraphs)
+{
     std::string line;
     for (const Paragraph& paragraph : paragraphs) {
         line += '[';
@@ -89,7 +92,8 @@ std::string Render(const std::vector<Paragraph>& paragraphs) {
     return line;
 }
 
-std::vector<Paragraph> Runs(const RichDocument& document) {
+std::vector<Paragraph> Runs(const RichDocument& document)
+{
     std::vector<Paragraph> paragraphs;
     for (const RichParagraph& paragraph : document.paragraphs) {
         Paragraph& runs = paragraphs.emplace_back();
@@ -99,11 +103,13 @@ std::vector<Paragraph> Runs(const RichDocument& document) {
     return paragraphs;
 }
 
-RichDocument Read(const std::string& rtf) {
+RichDocument Read(const std::string& rtf)
+{
     return ReadRtf(QString::fromStdString(rtf));
 }
 
-std::string Repeat(const std::string& piece, int count) {
+std::string Repeat(const std::string& piece, int count)
+{
     std::string text;
     for (int i = 0; i < count; ++i)
         text += piece;
@@ -113,7 +119,8 @@ std::string Repeat(const std::string& piece, int count) {
 const std::string Verdana = "cf=#000000 f=Verdana";
 const std::string Brown = "cf=#a52a2a f=Verdana";
 
-std::vector<Case> Cases() {
+std::vector<Case> Cases()
+{
     return {
         // The documents the program builds.
         {"header/verse",
@@ -245,7 +252,8 @@ std::vector<Case> Cases() {
     };
 }
 
-TEST(RtfReader, InputsGiveTheirRuns) {
+TEST(RtfReader, InputsGiveTheirRuns)
+{
     for (const Case& c : Cases()) {
         const RichDocument document = Read(c.rtf);
         EXPECT_EQ(Render(Runs(document)), Render(c.paragraphs)) << c.name;
@@ -253,7 +261,8 @@ TEST(RtfReader, InputsGiveTheirRuns) {
     }
 }
 
-TEST(RtfReader, PlainTextJoinsParagraphsWithLineFeeds) {
+TEST(RtfReader, PlainTextJoinsParagraphsWithLineFeeds)
+{
     const RichDocument chapter =
         Read(DefaultHeader + R"(\cf1 Ps 117:1\cf2  O praise \cf3 <1984>\cf2  the LORD\par )"
                              R"(\cf1 Ps 117:2\cf2  For his merciful kindness\line is great\par })");
@@ -263,7 +272,8 @@ TEST(RtfReader, PlainTextJoinsParagraphsWithLineFeeds) {
     EXPECT_EQ(PlainText(Read("")), QString());
 }
 
-TEST(RtfReader, PositionsCountEveryCharacterAndEveryParagraphMark) {
+TEST(RtfReader, PositionsCountEveryCharacterAndEveryParagraphMark)
+{
     const RichDocument document = Read(R"(ab{\b cd}\par\par e\line f)");
     ASSERT_EQ(document.paragraphs.size(), 3);
     EXPECT_EQ(document.paragraphs[0].Length(), 4);
@@ -272,7 +282,8 @@ TEST(RtfReader, PositionsCountEveryCharacterAndEveryParagraphMark) {
     EXPECT_EQ(document.CharacterCount(), 4 + 1 + 0 + 1 + 3 + 1);
 }
 
-TEST(RtfReader, ParagraphMarkTakesTheFormatWhereTheParagraphEnds) {
+TEST(RtfReader, ParagraphMarkTakesTheFormatWhereTheParagraphEnds)
+{
     const RichDocument document = Read(R"(a{\fs40\par}\b b)");
     ASSERT_EQ(document.paragraphs.size(), 2);
     EXPECT_EQ(document.paragraphs[0].markFormat.halfPoints, 40);

@@ -12,7 +12,8 @@ class TextDocumentPositionsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void textDocumentCountsAsTheReader_data() {
+    void textDocumentCountsAsTheReader_data()
+    {
         QTest::addColumn<QString>("rtf");
         QTest::newRow("chapter") << QStringLiteral(
             "{\\rtf1{\\colortbl;\\red0\\green0\\blue0;}{\\fonttbl {\\f1 Verdana;}}\\f1\\fs24 "
@@ -28,7 +29,8 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString();
     }
 
-    void textDocumentCountsAsTheReader() {
+    void textDocumentCountsAsTheReader()
+    {
         QFETCH(QString, rtf);
         const RichDocument rich = ReadRtf(rtf);
 

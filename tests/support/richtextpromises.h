@@ -5,7 +5,8 @@
 // What a RichDocument promises its consumers (reader/richtext.h). Empty when
 // every promise holds, else the first one broken. Shared by the reader's
 // tests and its fuzz target.
-[[nodiscard]] inline QString BrokenRichTextPromise(const RichDocument& document) {
+[[nodiscard]] inline QString BrokenRichTextPromise(const RichDocument& document)
+{
     if (document.paragraphs.isEmpty())
         return QStringLiteral("a document without paragraphs");
     for (qsizetype p = 0; p < document.paragraphs.size(); ++p) {
