@@ -46,32 +46,26 @@ qsizetype ReadChapter(Recordset& recordset, const CCustomRs& row)
     return length;
 }
 
-void RevelationBySeeking(benchmark::State& state)
+// Positions at Revelation 22:1 from the first row, as every chapter display
+// does, then reads the chapter.
+void RevelationTwentyTwo(benchmark::State& state, bool seek)
 {
     Recordset recordset;
     CCustomRs row;
     OpenWholeBible(recordset, row);
     for (auto _ : state) {
         recordset.MoveFirst();
-        recordset.Move(Revelation22 - 1);
+        if (seek) {
+            recordset.Move(Revelation22 - 1);
+        } else {
+            for (qint32 i = 1; i < Revelation22; ++i)
+                recordset.MoveNext();
+        }
         benchmark::DoNotOptimize(ReadChapter(recordset, row));
     }
 }
-BENCHMARK(RevelationBySeeking)->Unit(benchmark::kMicrosecond);
-
-void RevelationByStepping(benchmark::State& state)
-{
-    Recordset recordset;
-    CCustomRs row;
-    OpenWholeBible(recordset, row);
-    for (auto _ : state) {
-        recordset.MoveFirst();
-        for (qint32 i = 1; i < Revelation22; ++i)
-            recordset.MoveNext();
-        benchmark::DoNotOptimize(ReadChapter(recordset, row));
-    }
-}
-BENCHMARK(RevelationByStepping)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RevelationTwentyTwo, BySeeking, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RevelationTwentyTwo, ByStepping, false)->Unit(benchmark::kMicrosecond);
 
 // What a page pays to open its module: a connection of its own, the format
 // and password check (the slow hash is paid once per process), the row count

@@ -270,6 +270,7 @@ TEST_F(RecordsetTest, StatementsThatCannotRunAreRefusedWithTheReason)
         {"select * from BibleTable where Code = ?1", {}, "The statement takes 1 parameters, but 0 were given."},
         {"select * from BibleTable", {1, 2}, "The statement takes 0 parameters, but 2 were given."},
         {"select 1; delete from BibleTable", {}, "Only one statement can be run at a time."},
+        {"select 1; garbage", {}, "Only one statement can be run at a time."},
         {"delete from BibleTable", {}, "attempt to write a readonly database"},
         {"select Verse from BibleTable", {}, "no such column: Verse"},
         {"   ", {}, "The statement is empty."},
@@ -287,7 +288,7 @@ TEST_F(RecordsetTest, StatementsThatCannotRunAreRefusedWithTheReason)
         }
     }
     Recordset check;
-    OpenBible(check, QStringLiteral("KJV"));
+    OpenBible(check, QStringLiteral("KJV"), QStringLiteral("select * from BibleTable; -- all\n"));
     check.Move(2);
     EXPECT_EQ(CurrentCode(check), 1001003u);
 }
