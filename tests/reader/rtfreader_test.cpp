@@ -230,7 +230,9 @@ std::vector<Case> Cases()
          R"(c{\pict\wmetafile8 0102ff}d{\header H}e{\*\unknown{\b x}y}f{\footnote n}g})",
          {{{"abcdefg", ""}}}},
         {"hidden/binary data", R"({\pict\bin3 }}}}g)", {{{"g", ""}}}},
-        {"hidden/unknown control words", R"(a\foo b\bar-12 c\x\y d\zz5e)", {{{"abcde", ""}}}},
+        {"hidden/unknown control words",
+         R"(a\foo b\bar-12 c\x\y d\zz5e\B f\stylesheets g)",
+         {{{"abcdefg", ""}}}},
         {"hidden/destinations outside every group do not hide", R"(a\*b\info c)", {{{"abc", ""}}}},
 
         // Malformed input.
