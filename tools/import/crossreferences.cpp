@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -126,11 +127,13 @@ QList<ReferencePiece> ParsePlainReferences(QStringView text)
         const QRegularExpressionMatch match = entryPattern.match(entry);
         if (match.hasMatch() && match.hasCaptured(1))
             book = FindBookByName(match.capturedView(1));
-        const qint32 chapter = match.capturedView(2).toInt();
+        qint32 chapter = match.capturedView(2).toInt();
+        qint32 verse = match.hasCaptured(3) ? match.capturedView(3).toInt() : 1;
+        // "Jude 3": a book of one chapter is cited by verse alone.
+        if (!match.hasCaptured(3) && book > 0 && CanonTable[book - 1].chapterCount == 1)
+            std::swap(chapter, verse);
         const std::optional<Reference> first =
-            match.hasMatch() ? CanonVerse(book, chapter,
-                                          match.hasCaptured(3) ? match.capturedView(3).toInt() : 1)
-                             : std::nullopt;
+            match.hasMatch() ? CanonVerse(book, chapter, verse) : std::nullopt;
         if (!first) {
             pieces.append({std::nullopt, entry.toString()});
             continue;

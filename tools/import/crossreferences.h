@@ -36,7 +36,8 @@ struct ReferencePiece {
 
 // A list such as "Isaiah 57:15; 66:2" or "See Exodus 20:13-15,17": entries
 // apart by ";", a book name that carries over to the entries after it,
-// further verses after "," and ranges from their first verse. A leading "See"
+// further verses after "," and ranges from their first verse; a book of one
+// chapter may be cited by verse alone ("Jude 3"). A leading "See"
 // and trailing words ("Deuteronomy 32:43 LXX") are dropped; an entry whose
 // book is not in the canon ("Wisdom 14:21") is kept as text, and so are the
 // bare numbers that follow it.
