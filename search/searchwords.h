@@ -3,10 +3,11 @@
 #include <QString>
 #include <QStringView>
 
-// The SearchText.Words form of a verse: what a reader sees of it, reduced to
-// words between single blanks, so that a LIKE pattern such as "% lord %" or
-// "%the lord said%" matches whole words and phrases whatever punctuation,
-// Strong's numbers or typographic apostrophes stand in the verse.
+// The SearchText.Words form of a verse: its words as a reader sees them (the
+// importer leaves out the reference label, Strong's numbers, notes and cross
+// references), reduced to words between single blanks, so that a LIKE
+// pattern such as "% lord %" or "%the lord said%" matches whole words and
+// phrases whatever punctuation or typographic apostrophes stand in the verse.
 //
 // The typographic apostrophes U+2019 and U+2018 become "'"; every character
 // that is neither a letter, a digit, "'" nor "-" becomes a blank; combining

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,6 +20,24 @@ TEST(RtfFragmentBuilder, WhiteSpaceCollapsesAcrossRuns)
     builder.AppendText(u" four  "_s);
     EXPECT_EQ(builder.Rtf(), uR"(\cf2 one two \cf4 three\cf2  four)"_s);
     EXPECT_EQ(builder.VisibleText(), u"one two three four"_s);
+}
+
+TEST(RtfFragmentBuilder, OnlyTheColoursOfWordsAreSearchable)
+{
+    RtfFragmentBuilder builder;
+    const std::pair<TextColour, QString> runs[] = {
+        {TextColour::Label, u"Gen 1:1"_s},  {TextColour::Normal, u"In"_s},
+        {TextColour::Strongs, u"<1>"_s},     {TextColour::WordsOfJesus, u"Follow"_s},
+        {TextColour::Footnote, u"[note]"_s}, {TextColour::CrossReference, u"{Gen-1-1}"_s},
+    };
+    for (const auto& [colour, text] : runs) {
+        builder.RequestBlank();
+        builder.PushColour(colour);
+        builder.AppendText(text);
+        builder.PopColour();
+    }
+    EXPECT_EQ(builder.SearchableText().simplified(), u"In Follow"_s);
+    EXPECT_EQ(builder.VisibleText(), u"Gen 1:1 In <1> Follow [note] {Gen-1-1}"_s);
 }
 
 TEST(RtfFragmentBuilder, RunsThatShowNothingWriteNothing)

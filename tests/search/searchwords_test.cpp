@@ -15,9 +15,9 @@ struct Case {
 TEST(NormalizeSearchWords, Table)
 {
     const Case cases[] = {
-        {"label, Strong's numbers and punctuation",
-         u"Gen 1:1 In the beginning <7225> God <430> created the heaven."_s,
-         u" Gen 1 1 In the beginning 7225 God 430 created the heaven "_s},
+        {"punctuation", u"In the beginning, God created (the heaven): \"and\"."_s,
+         u" In the beginning God created the heaven and "_s},
+        {"numbers are words", u"threescore and 10 years"_s, u" threescore and 10 years "_s},
         {"typographic apostrophes become plain ones", u"the LORD\u2019S house, \u2018tis"_s,
          u" the LORD'S house 'tis "_s},
         {"case is kept", u"LORD Lord lord"_s, u" LORD Lord lord "_s},
@@ -39,13 +39,13 @@ TEST(NormalizeSearchWords, Table)
     }
 }
 
-TEST(NormalizeSearchWords, PhrasesMatchAcrossStrongsNumbersAndPunctuation)
+TEST(NormalizeSearchWords, WholeWordsAndPhrasesMatchAcrossPunctuation)
 {
-    const QString words = NormalizeSearchWords(
-        u"Ps 23:1 The LORD <3068> is my shepherd <7462>; I shall not want."_s);
-    EXPECT_TRUE(words.contains(u" LORD 3068 is my shepherd "_s));
-    EXPECT_TRUE(words.startsWith(u" Ps 23 1 "_s));
-    EXPECT_TRUE(words.endsWith(u" want "_s));
+    const QString words = NormalizeSearchWords(u"And the LORD said, \u201cLet\u2019s go.\u201d"_s);
+    EXPECT_TRUE(words.contains(u" LORD said "_s));
+    EXPECT_TRUE(words.contains(u" Let's go "_s));
+    EXPECT_TRUE(words.startsWith(u" And "_s));
+    EXPECT_TRUE(words.endsWith(u" go "_s));
 }
 
 } // namespace

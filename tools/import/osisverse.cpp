@@ -274,5 +274,5 @@ StoredVerse ConvertVerse(Reference reference, const QStringList& osisEntries)
         builder.RequestBlank();
         AppendOsisEntry(entry, builder);
     }
-    return {builder.Rtf(), NormalizeSearchWords(builder.VisibleText())};
+    return {builder.Rtf(), NormalizeSearchWords(builder.SearchableText())};
 }

@@ -34,6 +34,7 @@ void RtfFragmentBuilder::AppendParagraphBreak()
     m_blankPending = false;
     m_rtf += u"\\par ";
     m_visible += u'\n';
+    m_searchable += u'\n';
     m_atParagraphStart = true;
 }
 
@@ -89,6 +90,7 @@ void RtfFragmentBuilder::WritePendingBlank()
     m_blankPending = false;
     m_rtf += u' ';
     m_visible += u' ';
+    m_searchable += u' ';
 }
 
 void RtfFragmentBuilder::WriteStateBeforeText()
@@ -114,4 +116,7 @@ void RtfFragmentBuilder::AppendEscaped(QStringView text)
         m_rtf += character;
     }
     m_visible += text;
+    const TextColour colour = m_colours.last();
+    if (colour == TextColour::Normal || colour == TextColour::WordsOfJesus)
+        m_searchable += text;
 }
