@@ -84,10 +84,9 @@ void PrintSummary(const ImportRequest& request, const ImportSummary& summary)
                 qUtf8Printable(ModuleKindName(summary.kind).toString()),
                 static_cast<long long>(summary.rows), qUtf8Printable(request.source.name),
                 qUtf8Printable(request.source.version), qUtf8Printable(request.source.description));
-    if (summary.kind != ModuleKind::Bible)
-        return;
-    std::printf("%lld verses of the canon are not in the source and have their label alone.\n",
-                static_cast<long long>(summary.emptyVerses));
+    if (summary.emptyVerses > 0)
+        std::printf("%lld verses of the canon are not in the source and have their label alone.\n",
+                    static_cast<long long>(summary.emptyVerses));
     if (summary.joinedVerses > 0)
         std::printf("%lld verses of the source have no place in the KJV versification and were "
                     "joined to the verse before them.\n",
