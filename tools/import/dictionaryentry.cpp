@@ -2,12 +2,11 @@
 
 #include "tools/import/crossreferences.h"
 #include "tools/import/markupscanner.h"
+#include "tools/import/openelements.h"
 #include "tools/import/rtffragment.h"
 #include "tools/import/strongsnumber.h"
 
 #include <QList>
-
-#include <algorithm>
 
 namespace {
 
@@ -34,7 +33,7 @@ public:
                 Open(token);
                 break;
             case MarkupToken::Kind::EndTag:
-                Close(token.name);
+                m_open.Close(token.name, [this](const OpenElement& element) { Undo(element); });
                 break;
             case MarkupToken::Kind::EmptyTag:
                 if (m_skipDepth == 0)
@@ -42,8 +41,7 @@ public:
                 break;
             }
         }
-        while (!m_open.isEmpty())
-            Close(m_open.last().name);
+        m_open.CloseAll([this](const OpenElement& element) { Undo(element); });
         return m_builder.Rtf();
     }
 
@@ -79,19 +77,9 @@ private:
                 m_builder.RequestBlank();
             break;
         }
-        m_open.append(element);
+        m_open.Push(element);
     }
 
-    void Close(QStringView name)
-    {
-        qsizetype index = m_open.size() - 1;
-        while (index >= 0 && m_open[index].name != name)
-            --index;
-        if (index < 0)
-            return;
-        while (m_open.size() > index)
-            Undo(m_open.takeLast());
-    }
 
     void Undo(const OpenElement& element)
     {
@@ -132,8 +120,7 @@ private:
 
     [[nodiscard]] bool InsideDefinition() const
     {
-        return std::any_of(m_open.cbegin(), m_open.cend(),
-                           [](const OpenElement& element) { return element.name == u"def"; });
+        return m_open.Contains(u"def");
     }
 
     [[nodiscard]] static Effect EffectOf(const MarkupToken& token)
@@ -196,7 +183,7 @@ private:
     }
 
     RtfFragmentBuilder m_builder;
-    QList<OpenElement> m_open;
+    OpenElements<OpenElement> m_open;
     int m_skipDepth = 0;
 };
 

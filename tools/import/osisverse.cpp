@@ -3,6 +3,7 @@
 #include "search/searchwords.h"
 #include "tools/import/crossreferences.h"
 #include "tools/import/markupscanner.h"
+#include "tools/import/openelements.h"
 #include "tools/import/strongsnumber.h"
 
 #include <QList>
@@ -78,15 +79,14 @@ public:
                 Open(token);
                 break;
             case MarkupToken::Kind::EndTag:
-                Close(token.name);
+                m_open.Close(token.name, [this](const OpenElement& element) { Undo(element); });
                 break;
             case MarkupToken::Kind::EmptyTag:
                 Milestone(token);
                 break;
             }
         }
-        while (!m_open.isEmpty())
-            Close(m_open.last().name);
+        m_open.CloseAll([this](const OpenElement& element) { Undo(element); });
         while (!m_jesusMilestones.isEmpty()) {
             m_jesusMilestones.removeLast();
             m_builder.PopColour();
@@ -130,21 +130,9 @@ private:
         } else if (SeparatesWords(token.name)) {
             m_builder.RequestBlank();
         }
-        m_open.append(element);
+        m_open.Push(element);
     }
 
-    void Close(QStringView name)
-    {
-        // An end tag without its start (it opened in an earlier verse) is
-        // ignored; one that closes over unclosed elements closes them too.
-        qsizetype index = m_open.size() - 1;
-        while (index >= 0 && m_open[index].name != name)
-            --index;
-        if (index < 0)
-            return;
-        while (m_open.size() > index)
-            Undo(m_open.takeLast());
-    }
 
     void Undo(const OpenElement& element)
     {
@@ -248,7 +236,7 @@ private:
     }
 
     RtfFragmentBuilder& m_builder;
-    QList<OpenElement> m_open;
+    OpenElements<OpenElement> m_open;
     QStringList m_jesusMilestones;
     int m_skipDepth = 0;
     int m_crossReferenceDepth = 0;
