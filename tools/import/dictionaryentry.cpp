@@ -21,32 +21,26 @@ class DictionaryEntryConverter {
 public:
     QString Convert(QStringView markup)
     {
-        MarkupScanner scanner(markup);
-        MarkupToken token;
-        while (scanner.Next(token)) {
-            switch (token.kind) {
-            case MarkupToken::Kind::Text:
-                if (m_skipDepth == 0)
-                    m_builder.AppendText(token.text);
-                break;
-            case MarkupToken::Kind::StartTag:
-                Open(token);
-                break;
-            case MarkupToken::Kind::EndTag:
-                m_open.Close(token.name, [this](const OpenElement& element) { Undo(element); });
-                break;
-            case MarkupToken::Kind::EmptyTag:
-                if (m_skipDepth == 0)
-                    Empty(token);
-                break;
-            }
-        }
+        WalkMarkup(markup, *this);
         m_open.CloseAll([this](const OpenElement& element) { Undo(element); });
         return m_builder.Rtf();
     }
 
-private:
-    void Open(const MarkupToken& token)
+    [[nodiscard]] static bool Finished() { return false; }
+
+    // What WalkMarkup calls.
+    void OnText(const QString& text)
+    {
+        if (m_skipDepth == 0)
+            m_builder.AppendText(text);
+    }
+
+    void OnEndTag(QStringView name)
+    {
+        m_open.Close(name, [this](const OpenElement& element) { Undo(element); });
+    }
+
+    void OnStartTag(const MarkupToken& token)
     {
         OpenElement element{token.name, m_skipDepth > 0 ? Effect::Skip : EffectOf(token)};
         switch (element.effect) {
@@ -81,6 +75,21 @@ private:
     }
 
 
+    void OnEmptyTag(const MarkupToken& token)
+    {
+        if (m_skipDepth > 0)
+            return;
+        // A TEI line break parts the definition's lines; in the heading it
+        // only parts headword and transliteration.
+        if (token.name == u"br" || (token.name == u"lb" && InsideDefinition()))
+            m_builder.AppendParagraphBreak();
+        else if (token.name == u"lb")
+            m_builder.RequestBlank();
+        else if (token.name == u"sync" && token.Attribute(u"type") == u"Strongs")
+            AppendStrongs(BareStrongsNumber(token.Attribute(u"value")));
+    }
+
+private:
     void Undo(const OpenElement& element)
     {
         switch (element.effect) {
@@ -104,18 +113,6 @@ private:
         }
         if (element.name == u"pron" || element.name == u"orth")
             m_builder.RequestBlank();
-    }
-
-    void Empty(const MarkupToken& token)
-    {
-        // A TEI line break parts the definition's lines; in the heading it
-        // only parts headword and transliteration.
-        if (token.name == u"br" || (token.name == u"lb" && InsideDefinition()))
-            m_builder.AppendParagraphBreak();
-        else if (token.name == u"lb")
-            m_builder.RequestBlank();
-        else if (token.name == u"sync" && token.Attribute(u"type") == u"Strongs")
-            AppendStrongs(BareStrongsNumber(token.Attribute(u"value")));
     }
 
     [[nodiscard]] bool InsideDefinition() const

@@ -40,6 +40,32 @@ private:
     qsizetype m_position = 0;
 };
 
+// Hands the tokens of `markup` in order to the handler's OnText(text),
+// OnStartTag(token), OnEndTag(name) and OnEmptyTag(token), and stops early
+// when its Finished() turns true.
+template <typename Handler>
+void WalkMarkup(QStringView markup, Handler& handler)
+{
+    MarkupScanner scanner(markup);
+    MarkupToken token;
+    while (!handler.Finished() && scanner.Next(token)) {
+        switch (token.kind) {
+        case MarkupToken::Kind::Text:
+            handler.OnText(token.text);
+            break;
+        case MarkupToken::Kind::StartTag:
+            handler.OnStartTag(token);
+            break;
+        case MarkupToken::Kind::EndTag:
+            handler.OnEndTag(token.name);
+            break;
+        case MarkupToken::Kind::EmptyTag:
+            handler.OnEmptyTag(token);
+            break;
+        }
+    }
+}
+
 // "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" and numeric references become
 // their characters; an unknown reference stays as written.
 [[nodiscard]] QString DecodeCharacterReferences(QStringView text);

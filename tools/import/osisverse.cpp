@@ -68,24 +68,7 @@ public:
 
     void Convert(QStringView osis)
     {
-        MarkupScanner scanner(osis);
-        MarkupToken token;
-        while (!m_bookEnded && scanner.Next(token)) {
-            switch (token.kind) {
-            case MarkupToken::Kind::Text:
-                AppendText(token.text);
-                break;
-            case MarkupToken::Kind::StartTag:
-                Open(token);
-                break;
-            case MarkupToken::Kind::EndTag:
-                m_open.Close(token.name, [this](const OpenElement& element) { Undo(element); });
-                break;
-            case MarkupToken::Kind::EmptyTag:
-                Milestone(token);
-                break;
-            }
-        }
+        WalkMarkup(osis, *this);
         m_open.CloseAll([this](const OpenElement& element) { Undo(element); });
         while (!m_jesusMilestones.isEmpty()) {
             m_jesusMilestones.removeLast();
@@ -93,11 +76,8 @@ public:
         }
     }
 
-private:
-    [[nodiscard]] bool Skipping() const { return m_skipDepth > 0; }
-    [[nodiscard]] bool InCrossReferenceNote() const { return m_crossReferenceDepth > 0; }
-
-    void AppendText(const QString& text)
+    // What WalkMarkup calls.
+    void OnText(const QString& text)
     {
         if (Skipping())
             return;
@@ -107,7 +87,14 @@ private:
             m_builder.AppendText(WithoutUsfmMarkers(text));
     }
 
-    void Open(const MarkupToken& token)
+    [[nodiscard]] bool Finished() const { return m_bookEnded; }
+
+    void OnEndTag(QStringView name)
+    {
+        m_open.Close(name, [this](const OpenElement& element) { Undo(element); });
+    }
+
+    void OnStartTag(const MarkupToken& token)
     {
         OpenElement element;
         element.name = token.name;
@@ -134,6 +121,27 @@ private:
     }
 
 
+    void OnEmptyTag(const MarkupToken& token)
+    {
+        if (Skipping())
+            return;
+        if (token.name == u"div" && token.Attribute(u"type") == u"book" && token.HasAttribute(u"eID")) {
+            m_bookEnded = true;
+        } else if (token.name == u"q" && IsJesus(token) && token.HasAttribute(u"sID")) {
+            m_jesusMilestones.append(token.Attribute(u"sID"));
+            m_builder.PushColour(TextColour::WordsOfJesus);
+        } else if (token.name == u"q" && m_jesusMilestones.contains(token.Attribute(u"eID"))) {
+            m_jesusMilestones.removeOne(token.Attribute(u"eID"));
+            m_builder.PopColour();
+        } else if (SeparatesWords(token.name)) {
+            m_builder.RequestBlank();
+        }
+    }
+
+private:
+    [[nodiscard]] bool Skipping() const { return m_skipDepth > 0; }
+    [[nodiscard]] bool InCrossReferenceNote() const { return m_crossReferenceDepth > 0; }
+
     void Undo(const OpenElement& element)
     {
         if (element.skipped) {
@@ -151,23 +159,6 @@ private:
             m_builder.EndItalic();
         if (SeparatesWords(element.name))
             m_builder.RequestBlank();
-    }
-
-    void Milestone(const MarkupToken& token)
-    {
-        if (Skipping())
-            return;
-        if (token.name == u"div" && token.Attribute(u"type") == u"book" && token.HasAttribute(u"eID")) {
-            m_bookEnded = true;
-        } else if (token.name == u"q" && IsJesus(token) && token.HasAttribute(u"sID")) {
-            m_jesusMilestones.append(token.Attribute(u"sID"));
-            m_builder.PushColour(TextColour::WordsOfJesus);
-        } else if (token.name == u"q" && m_jesusMilestones.contains(token.Attribute(u"eID"))) {
-            m_jesusMilestones.removeOne(token.Attribute(u"eID"));
-            m_builder.PopColour();
-        } else if (SeparatesWords(token.name)) {
-            m_builder.RequestBlank();
-        }
     }
 
     void OpenNote(const MarkupToken& token, OpenElement& element)
