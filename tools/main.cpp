@@ -10,7 +10,9 @@
 namespace {
 
 // Commands are added here as they are built.
-constexpr std::array<ToolCommand, 1> Commands = {{
+constexpr std::array<ToolCommand, 2> Commands = {{
+    {"search", "CODE [--mode every|any|phrase] [--whole-words] [--from BOOK] [--to BOOK] TEXT...",
+     RunSearchCommand},
     {"verify", "FILE", RunVerify},
 }};
 
