@@ -48,8 +48,8 @@ void ReadSearchHits(const QString& query, const QString& connectionString, Searc
     Recordset recordset;
     OpenSearch(recordset, query, connectionString);
     hits.count = 0;
-    if (!recordset.IsBOF())
-        recordset.MoveFirst();
+    // A fresh recordset already stands on its first row; MoveFirst would run
+    // the whole statement a second time up to that row.
     while (!recordset.IsEOF() && hits.count < SearchHitList::Capacity) {
         hits.codes[hits.count] = recordset.Field(0).toUInt();
         // Counted before the move, so that a failing move keeps the code that
