@@ -10,7 +10,9 @@
 namespace {
 
 // Commands are added here as they are built.
-constexpr std::array<ToolCommand, 1> Commands = {{
+constexpr std::array<ToolCommand, 3> Commands = {{
+    {"chapter", "CODE REF", RunChapterCommand},
+    {"lookup", "WORD [--book N] [--dictionary CODE]", RunLookupCommand},
     {"verify", "FILE", RunVerify},
 }};
 
