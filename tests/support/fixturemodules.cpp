@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -31,6 +32,13 @@ QString VisibleWords(const QString& text)
     return QString(text).remove(markup);
 }
 
+// Text and SearchText words of a planted verse.
+std::pair<QString, QString> PlantedRow(quint32 code, const FixtureVerse& verse)
+{
+    return {FixtureModules::VerseText(code, verse.text),
+            verse.words.value_or(SearchWords(VisibleWords(verse.text)))};
+}
+
 void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
 {
     ModuleWriter writer(ModuleKind::Bible, path, {QStringLiteral("Fixture"), {}}, FixtureVerifier());
@@ -43,11 +51,50 @@ void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
             const QString words = FixtureModules::GeneratedWords(code);
             writer.AddVerse(code, FixtureModules::VerseText(code, words), SearchWords(words));
         } else {
-            writer.AddVerse(code, FixtureModules::VerseText(code, found->text),
-                            found->words.value_or(SearchWords(VisibleWords(found->text))));
+            const auto [text, words] = PlantedRow(code, *found);
+            writer.AddVerse(code, text, words);
         }
     }
     writer.Finish();
+}
+
+// Replaces the planted verses of a complete fixture Bible in place: the same
+// module a fresh write would give, in a fraction of the time.
+void PlantVerses(const QString& path, const FixtureVerses& planted)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const SqliteConnection connection(raw);
+    const auto fail = [&] {
+        throw std::runtime_error("Could not plant verses in " + path.toStdString() + ": "
+                                 + sqlite3_errmsg(connection.get()));
+    };
+    const auto prepare = [&](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
+            fail();
+        return SqliteStatement(statement);
+    };
+    const auto run = [&](sqlite3_stmt* statement, quint32 code, const QString& value) {
+        sqlite3_bind_int64(statement, 1, code);
+        SqliteBindText(statement, 2, value);
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            fail();
+        sqlite3_reset(statement);
+    };
+    if (sqlite3_exec(connection.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
+    {
+        const SqliteStatement text = prepare("UPDATE BibleTable SET Text = ?2 WHERE Code = ?1");
+        const SqliteStatement words = prepare("UPDATE SearchText SET Words = ?2 WHERE Code = ?1");
+        for (auto verse = planted.constBegin(); verse != planted.constEnd(); ++verse) {
+            const auto [verseText, verseWords] = PlantedRow(verse.key(), verse.value());
+            run(text.get(), verse.key(), verseText);
+            run(words.get(), verse.key(), verseWords);
+        }
+    }
+    if (sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
 }
 
 // The unplanted full Bible, written on first use into a folder that lives as
@@ -97,11 +144,12 @@ QString FixtureModules::Password()
 
 QString FixtureModules::WriteBible(const QString& code, const FixtureVerses& planted)
 {
-    if (!planted.isEmpty())
-        return WriteShortBible(code, TotalVerseCount, planted);
     const QString path = Path(code);
     QFile::remove(path);
-    QFile::copy(CachedFullBible(), path);
+    if (!QFile::copy(CachedFullBible(), path))
+        throw std::runtime_error("Could not copy the fixture Bible to " + path.toStdString());
+    if (!planted.isEmpty())
+        PlantVerses(path, planted);
     return path;
 }
 
