@@ -82,7 +82,9 @@ void PlantVerses(const QString& path, const FixtureVerses& planted)
             fail();
         sqlite3_reset(statement);
     };
-    if (sqlite3_exec(connection.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // A test's module need not survive a power cut.
+    if (sqlite3_exec(connection.get(), "PRAGMA synchronous = OFF; BEGIN", nullptr, nullptr, nullptr)
+        != SQLITE_OK)
         fail();
     {
         const SqliteStatement text = prepare("UPDATE BibleTable SET Text = ?2 WHERE Code = ?1");
