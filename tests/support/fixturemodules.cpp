@@ -99,6 +99,18 @@ void PlantVerses(const QString& path, const FixtureVerses& planted)
         fail();
 }
 
+// A dictionary (Key QString) or lexicon (Key qint64).
+template <typename Key>
+QString WriteEntries(const QString& path, ModuleKind kind,
+                     const QList<std::pair<Key, QString>>& entries)
+{
+    ModuleWriter writer(kind, path, {QStringLiteral("Fixture"), {}}, FixtureVerifier());
+    for (const auto& [key, text] : entries)
+        writer.AddEntry(key, text);
+    writer.Finish();
+    return path;
+}
+
 // The unplanted full Bible, written on first use into a folder that lives as
 // long as the process.
 const QString& CachedFullBible()
@@ -166,23 +178,13 @@ QString FixtureModules::WriteShortBible(const QString& code, qint64 rows,
 QString FixtureModules::WriteDictionary(const QString& code,
                                         const QList<std::pair<QString, QString>>& entries)
 {
-    const QString path = Path(code);
-    ModuleWriter writer(ModuleKind::Dictionary, path, {code, {}}, FixtureVerifier());
-    for (const auto& [headword, text] : entries)
-        writer.AddEntry(headword, text);
-    writer.Finish();
-    return path;
+    return WriteEntries(Path(code), ModuleKind::Dictionary, entries);
 }
 
 QString FixtureModules::WriteLexicon(const QString& code,
                                      const QList<std::pair<qint64, QString>>& entries)
 {
-    const QString path = Path(code);
-    ModuleWriter writer(ModuleKind::Lexicon, path, {code, {}}, FixtureVerifier());
-    for (const auto& [number, text] : entries)
-        writer.AddEntry(number, text);
-    writer.Finish();
-    return path;
+    return WriteEntries(Path(code), ModuleKind::Lexicon, entries);
 }
 
 QString FixtureModules::WriteBytes(const QString& code, const QByteArray& bytes)
