@@ -2,11 +2,11 @@
 
 #include "data/connectionstring.h"
 #include "data/modulepassword.h"
-#include "data/searchwords.h"
 #include "data/sqlitehandles.h"
 #include "scripture/canon.h"
 #include "scripture/canonsequence.h"
 #include "scripture/modulecatalogue.h"
+#include "search/searchwords.h"
 #include "tools/modulewriter/modulewriter.h"
 
 #include <QFile>
@@ -36,7 +36,7 @@ QString VisibleWords(const QString& text)
 std::pair<QString, QString> PlantedRow(quint32 code, const FixtureVerse& verse)
 {
     return {FixtureModules::VerseText(code, verse.text),
-            verse.words.value_or(SearchWords(VisibleWords(verse.text)))};
+            verse.words.value_or(NormalizeSearchWords(VisibleWords(verse.text)))};
 }
 
 void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
@@ -49,7 +49,8 @@ void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
         const auto found = planted.constFind(code);
         if (found == planted.constEnd()) {
             const QString words = FixtureModules::GeneratedWords(code);
-            writer.AddVerse(code, FixtureModules::VerseText(code, words), SearchWords(words));
+            writer.AddVerse(code, FixtureModules::VerseText(code, words),
+                            NormalizeSearchWords(words));
         } else {
             const auto [text, words] = PlantedRow(code, *found);
             writer.AddVerse(code, text, words);

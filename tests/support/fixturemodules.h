@@ -22,10 +22,10 @@
 //
 // Every verse's Text is "\cf1 <label>\cf2 " followed by its words: those
 // planted for it, or GeneratedWords(code). Its SearchText row holds the words
-// as SearchWords() reduces them, after the markup below has been taken out;
-// plant `words` as well where a test needs something else. A module that
-// cannot be written throws std::runtime_error (ModuleWriteError is one),
-// which fails the test that asked for it.
+// as NormalizeSearchWords() reduces them, after the markup below has been
+// taken out; plant `words` as well where a test needs something else. A
+// module that cannot be written throws std::runtime_error (ModuleWriteError
+// is one), which fails the test that asked for it.
 
 struct FixtureVerse {
     FixtureVerse(QString text) : text(std::move(text)) {}
