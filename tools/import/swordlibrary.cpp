@@ -8,7 +8,6 @@
 #include <versekey.h>
 #include <versificationmgr.h>
 
-#include <QHash>
 #include <QSet>
 
 #include <cstring>
