@@ -14,6 +14,8 @@ constexpr auto Commands = std::to_array<ToolCommand>({
 #ifdef VERSORA_TOOL_IMPORT
     {"import", "SWORD_MODULE CODE", RunImport},
 #endif
+    {"search", "CODE [--mode every|any|phrase] [--whole-words] [--from BOOK] [--to BOOK] TEXT...",
+     RunSearchCommand},
     {"verify", "FILE", RunVerify},
 });
 

@@ -28,3 +28,8 @@ bool TakeModuleDirectoryOption(QStringList& arguments);
 // versora-tool import SWORD_MODULE CODE: makes CODE.vrd in the module folder
 // from an installed SWORD module. 0 only when the module was written.
 [[nodiscard]] int RunImport(const QStringList& arguments);
+
+// versora-tool search CODE [--mode every|any|phrase] [--whole-words]
+// [--from BOOK] [--to BOOK] TEXT...: the Search page's search on one module;
+// prints the label of every hit, then "N results".
+[[nodiscard]] int RunSearchCommand(const QStringList& arguments);
