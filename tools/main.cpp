@@ -10,11 +10,14 @@
 namespace {
 
 // Commands are added here as they are built.
-constexpr std::array<ToolCommand, 2> Commands = {{
+constexpr auto Commands = std::to_array<ToolCommand>({
+#ifdef VERSORA_TOOL_IMPORT
+    {"import", "SWORD_MODULE CODE", RunImport},
+#endif
     {"search", "CODE [--mode every|any|phrase] [--whole-words] [--from BOOK] [--to BOOK] TEXT...",
      RunSearchCommand},
     {"verify", "FILE", RunVerify},
-}};
+});
 
 void PrintUsage(std::FILE* stream)
 {
