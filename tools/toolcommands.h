@@ -44,3 +44,12 @@ int RunLookupCommand(const QStringList& arguments);
 // versora-tool verify FILE: checks a module and prints one line per problem,
 // or "OK: <kind> module, N rows". 0 only when the module is sound.
 [[nodiscard]] int RunVerify(const QStringList& arguments);
+
+// versora-tool import SWORD_MODULE CODE: makes CODE.vrd in the module folder
+// from an installed SWORD module. 0 only when the module was written.
+[[nodiscard]] int RunImport(const QStringList& arguments);
+
+// versora-tool search CODE [--mode every|any|phrase] [--whole-words]
+// [--from BOOK] [--to BOOK] TEXT...: the Search page's search on one module;
+// prints the label of every hit, then "N results".
+[[nodiscard]] int RunSearchCommand(const QStringList& arguments);
