@@ -118,6 +118,12 @@ int RunLookupCommand(const QStringList& arguments)
     if (!options->dictionary.isEmpty() && !ChooseNamedDictionary(lookup, options->dictionary))
         return 2;
 
+    if (KindOfLookupWord(options->word) == LookupKind::DictionaryWord
+        && DictionaryCatalogue().count == 0) {
+        std::fputs("versora-tool: No dictionary is installed.\n", stderr);
+        return 1;
+    }
+
     RememberingErrorSink errors;
     const ScopedErrorSink installed(&errors);
     std::unique_ptr<BibleModuleReader> verseSource;
