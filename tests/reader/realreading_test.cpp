@@ -10,6 +10,8 @@
 #include "scripture/modulecatalogue.h"
 #include "scripture/readingstate.h"
 
+#include "chapterexpectations.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,14 +54,7 @@ TEST_F(RealModules, ChapterDocumentsOfTheKjv)
     const Case cases[] = {{1, 1, 31, "sixth"}, {66, 22, 21, "Amen"}, {19, 119, 176, "commandments"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(ReferenceLabel({c.book, c.chapter, 1}).toStdString());
-        QString document;
-        QList<quint32> codes;
-        m_kjv.BuildChapterDocument(Header, c.book, c.chapter, document, codes);
-        ASSERT_EQ(codes.size(), c.verses);
-        EXPECT_EQ(codes.first(), EncodeVerseCode({c.book, c.chapter, 1}));
-        EXPECT_EQ(codes.last(), EncodeVerseCode({c.book, c.chapter, c.verses}));
-        EXPECT_TRUE(document.startsWith(Header));
-        EXPECT_TRUE(document.endsWith(QStringLiteral("\\par }")));
+        const QString document = BuildCheckedChapter(m_kjv, Header, c.book, c.chapter);
 
         // Every verse is one paragraph that begins with its label; the
         // document ends with the empty paragraph behind the last "\par".
