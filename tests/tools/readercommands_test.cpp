@@ -1,6 +1,6 @@
 #include "support/fixturemodules.h"
+#include "support/toolrun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -9,12 +9,6 @@
 // modules.
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
 
 class ReaderCommandsTest : public ::testing::Test {
 protected:
@@ -25,17 +19,11 @@ protected:
         m_modules.WriteLexicon(QStringLiteral("Greek"), {{430, "anechomai"}});
     }
 
-    ToolRun Run(const QStringList& arguments)
+    ToolRun Run(const QStringList& arguments) const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configuration.path());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VERSORA_TOOL_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(30000)) << arguments.join(u' ').toStdString();
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return RunTool(arguments, environment);
     }
 
     FixtureModules m_modules;
