@@ -17,10 +17,16 @@ namespace {
 
 constexpr char Usage[] = "usage: versora-tool lookup WORD [--book N] [--dictionary CODE]\n";
 
-// Prints like the default sink and remembers that something failed, since
-// the lookup reports its database errors instead of throwing them.
+// Installed while it lives: prints like the default sink and remembers that
+// something failed, since the lookup reports its database errors instead of
+// throwing them.
 class RememberingErrorSink final : public ErrorSink {
 public:
+    RememberingErrorSink() { SetErrorSink(this); }
+    ~RememberingErrorSink() override { SetErrorSink(nullptr); }
+    RememberingErrorSink(const RememberingErrorSink&) = delete;
+    RememberingErrorSink& operator=(const RememberingErrorSink&) = delete;
+
     void Show(const QString& caption, const QString& text) override
     {
         std::fprintf(stderr, "%s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
@@ -30,14 +36,6 @@ public:
 
 private:
     bool m_failed = false;
-};
-
-class ScopedErrorSink {
-public:
-    explicit ScopedErrorSink(ErrorSink* sink) { SetErrorSink(sink); }
-    ~ScopedErrorSink() { SetErrorSink(nullptr); }
-    ScopedErrorSink(const ScopedErrorSink&) = delete;
-    ScopedErrorSink& operator=(const ScopedErrorSink&) = delete;
 };
 
 struct LookupOptions {
@@ -118,8 +116,13 @@ int RunLookupCommand(const QStringList& arguments)
     if (!options->dictionary.isEmpty() && !ChooseNamedDictionary(lookup, options->dictionary))
         return 2;
 
+    if (KindOfLookupWord(options->word) == LookupKind::DictionaryWord
+        && DictionaryCatalogue().count == 0) {
+        std::fputs("versora-tool: No dictionary is installed.\n", stderr);
+        return 1;
+    }
+
     RememberingErrorSink errors;
-    const ScopedErrorSink installed(&errors);
     std::unique_ptr<BibleModuleReader> verseSource;
     if (KindOfLookupWord(options->word) == LookupKind::CrossReference) {
         try {

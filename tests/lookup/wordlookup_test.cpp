@@ -1,11 +1,11 @@
 #include "lookup/wordlookup.h"
 
 #include "appearance/stylesheet.h"
-#include "data/errorreport.h"
 #include "lookup/lookupdocuments.h"
 #include "reader/biblemodulereader.h"
 #include "scripture/modulecatalogue.h"
 #include "scripture/readingstate.h"
+#include "support/capturingsink.h"
 #include "support/fixturemodules.h"
 
 #include <QFile>
@@ -18,12 +18,6 @@ const QString Header = QStringLiteral("{\\rtf1{\\colortbl;  \\red0\\green0\\blue
 const QString HebrewElohim = QStringLiteral("\\cf1\\b 430\\b0\\cf2  'elohiym: gods");
 const QString GreekAnechomai = QStringLiteral("\\cf1\\b 430\\b0\\cf2  anechomai: to endure");
 
-class CapturingSink final : public ErrorSink {
-public:
-    void Show(const QString&, const QString& text) override { shown.append(text); }
-    QStringList shown;
-};
-
 class WordLookupTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -31,11 +25,9 @@ protected:
         ResetSharedState();
         ReleaseSharedVerseRecordset();
         SharedStyleSheet().documentHeader = Header;
-        SetErrorSink(&m_errors);
     }
     void TearDown() override
     {
-        SetErrorSink(nullptr);
         DictionaryCatalogue() = ModuleCatalogue();
         ReleaseSharedVerseRecordset();
     }
@@ -232,7 +224,7 @@ TEST_F(WordLookupTest, DatabaseErrorsAreReportedAndThePreviousDocumentRules)
     // A lexicon lookup has not changed the document when the failure comes.
     EXPECT_EQ(LookUp(QStringLiteral("<430>"), 1), grace);
     ASSERT_EQ(m_errors.shown.size(), 1);
-    EXPECT_TRUE(m_errors.shown.first().startsWith(u"Run-time error `"));
+    EXPECT_TRUE(m_errors.shown.first().startsWith(u"Versora|Run-time error `"));
     EXPECT_EQ(SharedState().lookupWord, u"430");
 
     // A dictionary lookup has: the page shows an empty entry.

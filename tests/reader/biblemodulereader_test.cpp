@@ -1,5 +1,7 @@
 #include "reader/biblemodulereader.h"
 
+#include "chapterexpectations.h"
+
 #include "scripture/canon.h"
 #include "support/fixturemodules.h"
 
@@ -51,15 +53,7 @@ TEST_F(BibleModuleReaderTest, ChapterDocumentsHoldEveryVerseOnceInOrder)
     BibleModuleReader reader;
     reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
     for (const Case& c : cases) {
-        SCOPED_TRACE(ReferenceLabel({c.book, c.chapter, 1}).toStdString());
-        QString document;
-        QList<quint32> codes;
-        reader.BuildChapterDocument(Header, c.book, c.chapter, document, codes);
-        ASSERT_EQ(codes.size(), c.verses);
-        for (qint32 verse = 1; verse <= c.verses; ++verse)
-            EXPECT_EQ(codes.at(verse - 1), EncodeVerseCode({c.book, c.chapter, verse}));
-        EXPECT_TRUE(document.startsWith(Header));
-        EXPECT_TRUE(document.endsWith(QStringLiteral("\\par }")));
+        const QString document = BuildCheckedChapter(reader, Header, c.book, c.chapter);
         EXPECT_EQ(document.count(QStringLiteral("\\par ")), c.verses);
         EXPECT_EQ(document, ExpectedDocument(c.book, c.chapter));
     }

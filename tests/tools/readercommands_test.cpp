@@ -28,6 +28,7 @@ protected:
 
     FixtureModules m_modules;
     QTemporaryDir m_configuration;
+    QTemporaryDir m_noModules;
 };
 
 TEST_F(ReaderCommandsTest, ChapterPrintsOneLinePerVerseBeginningWithItsLabel)
@@ -104,6 +105,8 @@ TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
         {{"lookup", "<430"}, 1, "nothing to show"},
         {{"lookup", "<430>", "--book", "1"}, 1, "nothing to show"},
         {{"lookup", "grace", "--dictionary", "Smith"}, 1, "Run-time error"},
+        {{"lookup", "grace", "--modules", m_noModules.path()}, 1, "No dictionary is installed."},
+        {{"lookup", "{Gen-1-1}", "--modules", m_noModules.path()}, 1, "no Bible module"},
     };
     for (const Case& c : cases) {
         const ToolRun run = Run(c.arguments);
