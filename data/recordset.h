@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/comerror.h"
+#include "data/connectionstring.h"
 
 #include <QString>
 #include <QVariant>
@@ -21,11 +22,6 @@ enum CursorTypeEnum : int { adOpenForwardOnly = 0 };
 enum LockTypeEnum : int { adLockReadOnly = 1, adLockOptimistic = 3 };
 inline constexpr int adCmdTableDirect = 512;
 enum ObjectStateEnum : int { adStateClosed = 0, adStateOpen = 1 };
-
-// "Provider='Microsoft.JET.OLEDB.4.0';Data source = PATH;Jet OLEDB:Database
-// Password=PASSWORD". The password is the module password setting
-// (modulepassword.h); the string must never be shown or logged.
-[[nodiscard]] QString ModuleConnectionString(const QString& modulePath, const QString& password);
 
 // The row binding: after every move the members hold the current row.
 // m_szText holds at most TextCapacity - 1 UTF-16 units; longer text arrives
@@ -52,22 +48,30 @@ public:
     void Open(const QString& source, const QString& connectionString, int cursorType,
               int lockType, int options, const QVariantList& parameters = {});
 
-    // The current row is copied into `row` after every move, Open included.
+    // From now until Close, the current row is copied into `row` at once and
+    // after every move. Code goes to m_nCode (0 when it is not a number).
     void BindToRecordset(CCustomRs* row);
 
     // BOF and EOF of the recordset; EOF is a macro of the C library, hence
-    // the names.
+    // the names. BOF holds only for an empty set: after Open the recordset
+    // stands on its first row. Like every other operation but State and
+    // Close, they throw on a closed recordset.
     [[nodiscard]] bool IsBOF() const;
     [[nodiscard]] bool IsEOF() const;
 
-    void MoveFirst();
-    void MoveNext(); // throws when already at end of file
-    // `rows` rows forward from the current row. Seeks, rather than reading
-    // every row between, when the source is a whole table. Throws when the
-    // recordset has fewer rows than that.
+    void MoveFirst(); // on an empty set, stays where it is
+    // From the last row to end of file; throws ("... has too few rows.")
+    // when already at end of file.
+    void MoveNext();
+    // `rows` rows forward from the current row, landing where as many
+    // MoveNext calls would, end of file included. On a whole table it seeks
+    // (O(log n)) rather than reading every row between. Throws when that
+    // lies beyond end of file (a whole table then stays where it was), and
+    // for a negative count.
     void Move(qint64 rows);
 
-    // Column `index` of the current row: 0 is Code, 1 is Text.
+    // Column `index` of the current row: 0 is Code, 1 is Text. An integer
+    // column gives qint64, a text column QString. Throws at BOF or EOF.
     [[nodiscard]] QVariant Field(int index) const;
 
     [[nodiscard]] int State() const;

@@ -48,7 +48,7 @@ CAutoRichEditCtrl::CAutoRichEditCtrl(QWidget* parent) : QTextEdit(parent)
 
 void CAutoRichEditCtrl::StreamInRtf(const QString& rtf)
 {
-    ShowRichDocument(ParseRtf(rtf));
+    ShowRichDocument(ReadRtf(rtf));
 }
 
 void CAutoRichEditCtrl::ShowRichDocument(const RichDocument& document)

@@ -10,7 +10,9 @@
 namespace {
 
 // Commands are added here as they are built.
-constexpr std::array<ToolCommand, 0> Commands = {{}};
+constexpr std::array<ToolCommand, 1> Commands = {{
+    {"verify", "FILE", RunVerify},
+}};
 
 void PrintUsage(std::FILE* stream)
 {

@@ -20,3 +20,7 @@ bool TakeModuleDirectoryOption(QStringList& arguments);
 // The folder modules are read from: --modules, VERSORA_MODULE_DIR, or the
 // directory of the program.
 [[nodiscard]] QString ToolModuleDirectory();
+
+// versora-tool verify FILE: checks a module and prints one line per problem,
+// or "OK: <kind> module, N rows". 0 only when the module is sound.
+[[nodiscard]] int RunVerify(const QStringList& arguments);

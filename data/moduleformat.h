@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+
+// The module file: an SQLite 3 database, written once by versora-tool and
+// only ever read by the program. Everything that names a table, a column or
+// a metadata key lives here, so that the writer, the reader and the checker
+// cannot drift apart.
+//
+// Bible module
+//   BibleTable(Code INTEGER NOT NULL UNIQUE, Text TEXT NOT NULL): one row per
+//   verse of the canon, inserted in canonical order into a fresh table, so
+//   that rowid n is the verse with absolute verse index n and a plain
+//   "select * from BibleTable" returns the rows in that order. Exactly these
+//   two columns, in this order, because readers address them by position.
+//   UNIQUE gives Code its index, which makes a range of codes cheap.
+//   SearchText(Code INTEGER PRIMARY KEY, Words TEXT NOT NULL): what a reader
+//   sees of each verse, as searches match it (see searchwords.h).
+// Dictionary module
+//   DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL):
+//   headword and RTF entry. NOCASE lets the index serve the lookups' prefix
+//   LIKE, which ignores case.
+// Lexicon module (Greek, Hebrew)
+//   DictionaryTable(Code INTEGER NOT NULL, Text TEXT NOT NULL): Strong's
+//   number and RTF entry.
+// Every module
+//   ModuleInfo(Key TEXT PRIMARY KEY, Value TEXT NOT NULL): the keys below.
+//   The password is kept only as a PBKDF2-HMAC-SHA256 verifier (salt and
+//   derived key in hexadecimal, with the iteration count), never in the
+//   clear. It is an access check, not encryption.
+
+inline constexpr QStringView ModuleFormatVersion = u"1";
+
+inline constexpr QStringView BibleTableName = u"BibleTable";
+inline constexpr QStringView SearchTextTableName = u"SearchText";
+inline constexpr QStringView DictionaryTableName = u"DictionaryTable";
+inline constexpr QStringView ModuleInfoTableName = u"ModuleInfo";
+
+enum class ModuleKind { Bible, Dictionary, Lexicon };
+
+// The value of InfoKind for each kind.
+[[nodiscard]] constexpr QStringView ModuleKindName(ModuleKind kind)
+{
+    switch (kind) {
+    case ModuleKind::Bible:
+        return u"bible";
+    case ModuleKind::Dictionary:
+        return u"dictionary";
+    case ModuleKind::Lexicon:
+        return u"lexicon";
+    }
+    return u"";
+}
+
+inline constexpr std::array<ModuleKind, 3> AllModuleKinds = {
+    ModuleKind::Bible, ModuleKind::Dictionary, ModuleKind::Lexicon};
+
+// Keys of ModuleInfo.
+inline constexpr QStringView InfoFormatVersion = u"FormatVersion";
+inline constexpr QStringView InfoKind = u"Kind";
+inline constexpr QStringView InfoSourceName = u"SourceName";
+inline constexpr QStringView InfoSourceVersion = u"SourceVersion";
+inline constexpr QStringView InfoCreated = u"Created"; // ISO 8601, UTC
+inline constexpr QStringView InfoPasswordSalt = u"PasswordSalt";
+inline constexpr QStringView InfoPasswordIterations = u"PasswordIterations";
+inline constexpr QStringView InfoPasswordKey = u"PasswordKey";
+
+// A column as the checker expects it: name and declared type.
+struct ColumnShape {
+    QStringView name;
+    QStringView type;
+};
+
+inline constexpr std::array<ColumnShape, 2> BibleTableColumns = {
+    {{u"Code", u"INTEGER"}, {u"Text", u"TEXT"}}};
+inline constexpr std::array<ColumnShape, 2> SearchTextColumns = {
+    {{u"Code", u"INTEGER"}, {u"Words", u"TEXT"}}};
+inline constexpr std::array<ColumnShape, 2> DictionaryTableColumns = {
+    {{u"Code", u"TEXT"}, {u"Text", u"TEXT"}}};
+inline constexpr std::array<ColumnShape, 2> LexiconTableColumns = {
+    {{u"Code", u"INTEGER"}, {u"Text", u"TEXT"}}};
+
+// The schema, statement by statement, as the writer creates it.
+inline constexpr char ModuleInfoSchema[] =
+    "CREATE TABLE ModuleInfo(Key TEXT PRIMARY KEY, Value TEXT NOT NULL)";
+inline constexpr std::array<const char*, 2> BibleSchema = {
+    "CREATE TABLE BibleTable(Code INTEGER NOT NULL UNIQUE, Text TEXT NOT NULL)",
+    "CREATE TABLE SearchText(Code INTEGER PRIMARY KEY, Words TEXT NOT NULL)"};
+inline constexpr std::array<const char*, 2> DictionarySchema = {
+    "CREATE TABLE DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL)",
+    "CREATE INDEX DictionaryCode ON DictionaryTable(Code)"};
+inline constexpr std::array<const char*, 2> LexiconSchema = {
+    "CREATE TABLE DictionaryTable(Code INTEGER NOT NULL, Text TEXT NOT NULL)",
+    "CREATE INDEX DictionaryCode ON DictionaryTable(Code)"};

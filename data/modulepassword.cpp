@@ -1,0 +1,72 @@
+#include "data/modulepassword.h"
+
+#include "app/inifile.h"
+#include "app/profile.h"
+#include "data/comerror.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Creates the file if need be and takes it away from everyone but its owner
+// before the password goes in. The settings store replaces the file on every
+// write and keeps the permissions of the file it replaces.
+bool RestrictToOwner(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly))
+        return false;
+    file.close();
+    return file.setPermissions(OwnerOnly);
+}
+
+[[noreturn]] void ThrowCannotStore(const QString& path)
+{
+    const QString where = path.isEmpty() ? QStringLiteral("no settings file is known")
+                                         : QStringLiteral("'%1' cannot be written").arg(path);
+    throw ComError(E_FAIL_RESULT,
+                   QStringLiteral("The module password cannot be stored: %1. Set the environment "
+                                  "variable %2 instead.")
+                       .arg(where, QLatin1String(ModulePasswordVariable)));
+}
+
+} // namespace
+
+QString ModulePassword()
+{
+    const QString fromEnvironment = qEnvironmentVariable(ModulePasswordVariable);
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return GetProfileString(ModulePasswordSection.toString(), ModulePasswordKey.toString(), {});
+}
+
+QString GenerateModulePassword()
+{
+    static constexpr QStringView Alphabet =
+        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString password;
+    password.reserve(GeneratedPasswordLength);
+    for (qsizetype i = 0; i < GeneratedPasswordLength; ++i)
+        password += Alphabet[QRandomGenerator::system()->bounded(int(Alphabet.size()))];
+    return password;
+}
+
+QString EnsureModulePassword()
+{
+    const QString configured = ModulePassword();
+    if (!configured.isEmpty())
+        return configured;
+    const QString path = ProfileFileName();
+    if (path.isEmpty() || !RestrictToOwner(path))
+        ThrowCannotStore(path);
+    const QString password = GenerateModulePassword();
+    IniFile settings(path);
+    if (!settings.WriteString(ModulePasswordSection.toString(), ModulePasswordKey.toString(),
+                              password)
+        || ModulePassword() != password)
+        ThrowCannotStore(path);
+    return password;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <utility>
+
+// Synthetic modules for tests, written with the real module writer into a
+// temporary folder that is the module folder while the object lives:
+// VERSORA_MODULE_DIR points at it (the program-directory cache is reset) and
+// VERSORA_MODULE_PASSWORD holds a password made up once per process. Both
+// are unset again afterwards.
+//
+//     FixtureModules modules;
+//     modules.WriteBible("KJV", {{1001001, "In the beginning \\cf3 <7225>"}});
+//     Recordset rs;
+//     rs.Open("select * from BibleTable", modules.ConnectionString("KJV"), ...);
+//
+// Every verse's Text is "\cf1 <label>\cf2 " followed by its words: those
+// planted for it, or GeneratedWords(code). Its SearchText row holds the words
+// as SearchWords() reduces them, after the markup below has been taken out;
+// plant `words` as well where a test needs something else.
+
+struct FixtureVerse {
+    FixtureVerse(QString text) : text(std::move(text)) {}
+    FixtureVerse(QString text, QString words) : text(std::move(text)), words(std::move(words)) {}
+    FixtureVerse(const char* text) : text(QString::fromUtf8(text)) {}
+
+    QString text;                 // what follows "\cf1 <label>\cf2 "
+    std::optional<QString> words; // the SearchText words; derived from text when empty
+};
+
+using FixtureVerses = QHash<quint32, FixtureVerse>; // by verse code
+
+class FixtureModules {
+public:
+    FixtureModules();
+    ~FixtureModules();
+    FixtureModules(const FixtureModules&) = delete;
+    FixtureModules& operator=(const FixtureModules&) = delete;
+
+    [[nodiscard]] QString Folder() const { return m_folder.path(); }
+    // Folder() + "/" + code + ".vrd", whether written or not.
+    [[nodiscard]] QString Path(const QString& code) const;
+    [[nodiscard]] QString ConnectionString(const QString& code) const;
+    // The module password of this process.
+    [[nodiscard]] static QString Password();
+
+    // A complete Bible of 31,102 verses. Without planted verses it is a copy
+    // of one written once per process, so tests may write it freely.
+    QString WriteBible(const QString& code, const FixtureVerses& planted = {});
+    // The first `rows` verses of the canon.
+    QString WriteShortBible(const QString& code, qint64 rows, const FixtureVerses& planted = {});
+    QString WriteDictionary(const QString& code, const QList<std::pair<QString, QString>>& entries);
+    QString WriteLexicon(const QString& code, const QList<std::pair<qint64, QString>>& entries);
+    // Any bytes at all under a module's name.
+    QString WriteBytes(const QString& code, const QByteArray& bytes);
+    // Runs `sql` on a written module, to damage it on purpose. Returns
+    // SQLite's message when it refuses, else an empty string.
+    [[nodiscard]] QString Execute(const QString& code, const QString& sql);
+
+    // "\cf1 Gen 1:1\cf2 " + words.
+    [[nodiscard]] static QString VerseText(quint32 code, const QString& words);
+    // "fixture words of 1001001": what an unplanted verse says.
+    [[nodiscard]] static QString GeneratedWords(quint32 code);
+
+private:
+    QTemporaryDir m_folder;
+};

@@ -1,0 +1,23 @@
+#include "tools/toolcommands.h"
+
+#include "data/modulecheck.h"
+#include "data/modulepassword.h"
+
+#include <cstdio>
+
+int RunVerify(const QStringList& arguments)
+{
+    if (arguments.size() != 1) {
+        std::fputs("usage: versora-tool verify FILE\n", stderr);
+        return 2;
+    }
+    const QString& path = arguments.first();
+    const ModuleCheckReport report = CheckModuleFile(path, ModulePassword());
+    for (const QString& problem : report.problems)
+        std::printf("%s: %s\n", qUtf8Printable(path), qUtf8Printable(problem));
+    if (!report.Sound())
+        return 1;
+    std::printf("OK: %s module, %lld rows\n", qUtf8Printable(ModuleKindName(*report.kind).toString()),
+                static_cast<long long>(report.rows));
+    return 0;
+}

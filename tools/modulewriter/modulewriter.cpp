@@ -1,0 +1,259 @@
+#include "tools/modulewriter/modulewriter.h"
+
+#include "data/sqlitehandles.h"
+#include "scripture/canon.h"
+#include "scripture/canonsequence.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <span>
+
+#include <unistd.h>
+
+namespace {
+
+QString VerseName(quint32 code)
+{
+    return IsCanonVerse(DecodeVerseCode(code)) ? ReferenceLabel(DecodeVerseCode(code))
+                                               : QString::number(code);
+}
+
+// Makes sure the data is on disk before the rename makes it the module.
+bool SyncToDisk(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
+}
+
+} // namespace
+
+struct ModuleWriter::Impl {
+    ModuleKind kind = ModuleKind::Bible;
+    QString target;
+    QString temporary;
+    SqliteConnection connection;
+    SqliteStatement insertRow;
+    SqliteStatement insertWords; // Bible modules only
+    qint64 rows = 0;
+    bool finished = false;
+
+    [[noreturn]] void Fail(const QString& what) const;
+    void Check(int result) const;
+    void Execute(const char* sql) const;
+    [[nodiscard]] SqliteStatement Prepare(const char* sql) const;
+    void InsertInfo(QStringView key, const QString& value) const;
+    void CreateSchema(const ModuleSource& source, const PasswordVerifier& verifier);
+    void CheckKind(ModuleKind wanted, const char* operation) const;
+    void Run(sqlite3_stmt* statement) const;
+    void Discard();
+};
+
+void ModuleWriter::Impl::Fail(const QString& what) const
+{
+    throw ModuleWriteError(QStringLiteral("Could not write '%1': %2").arg(target, what));
+}
+
+void ModuleWriter::Impl::Check(int result) const
+{
+    if (result != SQLITE_OK)
+        Fail(connection ? SqliteMessage(connection.get())
+                        : QString::fromUtf8(sqlite3_errstr(result)));
+}
+
+void ModuleWriter::Impl::Execute(const char* sql) const
+{
+    Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+SqliteStatement ModuleWriter::Impl::Prepare(const char* sql) const
+{
+    sqlite3_stmt* raw = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql, -1, &raw, nullptr));
+    return SqliteStatement(raw);
+}
+
+void ModuleWriter::Impl::Run(sqlite3_stmt* statement) const
+{
+    const int stepped = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (stepped != SQLITE_DONE)
+        Fail(SqliteMessage(connection.get()));
+}
+
+void ModuleWriter::Impl::InsertInfo(QStringView key, const QString& value) const
+{
+    const SqliteStatement statement = Prepare("INSERT INTO ModuleInfo(Key, Value) VALUES(?1, ?2)");
+    Check(SqliteBindText(statement.get(), 1, key.toString()));
+    Check(SqliteBindText(statement.get(), 2, value));
+    Run(statement.get());
+}
+
+void ModuleWriter::Impl::CreateSchema(const ModuleSource& source, const PasswordVerifier& verifier)
+{
+    // The file becomes the module only by the final rename, so neither a
+    // journal nor a sync per transaction buys anything.
+    Execute("PRAGMA journal_mode = OFF");
+    Execute("PRAGMA synchronous = OFF");
+    Execute("BEGIN");
+    Execute(ModuleInfoSchema);
+    const std::span<const char* const> schema =
+        kind == ModuleKind::Bible        ? std::span<const char* const>(BibleSchema)
+        : kind == ModuleKind::Dictionary ? std::span<const char* const>(DictionarySchema)
+                                         : std::span<const char* const>(LexiconSchema);
+    for (const char* statement : schema)
+        Execute(statement);
+    InsertInfo(InfoFormatVersion, ModuleFormatVersion.toString());
+    InsertInfo(InfoKind, ModuleKindName(kind).toString());
+    InsertInfo(InfoSourceName, source.name);
+    InsertInfo(InfoSourceVersion, source.version);
+    InsertInfo(InfoCreated, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    InsertInfo(InfoPasswordSalt, QString::fromLatin1(verifier.salt.toHex()));
+    InsertInfo(InfoPasswordIterations, QString::number(verifier.iterations));
+    InsertInfo(InfoPasswordKey, QString::fromLatin1(verifier.key.toHex()));
+    if (kind == ModuleKind::Bible) {
+        insertRow = Prepare("INSERT INTO BibleTable(rowid, Code, Text) VALUES(?1, ?2, ?3)");
+        insertWords = Prepare("INSERT INTO SearchText(Code, Words) VALUES(?1, ?2)");
+    } else {
+        insertRow = Prepare("INSERT INTO DictionaryTable(Code, Text) VALUES(?1, ?2)");
+    }
+}
+
+void ModuleWriter::Impl::CheckKind(ModuleKind wanted, const char* operation) const
+{
+    if (finished)
+        Fail(QStringLiteral("the module is already finished"));
+    if (kind != wanted)
+        Fail(QStringLiteral("%1 does not belong in a %2 module")
+                 .arg(QLatin1String(operation), ModuleKindName(kind).toString()));
+}
+
+void ModuleWriter::Impl::Discard()
+{
+    insertRow.reset();
+    insertWords.reset();
+    connection.reset();
+    if (!temporary.isEmpty())
+        QFile::remove(temporary);
+}
+
+ModuleWriter::ModuleWriter(ModuleKind kind, const QString& path, const ModuleSource& source,
+                           const PasswordVerifier& verifier)
+    : m_impl(std::make_unique<Impl>())
+{
+    m_impl->kind = kind;
+    m_impl->target = QFileInfo(path).absoluteFilePath();
+    const QFileInfo target(m_impl->target);
+    if (!target.absoluteDir().exists())
+        m_impl->Fail(QStringLiteral("the folder '%1' does not exist").arg(target.absolutePath()));
+    if (target.isDir())
+        m_impl->Fail(QStringLiteral("a folder of that name is in the way"));
+    if (!IsWellFormed(verifier))
+        m_impl->Fail(QStringLiteral("the password verifier is not well formed"));
+    // A leading dot and a suffix after ".vrd": never taken for an installed module.
+    QTemporaryFile file(QStringLiteral("%1/.%2.XXXXXX").arg(target.absolutePath(), target.fileName()));
+    file.setAutoRemove(false);
+    if (!file.open())
+        m_impl->Fail(file.errorString());
+    m_impl->temporary = file.fileName();
+    file.close();
+    try {
+        sqlite3* raw = nullptr;
+        const int opened = sqlite3_open_v2(m_impl->temporary.toUtf8().constData(), &raw,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        m_impl->connection.reset(raw);
+        m_impl->Check(opened);
+        m_impl->CreateSchema(source, verifier);
+    } catch (...) {
+        m_impl->Discard();
+        throw;
+    }
+}
+
+ModuleWriter::~ModuleWriter()
+{
+    if (!m_impl->finished)
+        m_impl->Discard();
+}
+
+void ModuleWriter::AddVerse(quint32 code, const QString& text, const QString& searchWords)
+{
+    m_impl->CheckKind(ModuleKind::Bible, "a verse");
+    const std::vector<quint32>& canon = CanonVerseCodes();
+    const qint64 row = m_impl->rows + 1;
+    if (row > qint64(canon.size()))
+        m_impl->Fail(QStringLiteral("the canon has only %1 verses").arg(canon.size()));
+    const quint32 expected = canon[size_t(row - 1)];
+    if (code != expected)
+        m_impl->Fail(QStringLiteral("verse %1 came where the canon has %2 (row %3)")
+                         .arg(VerseName(code), VerseName(expected))
+                         .arg(row));
+    sqlite3_stmt* const verse = m_impl->insertRow.get();
+    m_impl->Check(sqlite3_bind_int64(verse, 1, row));
+    m_impl->Check(sqlite3_bind_int64(verse, 2, code));
+    m_impl->Check(SqliteBindText(verse, 3, text));
+    m_impl->Run(verse);
+    sqlite3_stmt* const words = m_impl->insertWords.get();
+    m_impl->Check(sqlite3_bind_int64(words, 1, code));
+    m_impl->Check(SqliteBindText(words, 2, searchWords));
+    m_impl->Run(words);
+    m_impl->rows = row;
+}
+
+void ModuleWriter::AddEntry(const QString& headword, const QString& text)
+{
+    m_impl->CheckKind(ModuleKind::Dictionary, "a headword");
+    sqlite3_stmt* const entry = m_impl->insertRow.get();
+    m_impl->Check(SqliteBindText(entry, 1, headword));
+    m_impl->Check(SqliteBindText(entry, 2, text));
+    m_impl->Run(entry);
+    ++m_impl->rows;
+}
+
+void ModuleWriter::AddEntry(qint64 number, const QString& text)
+{
+    m_impl->CheckKind(ModuleKind::Lexicon, "a Strong's number");
+    sqlite3_stmt* const entry = m_impl->insertRow.get();
+    m_impl->Check(sqlite3_bind_int64(entry, 1, number));
+    m_impl->Check(SqliteBindText(entry, 2, text));
+    m_impl->Run(entry);
+    ++m_impl->rows;
+}
+
+qint64 ModuleWriter::RowCount() const
+{
+    return m_impl->rows;
+}
+
+void ModuleWriter::Finish()
+{
+    Impl& impl = *m_impl;
+    if (impl.finished)
+        impl.Fail(QStringLiteral("the module is already finished"));
+    try {
+        impl.insertRow.reset();
+        impl.insertWords.reset();
+        impl.Execute("COMMIT");
+        impl.Check(sqlite3_close(impl.connection.get()));
+        impl.connection.release(); // closed above
+        if (!SyncToDisk(impl.temporary))
+            impl.Fail(QStringLiteral("the file could not be flushed to disk"));
+        QFile::setPermissions(impl.temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        // rename(2) replaces the old module in one step; readers that have it
+        // open keep reading the old file.
+        if (::rename(QFile::encodeName(impl.temporary).constData(),
+                     QFile::encodeName(impl.target).constData())
+            != 0)
+            impl.Fail(qt_error_string(errno));
+    } catch (...) {
+        impl.Discard();
+        throw;
+    }
+    impl.finished = true;
+}

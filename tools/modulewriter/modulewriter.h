@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/moduleformat.h"
+#include "data/passwordverifier.h"
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+// Writes one module file (data/moduleformat.h). The rows go into a temporary
+// file beside the target, inside one transaction; Finish commits and renames
+// it over the target. Until then, and whenever anything fails, the target is
+// untouched: a failed write leaves no half-made module and keeps the old one.
+//
+//     ModuleWriter writer(ModuleKind::Bible, dir + "/KJV.vrd", {"KJV", "2.10"},
+//                         MakePasswordVerifier(EnsureModulePassword()));
+//     for (each verse of the canon, in order)
+//         writer.AddVerse(code, rtf, SearchWords(visibleText));
+//     writer.Finish();
+//
+// Every failure throws ModuleWriteError with a message for the user.
+
+class ModuleWriteError : public std::runtime_error {
+public:
+    explicit ModuleWriteError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
+
+struct ModuleSource {
+    QString name;    // the module it was made from, such as the SWORD module's name
+    QString version; // that module's version, or empty
+};
+
+class ModuleWriter {
+public:
+    // Throws when the target's folder does not exist or cannot take the
+    // temporary file.
+    ModuleWriter(ModuleKind kind, const QString& path, const ModuleSource& source,
+                 const PasswordVerifier& verifier);
+    // Without Finish, removes the temporary file and leaves the target alone.
+    ~ModuleWriter();
+    ModuleWriter(const ModuleWriter&) = delete;
+    ModuleWriter& operator=(const ModuleWriter&) = delete;
+
+    // Bible modules: the next verse of the canon. Verses come in canonical
+    // order from Genesis 1:1 without gaps, so that the row number is the
+    // absolute verse index; `code` must be that verse's code. A complete
+    // Bible has all 31,102 (versora-tool verify checks it); tests write
+    // shorter ones.
+    void AddVerse(quint32 code, const QString& text, const QString& searchWords);
+    // Dictionary modules: a headword and its entry.
+    void AddEntry(const QString& headword, const QString& text);
+    // Lexicon modules: a Strong's number and its entry.
+    void AddEntry(qint64 number, const QString& text);
+
+    [[nodiscard]] qint64 RowCount() const;
+
+    // Commits and renames the file into place. Nothing can be added after.
+    void Finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
