@@ -1,15 +1,17 @@
+#include "appearance/stylesheet.h"
 #include "reader/rtfreader.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const QString Header = QStringLiteral(
-    "{\\rtf1{\\colortbl;  \\red0\\green0\\blue0; \\red0\\green0\\blue0;  "
-    "\\red165\\green42\\blue42; "
-    "\\red255\\green69\\blue0;  \\red49\\green79\\blue79; \\red255\\green0\\blue0; "
-    "\\red0\\green0\\blue255; \\red0\\green0\\blue0;}{\\fonttbl {\\f1 Verdana;} {\\f2 "
-    "Verdana;}}\\f1\\fs24 ");
+// The header of the default style sheet: no settings file is chosen.
+QString DefaultHeader()
+{
+    LoadStyleSheet();
+    BuildDocumentHeader();
+    return SharedStyleSheet().documentHeader;
+}
 
 // Psalm 119 as a chapter document: 176 verses of KJV text with Strong's
 // numbers in the stored form, about 60 KB like the real chapter.
@@ -19,7 +21,7 @@ QString Psalm119Document()
         "Blessed \\cf3 <835>\\cf2  are the undefiled \\cf3 <8549>\\cf2  in the way \\cf3 "
         "<1870>\\cf2 , who walk \\cf3 <1980>\\cf2  in the {\\i law} \\cf3 <8451>\\cf2  of the "
         "LORD \\cf3 <3068>\\cf2 . ");
-    QString document = Header;
+    QString document = DefaultHeader();
     for (int verse = 1; verse <= 176; ++verse)
         document += QStringLiteral("\\cf1 Ps 119:%1\\cf2  ").arg(verse) + words + words +
                     QStringLiteral("\\par ");

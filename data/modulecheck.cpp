@@ -6,6 +6,7 @@
 #include "scripture/canonsequence.h"
 
 #include <functional>
+#include <limits>
 #include <span>
 
 namespace {
@@ -15,13 +16,6 @@ namespace {
 class RowProblems {
 public:
     RowProblems(QStringList& problems, QStringView table) : m_problems(problems), m_table(table) {}
-    ~RowProblems()
-    {
-        if (m_count > ReportedRowProblems)
-            m_problems << QStringLiteral("%1 more problems like these in %2.")
-                              .arg(m_count - ReportedRowProblems)
-                              .arg(m_table);
-    }
     RowProblems(const RowProblems&) = delete;
     RowProblems& operator=(const RowProblems&) = delete;
 
@@ -29,6 +23,15 @@ public:
     {
         if (m_count++ < ReportedRowProblems)
             m_problems << problem;
+    }
+
+    // Sums up the problems not listed.
+    void Finish()
+    {
+        if (m_count > ReportedRowProblems)
+            m_problems << QStringLiteral("%1 more problems like these in %2.")
+                              .arg(m_count - ReportedRowProblems)
+                              .arg(m_table);
     }
 
 private:
@@ -40,7 +43,7 @@ private:
 QString DescribeCode(qint64 code)
 {
     const Reference reference = DecodeVerseCode(quint32(code));
-    if (code < 0 || code > qint64(UINT32_MAX) || !IsCanonVerse(reference))
+    if (code < 0 || code > qint64(std::numeric_limits<quint32>::max()) || !IsCanonVerse(reference))
         return QString::number(code);
     return QStringLiteral("%1 (%2)").arg(code).arg(ReferenceLabel(reference));
 }
@@ -115,6 +118,7 @@ void CheckBibleTable(const ModuleDatabase& database, ModuleCheckReport& report)
                                                    "text.")
                                         .arg(row));
                });
+    problems.Finish();
     report.rows = row;
     if (row != TotalVerseCount)
         report.problems << QStringLiteral("BibleTable has %1 rows; a Bible has %2.")
@@ -140,6 +144,7 @@ void CheckSearchText(const ModuleDatabase& database, ModuleCheckReport& report)
                                                    "text.")
                                         .arg(DescribeCode(code)));
                });
+    problems.Finish();
     if (row != TotalVerseCount)
         report.problems << QStringLiteral("SearchText has %1 rows; a Bible has %2.")
                                .arg(row)

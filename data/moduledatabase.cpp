@@ -6,13 +6,16 @@
 
 namespace {
 
-bool IsBlank(const char* text)
+// True unless what follows a statement is only blanks and comments. Text
+// that does not even compile counts as a statement too.
+bool HasSecondStatement(sqlite3* connection, const char* tail)
 {
-    for (; *text; ++text) {
-        if (!QChar::isSpace(uchar(*text)))
-            return false;
-    }
-    return true;
+    if (!tail || !*tail)
+        return false;
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(connection, tail, -1, &raw, nullptr);
+    const SqliteStatement next(raw);
+    return prepared != SQLITE_OK || next;
 }
 
 SqliteConnection OpenReadOnly(const QString& path)
@@ -75,7 +78,7 @@ SqliteStatement ModuleDatabase::Prepare(const QString& sql) const
         ThrowSqliteError(prepared);
     if (!statement)
         throw ComError(E_FAIL_RESULT, QStringLiteral("The statement is empty."));
-    if (tail && !IsBlank(tail))
+    if (HasSecondStatement(Handle(), tail))
         throw ComError(E_FAIL_RESULT, QStringLiteral("Only one statement can be run at a time."));
     return statement;
 }

@@ -8,7 +8,8 @@ enum class RtfWord : quint8 {
     Unknown,
     Character, // stands for one character, such as \tab or \emdash
     Paragraph, // \par
-    Bold,      // the parameter 0 turns each switch off
+    // Switches: on without a parameter or with any but 0.
+    Bold,
     Italic,
     Underline,        // \ul and its dotted, double, wave ... forms
     UnderlineNone,    // \ulnone

@@ -34,6 +34,14 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Makes KJV.vrd, WEB.vrd, Greek.vrd and Hebrew.vrd next to the reader from
+# the SWORD modules Debian ships, when they are missing.
+import_modules() {
+    say "Modules: making those that are missing in $BUILD_DIR"
+    cmake -DTOOL="$BUILD_DIR/tools/versora-tool" -DMODULE_DIR="$BUILD_DIR" \
+        -P "$ROOT/scripts/import-modules.cmake"
+}
+
 build_project() {
     say "Configuring in $BUILD_DIR"
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null

@@ -1,8 +1,13 @@
 #include "data/recordset.h"
 
+#include "data/modulecheck.h"
 #include "scripture/canon.h"
 #include "scripture/canonsequence.h"
 #include "support/fixturemodules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +270,7 @@ TEST_F(RecordsetTest, StatementsThatCannotRunAreRefusedWithTheReason)
         {"select * from BibleTable where Code = ?1", {}, "The statement takes 1 parameters, but 0 were given."},
         {"select * from BibleTable", {1, 2}, "The statement takes 0 parameters, but 2 were given."},
         {"select 1; delete from BibleTable", {}, "Only one statement can be run at a time."},
+        {"select 1; garbage", {}, "Only one statement can be run at a time."},
         {"delete from BibleTable", {}, "attempt to write a readonly database"},
         {"select Verse from BibleTable", {}, "no such column: Verse"},
         {"   ", {}, "The statement is empty."},
@@ -282,7 +288,7 @@ TEST_F(RecordsetTest, StatementsThatCannotRunAreRefusedWithTheReason)
         }
     }
     Recordset check;
-    OpenBible(check, QStringLiteral("KJV"));
+    OpenBible(check, QStringLiteral("KJV"), QStringLiteral("select * from BibleTable; -- all\n"));
     check.Move(2);
     EXPECT_EQ(CurrentCode(check), 1001003u);
 }
@@ -313,6 +319,46 @@ TEST_F(RecordsetTest, TheConnectionStringMustNameAModule)
     } catch (const ComError& error) {
         EXPECT_EQ(error.Description(), QStringLiteral("The connection string names no module file."));
     }
+}
+
+TEST_F(RecordsetTest, ReadingLeavesTheModuleFileUntouched)
+{
+    const QString path = m_modules.WriteBible(QStringLiteral("KJV"));
+    const QDateTime past = QDateTime(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    const auto snapshot = [&] {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return std::make_pair(file.readAll(), QFileInfo(path).lastModified().toUTC());
+    };
+    const auto before = snapshot();
+    ASSERT_EQ(before.second, past);
+    {
+        Recordset page;
+        CCustomRs row;
+        OpenBible(page, QStringLiteral("KJV"));
+        page.BindToRecordset(&row);
+        while (!page.IsEOF())
+            page.MoveNext();
+        page.MoveFirst();
+        page.Move(31081);
+        Recordset search;
+        OpenBible(search, QStringLiteral("KJV"),
+                  QStringLiteral("select * from BibleTable where Code in "
+                                 "(select Code from SearchText where Words like ?1)"),
+                  {QStringLiteral("% words of 1001%")});
+        EXPECT_FALSE(search.IsEOF());
+        EXPECT_TRUE(CheckModuleFile(path, FixtureModules::Password()).Sound());
+        EXPECT_THROW(OpenBible(search, QStringLiteral("KJV"),
+                               QStringLiteral("update BibleTable set Text = ''")),
+                     ComError);
+    }
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(QDir(m_modules.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"KJV.vrd"});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "reader/rtfreader.h"
 
+#include "app/profile.h"
+#include "appearance/stylesheet.h"
 #include "support/richtextpromises.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +11,14 @@
 
 namespace {
 
-// The header every document starts with, as the default style sheet builds it.
-const std::string DefaultHeader =
-    R"({\rtf1{\colortbl;  \red0\green0\blue0; \red0\green0\blue0;  \red165\green42\blue42; )"
-    R"(\red255\green69\blue0;  \red49\green79\blue79; \red255\green0\blue0; )"
-    R"(\red0\green0\blue255; \red0\green0\blue0;}{\fonttbl {\f1 Verdana;} {\f2 Verdana;}}\f1\fs24 )";
+// The header every document starts with, built from the default style sheet.
+std::string DefaultHeader()
+{
+    SetProfileFileName({}); // no settings file: every key takes its default
+    LoadStyleSheet();
+    BuildDocumentHeader();
+    return SharedStyleSheet().documentHeader.toStdString();
+}
 
 // A run as the cases write it: its text and the fields of its format that
 // differ from the defaults, in the order Describe gives them.
@@ -121,18 +126,19 @@ const std::string Brown = "cf=#a52a2a f=Verdana";
 
 std::vector<Case> Cases()
 {
+    const std::string header = DefaultHeader();
     return {
         // The documents the program builds.
         {"header/verse",
-         DefaultHeader + R"(\cf1 Gen 1:1\cf2 In the beginning \cf3 <7225>\cf2 God\par })",
+         header + R"(\cf1 Gen 1:1\cf2 In the beginning \cf3 <7225>\cf2 God\par })",
          {{{"Gen 1:1In the beginning ", Verdana}, {"<7225>", Brown}, {"God", Verdana}}, {}}},
         {"header/dictionary entry",
-         DefaultHeader + R"(\cf1\b AGAPE\b0\cf2  love})",
+         header + R"(\cf1\b AGAPE\b0\cf2  love})",
          {{{"AGAPE", "b " + Verdana}, {" love", Verdana}}}},
         {"header/words of Jesus and a cross reference",
-         DefaultHeader + R"(\cf6 Follow me.\cf5  \{Gen-3-16\}})",
+         header + R"(\cf6 Follow me.\cf5  \{Gen-3-16\}})",
          {{{"Follow me.", "cf=#ff0000 f=Verdana"}, {" {Gen-3-16}", "cf=#314f4f f=Verdana"}}}},
-        {"header/empty body", DefaultHeader + "}", {{}}},
+        {"header/empty body", header + "}", {{}}},
 
         // Tables.
         {"tables/colour and font",
@@ -224,7 +230,9 @@ std::vector<Case> Cases()
          R"(c{\pict\wmetafile8 0102ff}d{\header H}e{\*\unknown{\b x}y}f{\footnote n}g})",
          {{{"abcdefg", ""}}}},
         {"hidden/binary data", R"({\pict\bin3 }}}}g)", {{{"g", ""}}}},
-        {"hidden/unknown control words", R"(a\foo b\bar-12 c\x\y d\zz5e)", {{{"abcde", ""}}}},
+        {"hidden/unknown control words",
+         R"(a\foo b\bar-12 c\x\y d\zz5e\B f\stylesheets g)",
+         {{{"abcdefg", ""}}}},
         {"hidden/destinations outside every group do not hide", R"(a\*b\info c)", {{{"abc", ""}}}},
 
         // Malformed input.
@@ -263,9 +271,9 @@ TEST(RtfReader, InputsGiveTheirRuns)
 
 TEST(RtfReader, PlainTextJoinsParagraphsWithLineFeeds)
 {
-    const RichDocument chapter =
-        Read(DefaultHeader + R"(\cf1 Ps 117:1\cf2  O praise \cf3 <1984>\cf2  the LORD\par )"
-                             R"(\cf1 Ps 117:2\cf2  For his merciful kindness\line is great\par })");
+    const RichDocument chapter = Read(
+        DefaultHeader() + R"(\cf1 Ps 117:1\cf2  O praise \cf3 <1984>\cf2  the LORD\par )"
+                          R"(\cf1 Ps 117:2\cf2  For his merciful kindness\line is great\par })");
     EXPECT_EQ(PlainText(chapter),
               QStringLiteral("Ps 117:1 O praise <1984> the LORD\n"
                              "Ps 117:2 For his merciful kindness\u2028is great\n"));

@@ -2,11 +2,11 @@
 
 #include "data/connectionstring.h"
 #include "data/modulepassword.h"
-#include "data/searchwords.h"
 #include "data/sqlitehandles.h"
 #include "scripture/canon.h"
 #include "scripture/canonsequence.h"
 #include "scripture/modulecatalogue.h"
+#include "search/searchwords.h"
 #include "tools/modulewriter/modulewriter.h"
 
 #include <QFile>
@@ -41,10 +41,10 @@ void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
         const auto found = planted.constFind(code);
         if (found == planted.constEnd()) {
             const QString words = FixtureModules::GeneratedWords(code);
-            writer.AddVerse(code, FixtureModules::VerseText(code, words), SearchWords(words));
+            writer.AddVerse(code, FixtureModules::VerseText(code, words), NormalizeSearchWords(words));
         } else {
             writer.AddVerse(code, FixtureModules::VerseText(code, found->text),
-                            found->words.value_or(SearchWords(VisibleWords(found->text))));
+                            found->words.value_or(NormalizeSearchWords(VisibleWords(found->text))));
         }
     }
     writer.Finish();

@@ -22,7 +22,7 @@
 //
 // Every verse's Text is "\cf1 <label>\cf2 " followed by its words: those
 // planted for it, or GeneratedWords(code). Its SearchText row holds the words
-// as SearchWords() reduces them, after the markup below has been taken out;
+// as NormalizeSearchWords() reduces them, after the markup below has been taken out;
 // plant `words` as well where a test needs something else.
 
 struct FixtureVerse {

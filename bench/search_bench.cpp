@@ -1,0 +1,81 @@
+#include "app/profile.h"
+#include "data/modulepassword.h"
+#include "data/recordset.h"
+#include "scripture/modulecatalogue.h"
+#include "scripture/readingstate.h"
+#include "search/searchcommand.h"
+#include "search/searchexecution.h"
+
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+// One search as the window runs it, with every step of the Search command
+// and a fresh connection per search, on the real KJV.
+//
+//     VERSORA_MODULE_DIR=build/test-modules build/bench/search_bench
+//
+// The module folder must hold KJV.vrd (versora-tool import engKJV2006eb KJV)
+// and the module password must be set as for the reader.
+
+namespace {
+
+QString KjvConnection()
+{
+    return ModuleConnectionString(ModulePath(QStringLiteral("KJV")), ModulePassword());
+}
+
+void Search(benchmark::State& state, const QString& text, SearchChoices choices)
+{
+    const QString connection = KjvConnection();
+    quint32 hits = 0;
+    for (auto _ : state) {
+        if (!PrepareSearch(text, choices) || !RunSearch(connection)) {
+            state.SkipWithError("the search did not run");
+            return;
+        }
+        hits = SharedState().searchHits.count;
+    }
+    state.counters["hits"] = double(hits);
+}
+
+const SearchChoices EveryWord;
+const SearchChoices AnyWords = {SearchModeAnyWords, true, 0, 65};
+const SearchChoices Phrase = {SearchModePhrase, true, 0, 65};
+const SearchChoices WholeWords = {SearchModeEveryWord, false, 0, 65};
+
+BENCHMARK_CAPTURE(Search, EveryWord, QStringLiteral("lord shepherd"), EveryWord)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, AnyWords, QStringLiteral("lord shepherd"), AnyWords)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, Phrase, QStringLiteral("the lord said"), Phrase)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, WholeWord, QStringLiteral("Lord"), WholeWords)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, WholeWordPhrase, QStringLiteral("the lord said"),
+                  SearchChoices{SearchModePhrase, false, 0, 65})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, NewTestamentOnly, QStringLiteral("lord shepherd"),
+                  SearchChoices{SearchModeAnyWords, true, 39, 65})
+    ->Unit(benchmark::kMillisecond);
+// "and" stands in more than 15,000 verses: the run stops at the cap.
+BENCHMARK_CAPTURE(Search, ReachesTheCap, QStringLiteral("and"), EveryWord)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SetUpSettingsFile(); // where the module password may be kept
+    if (!QFileInfo::exists(ModulePath(QStringLiteral("KJV")))) {
+        std::fprintf(stderr, "search_bench: no KJV.vrd in the module folder; set %s\n",
+                     ModuleDirectoryVariable);
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

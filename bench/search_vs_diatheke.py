@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Whole-process search times of versora-tool against diatheke on the same KJV.
+
+Usage: search_vs_diatheke.py VERSORA_TOOL MODULE_DIR [--runs N]
+
+MODULE_DIR holds KJV.vrd (imported from Debian's sword-text-kjv) and the module
+password must be set as for the tool (VERSORA_MODULE_PASSWORD or the settings
+file). diatheke's indexed (lucene) search needs the index that mkfastmod
+writes next to the module, so the SWORD folder is copied to a temporary
+folder first and the index is built there; /usr/share/sword is not touched.
+
+Prints the median wall-clock time of each command, the hit count each reports,
+and the ratio diatheke / versora-tool per pair.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+
+SWORD_KJV = "engKJV2006eb"
+
+
+def run_once(command, environment):
+    start = time.perf_counter()
+    result = subprocess.run(command, env=environment, capture_output=True, text=True)
+    elapsed = time.perf_counter() - start
+    if result.returncode != 0:
+        raise SystemExit(f"{command[0]} failed ({result.returncode}): {result.stderr.strip()}")
+    return elapsed, result.stdout
+
+
+def median_time(command, environment, runs):
+    times = []
+    output = ""
+    for _ in range(runs):
+        elapsed, output = run_once(command, environment)
+        times.append(elapsed)
+    return statistics.median(times), output
+
+
+def versora_count(output):
+    match = re.search(r"^(\d+) results$", output, re.MULTILINE)
+    return int(match.group(1)) if match else -1
+
+
+def diatheke_count(output):
+    match = re.search(r"(\d+) matches total", output)
+    return int(match.group(1)) if match else -1
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("tool")
+    parser.add_argument("modules")
+    parser.add_argument("--runs", type=int, default=7)
+    arguments = parser.parse_args()
+
+    with tempfile.TemporaryDirectory() as folder:
+        sword = os.path.join(folder, "sword")
+        shutil.copytree("/usr/share/sword", sword)
+        environment = dict(os.environ, SWORD_PATH=sword)
+        start = time.perf_counter()
+        subprocess.run(["mkfastmod", SWORD_KJV], env=environment, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        print(f"mkfastmod {SWORD_KJV}: {time.perf_counter() - start:.1f} s (once)")
+
+        tool = [arguments.tool, "search", "KJV", "--modules", arguments.modules]
+        diatheke = ["diatheke", "-b", SWORD_KJV]
+        pairs = [
+            ("every word 'lord shepherd' / multiword",
+             tool + ["lord", "shepherd"], diatheke + ["-s", "multiword", "-k", "lord shepherd"]),
+            ("phrase 'the lord said' / phrase",
+             tool + ["--mode", "phrase", "the", "lord", "said"],
+             diatheke + ["-s", "phrase", "-k", "the lord said"]),
+            ("every word 'lord shepherd' / lucene '+lord +shepherd'",
+             tool + ["lord", "shepherd"], diatheke + ["-s", "lucene", "-k", "+lord +shepherd"]),
+            ("phrase 'the lord said' / lucene phrase",
+             tool + ["--mode", "phrase", "the", "lord", "said"],
+             diatheke + ["-s", "lucene", "-k", '"the lord said"']),
+        ]
+        print(f"medians of {arguments.runs} runs, whole process")
+        for name, ours, theirs in pairs:
+            ours_time, ours_output = median_time(ours, environment, arguments.runs)
+            theirs_time, theirs_output = median_time(theirs, environment, arguments.runs)
+            print(f"{name}:\n"
+                  f"  versora-tool {ours_time * 1000:8.1f} ms  {versora_count(ours_output):5d} hits\n"
+                  f"  diatheke     {theirs_time * 1000:8.1f} ms  {diatheke_count(theirs_output):5d} hits\n"
+                  f"  ratio {theirs_time / ours_time:.1f}x")
+
+
+if __name__ == "__main__":
+    main()

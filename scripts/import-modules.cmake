@@ -1,0 +1,36 @@
+# Makes the Versora modules of Debian's SWORD modules with versora-tool:
+# KJV.vrd, WEB.vrd, Greek.vrd and Hebrew.vrd in MODULE_DIR, each only when it
+# is missing, or, with REFRESH, also when it is older than the tool.
+# CONFIG_DIR, when given, replaces the user's configuration folder, so that
+# the module password a test run generates stays out of the user's settings.
+#
+#   cmake -DTOOL=build/tools/versora-tool -DMODULE_DIR=build [-DREFRESH=ON]
+#         [-DCONFIG_DIR=...] -P scripts/import-modules.cmake
+set(modules
+    engKJV2006eb KJV
+    engWEB2015eb WEB
+    StrongsGreek Greek
+    StrongsHebrew Hebrew)
+
+set(environment)
+if(CONFIG_DIR)
+    file(MAKE_DIRECTORY "${CONFIG_DIR}")
+    set(environment "XDG_CONFIG_HOME=${CONFIG_DIR}")
+endif()
+file(MAKE_DIRECTORY "${MODULE_DIR}")
+while(modules)
+    list(POP_FRONT modules source code)
+    set(module "${MODULE_DIR}/${code}.vrd")
+    if(EXISTS "${module}" AND NOT (REFRESH AND "${TOOL}" IS_NEWER_THAN "${module}"))
+        message(STATUS "${code}.vrd is there")
+        continue()
+    endif()
+    message(STATUS "Making ${code}.vrd from the SWORD module ${source}")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env ${environment}
+                "${TOOL}" import ${source} ${code} --modules "${MODULE_DIR}"
+        RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "versora-tool import ${source} ${code} failed")
+    endif()
+endwhile()

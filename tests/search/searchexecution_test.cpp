@@ -1,0 +1,155 @@
+#include "data/connectionstring.h"
+#include "scripture/canonsequence.h"
+#include "scripture/readingstate.h"
+#include "search/searchcommand.h"
+#include "search/searchexecution.h"
+#include "support/capturingsink.h"
+#include "support/fixturemodules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Bible = QStringLiteral("KJV");
+
+QList<quint32> SharedHits()
+{
+    const SearchHitList& hits = SharedState().searchHits;
+    return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
+}
+
+// Searches fixture modules through the Search command's steps and the run of
+// the active Bible page, as the window does.
+class SearchExecution : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSharedState(); }
+
+    // The hits of one search on `code`, or nothing when the search failed
+    // (its error box is then in m_sink.shown).
+    std::optional<QList<quint32>> Search(const QString& text, const SearchChoices& choices = {},
+                                         const QString& code = Bible)
+    {
+        if (!PrepareSearch(text, choices))
+            return std::nullopt;
+        if (!RunSearch(m_modules.ConnectionString(code)))
+            return std::nullopt;
+        return SharedHits();
+    }
+
+    // Hits that a failing search must leave alone.
+    static void SetPreviousHits(const QList<quint32>& codes)
+    {
+        SearchHitList& hits = SharedState().searchHits;
+        std::copy(codes.begin(), codes.end(), hits.codes.begin());
+        hits.count = quint32(codes.size());
+    }
+
+    FixtureModules m_modules;
+    CapturingSink m_sink;
+};
+
+TEST_F(SearchExecution, NoHitStillCompletesWithCountZero)
+{
+    m_modules.WriteBible(Bible);
+    SetPreviousHits({1001001, 1001002});
+    EXPECT_EQ(Search(QStringLiteral("zebulun")), QList<quint32>{});
+    EXPECT_TRUE(m_sink.shown.isEmpty());
+}
+
+TEST_F(SearchExecution, AWordInEveryRowGivesTheFirstFifteenThousandCodesInCanonicalOrder)
+{
+    m_modules.WriteBible(Bible);
+    const std::optional<QList<quint32>> hits = Search(QStringLiteral("fixture"));
+    ASSERT_TRUE(hits);
+    ASSERT_EQ(hits->size(), qsizetype(SearchHitList::Capacity));
+    const std::vector<quint32>& canon = CanonVerseCodes();
+    EXPECT_TRUE(std::equal(hits->begin(), hits->end(), canon.begin()));
+}
+
+TEST_F(SearchExecution, AFailedOpenKeepsThePreviousHitsAndReportsIt)
+{
+    m_modules.WriteBible(Bible);
+    const QList<quint32> previous = {1001001, 19023001, 66022021};
+    const QString wrongPassword =
+        ModuleConnectionString(m_modules.Path(Bible), QStringLiteral("not it"));
+    const QString missingModule = m_modules.ConnectionString(QStringLiteral("WEB"));
+    struct Failure {
+        QString connection;
+        QString description;
+    };
+    for (const Failure& failure :
+         {Failure{wrongPassword, QStringLiteral("Not a valid password.")},
+          Failure{missingModule, QStringLiteral("Could not find file '%1'.")
+                                     .arg(m_modules.Path(QStringLiteral("WEB")))}}) {
+        SetPreviousHits(previous);
+        m_sink.shown.clear();
+        ASSERT_TRUE(PrepareSearch(QStringLiteral("fixture"), {}));
+        EXPECT_FALSE(RunSearch(failure.connection));
+        EXPECT_EQ(SharedHits(), previous);
+        ASSERT_EQ(m_sink.shown.size(), 1);
+        EXPECT_TRUE(m_sink.shown.first().endsWith("\n\n" + failure.description))
+            << qPrintable(m_sink.shown.first());
+    }
+}
+
+TEST_F(SearchExecution, AModuleWithoutSearchWordsOrBibleTextIsNotSearchable)
+{
+    m_modules.WriteBible(Bible);
+    ASSERT_EQ(m_modules.Execute(Bible, QStringLiteral("drop table SearchText")), QString());
+    m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Aaron", "Moses' brother"}});
+    EXPECT_FALSE(Search(QStringLiteral("fixture")));
+    EXPECT_FALSE(Search(QStringLiteral("Aaron"), {}, QStringLiteral("Easton")));
+    EXPECT_EQ(m_sink.shown,
+              (QStringList{"Versora|Run-time error `-2147467259 (80004005)'\n\nThe module 'KJV' "
+                           "cannot be searched: it has no search index.",
+                           "Versora|Run-time error `-2147467259 (80004005)'\n\nThe module "
+                           "'Easton' cannot be searched: it holds no Bible text."}));
+}
+
+TEST_F(SearchExecution, AFailureWhileReadingKeepsTheCodesReadSoFar)
+{
+    m_modules.WriteBible(Bible);
+    // A view that fails on the first verse of Exodus, after all of Genesis.
+    ASSERT_EQ(m_modules.Execute(
+                  Bible, QStringLiteral("alter table SearchText rename to Words;"
+                                        "create view SearchText as select Code, case when Code = "
+                                        "2001001 then abs(-9223372036854775808) else Words end "
+                                        "as Words from Words")),
+              QString());
+    SetPreviousHits({66022021});
+    EXPECT_FALSE(Search(QStringLiteral("fixture")));
+    const std::vector<quint32>& canon = CanonVerseCodes();
+    EXPECT_EQ(SharedHits(), QList<quint32>(canon.begin(), canon.begin() + 1533));
+    EXPECT_EQ(m_sink.shown.size(), 1);
+}
+
+TEST_F(SearchExecution, AnyWordsInTheNewTestamentFindsOnlyNewTestamentVerses)
+{
+    m_modules.WriteBible(Bible, {{1001002, "the lamb"},
+                                 {1001003, "a shepherd"},
+                                 {40001001, "a shepherd"},
+                                 {43001029, "Behold the Lamb of God"},
+                                 {66022021, "the grace"}});
+    EXPECT_EQ(Search(QStringLiteral("lamb shepherd"), {SearchModeAnyWords, true, 39, 65}),
+              (QList<quint32>{40001001, 43001029}));
+    EXPECT_EQ(Search(QStringLiteral("lamb shepherd"), {SearchModeAnyWords, true, 0, 38}),
+              (QList<quint32>{1001002, 1001003}));
+}
+
+TEST_F(SearchExecution, WholeWordsStandBetweenBlanksPunctuationAndTheEndsOfTheVerse)
+{
+    m_modules.WriteBible(Bible, {{1001002, "the Lords of the Philistines"},
+                                 {1001003, "the Lord, and Moses"},
+                                 {1001004, "Lord, thou knowest"},
+                                 {1001005, "blessed be the LORD"},
+                                 {1001006, "the LORD \\cf3 <3068>\\cf2 said"},
+                                 {1001007, "a landlord"}});
+    const QList<quint32> wholeWord = {1001003, 1001004, 1001005, 1001006};
+    EXPECT_EQ(Search(QStringLiteral("Lord"), {SearchModeEveryWord, false}), wholeWord);
+    EXPECT_EQ(Search(QStringLiteral("Lord")),
+              (QList<quint32>{1001002, 1001003, 1001004, 1001005, 1001006, 1001007}));
+    EXPECT_EQ(Search(QStringLiteral("the  lord   said"), {SearchModePhrase, false}),
+              QList<quint32>{1001006});
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "support/fixturemodules.h"
+#include "support/toolrun.h"
+
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The search command on the fixture modules.
+ToolRun RunSearch(const QStringList& arguments)
+{
+    return RunTool(QStringList{QStringLiteral("search")} + arguments);
+}
+
+struct ToolCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    QString output;
+    QString errorPart; // found in standard error
+};
+
+void PrintTo(const ToolCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const QString NoOutput;
+
+std::vector<ToolCase> ToolCases()
+{
+    return {
+        {"EveryWordPartialByDefault",
+         {"KJV", "lamb"},
+         0,
+         "Gen 1:2\nJohn 1:29\nRev 5:6\n3 results\n",
+         {}},
+        {"WordsJoinIntoOnePhrase",
+         {"KJV", "--mode", "phrase", "the", "lamb"},
+         0,
+         "Gen 1:2\nJohn 1:29\n2 results\n",
+         {}},
+        {"AnyWordsFromAbbreviationToNumber",
+         {"KJV", "--mode", "any", "--from", "matt", "--to", "66", "lamb", "shepherd"},
+         0,
+         "Matt 1:1\nJohn 1:29\nRev 5:6\n3 results\n",
+         {}},
+        {"FullBookNamesInAnyCase",
+         {"KJV", "--from", "REVELATION OF JOHN", "--to", "psalms", "lamb"},
+         0,
+         "John 1:29\nRev 5:6\n2 results\n",
+         {}},
+        {"WholeWords", {"KJV", "--whole-words", "Lamb"}, 0, "Gen 1:2\nJohn 1:29\n2 results\n", {}},
+        {"NoHit", {"KJV", "zebulun"}, 0, "0 results\n", {}},
+        {"TooShort", {"KJV", "ab"}, 2, NoOutput, "at least 3 characters"},
+        {"SpacesOnly", {"KJV", "   "}, 2, NoOutput, "no word"},
+        {"UnknownMode", {"KJV", "--mode", "all", "lamb"}, 2, NoOutput, "'all' is not understood"},
+        {"UnknownBook",
+         {"KJV", "--from", "Hezekiah", "lamb"},
+         2,
+         NoOutput,
+         "'Hezekiah' is not understood"},
+        {"BookNumberOutsideTheCanon",
+         {"KJV", "--to", "67", "lamb"},
+         2,
+         NoOutput,
+         "'67' is not understood"},
+        {"OptionWithoutValue", {"KJV", "lamb", "--to"}, 2, NoOutput, "--to needs a value"},
+        {"UnknownOption", {"KJV", "--fast", "lamb"}, 2, NoOutput, "unknown option '--fast'"},
+        {"NoText", {"KJV"}, 2, NoOutput, "needs a module code and the text"},
+        {"CodeThatIsAPath", {"../KJV", "lamb"}, 2, NoOutput, "'../KJV' is not a module code"},
+        {"MissingModule", {"WEB", "lamb"}, 1, NoOutput, "Could not find file"},
+        {"TextAfterDoubleDash", {"KJV", "--", "--fast"}, 0, "0 results\n", {}},
+    };
+}
+
+class SearchTool : public ::testing::TestWithParam<ToolCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_modules = new FixtureModules;
+        s_modules->WriteBible(QStringLiteral("KJV"), {{1001002, "the lamb"},
+                                                      {1001003, "a shepherd"},
+                                                      {40001001, "a shepherd"},
+                                                      {43001029, "Behold the Lamb of God"},
+                                                      {66005006, "stood a Lambkin"}});
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_modules;
+        s_modules = nullptr;
+    }
+
+    static FixtureModules* s_modules;
+};
+
+FixtureModules* SearchTool::s_modules = nullptr;
+
+TEST_P(SearchTool, PrintsTheHitsOrSaysWhatIsWrong)
+{
+    const ToolCase& c = GetParam();
+    const ToolRun run = RunSearch(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(run.errors);
+    EXPECT_EQ(run.output, c.output);
+    if (c.errorPart.isEmpty())
+        EXPECT_EQ(run.errors, QString());
+    else
+        EXPECT_TRUE(run.errors.contains(c.errorPart)) << qPrintable(run.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchTool, ::testing::ValuesIn(ToolCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "tools/modulewriter/modulewriter.h"
+
+#include "data/moduledatabase.h"
+#include "data/recordset.h"
+#include "scripture/canonsequence.h"
+#include "support/fixturemodules.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class ModuleWriterTest : public ::testing::Test {
+protected:
+    [[nodiscard]] QString Target(const QString& code) const { return m_modules.Path(code); }
+
+    [[nodiscard]] QStringList FolderEntries() const
+    {
+        return QDir(m_modules.Folder())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    static QByteArray Bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WriteVerses(ModuleWriter& writer, qint64 count)
+    {
+        for (qint64 i = 0; i < count; ++i) {
+            const quint32 code = CanonVerseCodes()[size_t(i)];
+            writer.AddVerse(code, FixtureModules::VerseText(code, QStringLiteral("words")),
+                            QStringLiteral(" words "));
+        }
+    }
+
+    static const PasswordVerifier& Verifier()
+    {
+        static const PasswordVerifier verifier = MakePasswordVerifier(FixtureModules::Password());
+        return verifier;
+    }
+
+    FixtureModules m_modules;
+};
+
+TEST_F(ModuleWriterTest, ABibleIsWrittenInCanonOrderWithItsMetadata)
+{
+    ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", "2.10"}, Verifier());
+    WriteVerses(writer, 40);
+    EXPECT_EQ(writer.RowCount(), 40);
+    EXPECT_FALSE(QFile::exists(Target("KJV")));
+    writer.Finish();
+    EXPECT_EQ(FolderEntries(), QStringList{"KJV.vrd"});
+
+    const ModuleDatabase database = ModuleDatabase::Open(Target("KJV"), FixtureModules::Password());
+    EXPECT_EQ(database.Kind(), ModuleKind::Bible);
+    EXPECT_EQ(database.Info(InfoSourceName), QStringLiteral("KJV"));
+    EXPECT_EQ(database.Info(InfoSourceVersion), QStringLiteral("2.10"));
+    EXPECT_FALSE(database.Info(InfoCreated).isEmpty());
+    const SqliteStatement rows = database.Prepare(QStringLiteral(
+        "SELECT BibleTable.rowid, BibleTable.Code, Words FROM BibleTable "
+        "JOIN SearchText ON SearchText.Code = BibleTable.Code ORDER BY BibleTable.rowid"));
+    qint64 row = 0;
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        EXPECT_EQ(sqlite3_column_int64(rows.get(), 0), row + 1);
+        EXPECT_EQ(sqlite3_column_int64(rows.get(), 1), CanonVerseCodes()[size_t(row)]);
+        EXPECT_EQ(SqliteColumnText(rows.get(), 2), QStringLiteral(" words "));
+        ++row;
+    }
+    EXPECT_EQ(row, 40);
+
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(Target("KJV")).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+    EXPECT_FALSE(Bytes(Target("KJV")).contains(FixtureModules::Password().toUtf8()));
+}
+
+TEST_F(ModuleWriterTest, VersesOutOfCanonOrderAreRefusedAndNothingIsLeft)
+{
+    {
+        ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", {}}, Verifier());
+        WriteVerses(writer, 2);
+        try {
+            writer.AddVerse(1001004, QStringLiteral("skipped one"), QStringLiteral(" "));
+            FAIL() << "no error";
+        } catch (const ModuleWriteError& error) {
+            EXPECT_NE(std::string(error.what()).find("verse Gen 1:4 came where the canon has Gen 1:3"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_TRUE(FolderEntries().isEmpty()) << FolderEntries().join(u' ').toStdString();
+}
+
+TEST_F(ModuleWriterTest, AnAbandonedWriteKeepsTheOldModule)
+{
+    const QString path = m_modules.WriteShortBible(QStringLiteral("KJV"), 3);
+    const QByteArray before = Bytes(path);
+    {
+        ModuleWriter writer(ModuleKind::Bible, path, {"KJV", {}}, Verifier());
+        WriteVerses(writer, 10);
+    }
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(FolderEntries(), QStringList{"KJV.vrd"});
+}
+
+TEST_F(ModuleWriterTest, AFinishedWriteReplacesTheOldModule)
+{
+    const QString path = m_modules.WriteShortBible(QStringLiteral("KJV"), 3);
+    ModuleWriter writer(ModuleKind::Bible, path, {"KJV", {}}, Verifier());
+    WriteVerses(writer, 5);
+    writer.Finish();
+    Recordset recordset;
+    recordset.Open(QStringLiteral("select * from BibleTable"), m_modules.ConnectionString("KJV"),
+                   adOpenForwardOnly, adLockReadOnly, adCmdTableDirect);
+    recordset.Move(4);
+    EXPECT_EQ(recordset.Field(0).toUInt(), 1001005u);
+    EXPECT_EQ(FolderEntries(), QStringList{"KJV.vrd"});
+}
+
+TEST_F(ModuleWriterTest, DictionariesAndLexiconsKeepTheirCodeTypes)
+{
+    {
+        ModuleWriter dictionary(ModuleKind::Dictionary, Target("Easton"), {"Easton", {}}, Verifier());
+        dictionary.AddEntry(QStringLiteral("Aaron"), QStringLiteral("\\b Aaron\\b0 , the brother"));
+        dictionary.Finish();
+        ModuleWriter lexicon(ModuleKind::Lexicon, Target("Greek"), {"StrongsGreek", {}}, Verifier());
+        lexicon.AddEntry(26, QStringLiteral("agape"));
+        lexicon.Finish();
+    }
+    const struct {
+        const char* code;
+        QVariant key;
+        QMetaType::Type type;
+    } cases[] = {{"Easton", QStringLiteral("Aaron"), QMetaType::QString},
+                 {"Greek", 26, QMetaType::LongLong}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.code);
+        Recordset recordset;
+        recordset.Open(QStringLiteral("select * from DictionaryTable where Code = ?1"),
+                       m_modules.ConnectionString(QString::fromUtf8(test.code)), adOpenForwardOnly,
+                       adLockReadOnly, adCmdTableDirect, {test.key});
+        ASSERT_FALSE(recordset.IsEOF());
+        EXPECT_EQ(recordset.Field(0).typeId(), test.type);
+    }
+}
+
+TEST_F(ModuleWriterTest, MisuseIsRefusedWithAMessage)
+{
+    const auto expectError = [](const std::function<void()>& action, const char* fragment) {
+        try {
+            action();
+            ADD_FAILURE() << "no error for " << fragment;
+        } catch (const ModuleWriteError& error) {
+            EXPECT_NE(std::string(error.what()).find(fragment), std::string::npos) << error.what();
+        }
+    };
+    ModuleWriter dictionary(ModuleKind::Dictionary, Target("Easton"), {"Easton", {}}, Verifier());
+    expectError([&] { dictionary.AddVerse(1001001, {}, {}); },
+                "a verse does not belong in a dictionary module");
+    expectError([&] { dictionary.AddEntry(qint64(5), {}); },
+                "a Strong's number does not belong in a dictionary module");
+    dictionary.AddEntry(QStringLiteral("Abba"), QStringLiteral("father"));
+    dictionary.Finish();
+    expectError([&] { dictionary.Finish(); }, "already finished");
+    expectError([&] { dictionary.AddEntry(QStringLiteral("Abel"), {}); }, "already finished");
+
+    expectError(
+        [&] { ModuleWriter(ModuleKind::Bible, m_modules.Folder() + "/missing/KJV.vrd", {}, Verifier()); },
+        "does not exist");
+    QDir().mkpath(Target("Folder"));
+    expectError([&] { ModuleWriter(ModuleKind::Bible, Target("Folder"), {}, Verifier()); },
+                "a folder of that name is in the way");
+    expectError([&] { ModuleWriter(ModuleKind::Bible, Target("KJV"), {}, PasswordVerifier{}); },
+                "not well formed");
+    EXPECT_EQ(FolderEntries(), (QStringList{"Easton.vrd", "Folder.vrd"}));
+}
+
+} // namespace

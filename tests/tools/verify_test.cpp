@@ -1,0 +1,144 @@
+#include "data/modulecheck.h"
+
+#include "data/modulepassword.h"
+#include "support/fixturemodules.h"
+#include "support/toolrun.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VerifyTest : public ::testing::Test {
+protected:
+    [[nodiscard]] ModuleCheckReport Check(const QString& code) const
+    {
+        return CheckModuleFile(m_modules.Path(code), FixtureModules::Password());
+    }
+
+    FixtureModules m_modules;
+};
+
+TEST_F(VerifyTest, SoundModulesOfEachKindPass)
+{
+    m_modules.WriteBible(QStringLiteral("KJV"));
+    m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Aaron", "brother of Moses"}, {"Abba", "father"}});
+    m_modules.WriteLexicon(QStringLiteral("Greek"), {{1, "alpha"}, {26, "agape"}, {5624, "opheleo"}});
+    const struct {
+        const char* code;
+        ModuleKind kind;
+        qint64 rows;
+    } cases[] = {{"KJV", ModuleKind::Bible, 31102},
+                 {"Easton", ModuleKind::Dictionary, 2},
+                 {"Greek", ModuleKind::Lexicon, 3}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.code);
+        const ModuleCheckReport report = Check(QString::fromUtf8(test.code));
+        EXPECT_TRUE(report.Sound()) << report.problems.join(u'\n').toStdString();
+        EXPECT_EQ(report.kind, test.kind);
+        EXPECT_EQ(report.rows, test.rows);
+    }
+}
+
+// Damage done to a sound module, and the first problem the checker names.
+struct Damage {
+    const char* name;
+    const char* code;
+    const char* sql;
+    const char* firstProblem;
+    qsizetype problemCount;
+};
+
+TEST_F(VerifyTest, EachFaultIsNamed)
+{
+    m_modules.WriteBible(QStringLiteral("KJV"));
+    const Damage damages[] = {
+        {"wrongCode", "KJV", "UPDATE BibleTable SET Code = 99 WHERE rowid = 3",
+         "Row 3 of BibleTable holds 99 where the canon has 1001003 (Gen 1:3).", 1},
+        {"swappedRowids", "KJV",
+         "UPDATE BibleTable SET rowid = 40000 WHERE rowid = 2; "
+         "UPDATE BibleTable SET rowid = 2 WHERE rowid = 3; "
+         "UPDATE BibleTable SET rowid = 3 WHERE rowid = 40000",
+         "Row 2 of BibleTable holds 1001003 (Gen 1:3) where the canon has 1001002 (Gen 1:2).", 2},
+        {"missingVerse", "KJV", "DELETE FROM BibleTable WHERE Code = 66022021",
+         "BibleTable has 31101 rows; a Bible has 31102.", 1},
+        {"missingWords", "KJV", "DELETE FROM SearchText WHERE Code = 1001005",
+         "SearchText holds 1001006 (Gen 1:6) where the canon has 1001005 (Gen 1:5).",
+         ReportedRowProblems + 2},
+        {"blobText", "KJV", "UPDATE BibleTable SET Text = x'00' WHERE rowid = 7",
+         "Row 7 of BibleTable has a Text that is not text.", 1},
+        {"renamedColumn", "KJV", "ALTER TABLE SearchText RENAME COLUMN Words TO W",
+         "Table SearchText has the columns (Code INTEGER, W TEXT), not (Code INTEGER, Words TEXT).",
+         1},
+        {"noSource", "KJV", "DELETE FROM ModuleInfo WHERE Key = 'SourceName'",
+         "ModuleInfo lacks the key SourceName.", 1},
+        {"blobInDictionary", "Easton", "INSERT INTO DictionaryTable VALUES(x'01', 'x')",
+         "1 rows of DictionaryTable have a Code of another type than text.", 1},
+        {"emptyDictionary", "Easton", "DELETE FROM DictionaryTable", "DictionaryTable is empty.", 1},
+        {"wordInLexicon", "Greek", "INSERT INTO DictionaryTable VALUES('G26', 'x')",
+         "1 rows of DictionaryTable have a Code of another type than integer.", 1},
+        {"noTable", "Greek", "DROP TABLE DictionaryTable", "Table DictionaryTable is missing.", 1},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const QString code = QString::fromUtf8(damage.code);
+        if (code == u"KJV")
+            m_modules.WriteBible(code);
+        else if (code == u"Easton")
+            m_modules.WriteDictionary(code, {{"Aaron", "brother of Moses"}});
+        else
+            m_modules.WriteLexicon(code, {{26, "agape"}});
+        ASSERT_EQ(m_modules.Execute(code, QString::fromUtf8(damage.sql)), QString());
+        const ModuleCheckReport report = Check(code);
+        ASSERT_FALSE(report.Sound());
+        EXPECT_EQ(report.problems.first(), QString::fromUtf8(damage.firstProblem));
+        EXPECT_EQ(report.problems.size(), damage.problemCount)
+            << report.problems.join(u'\n').toStdString();
+    }
+}
+
+// The command itself: its output and exit status.
+class VerifyCommandTest : public VerifyTest {
+protected:
+    struct Result {
+        int exitCode = -1;
+        QString output;
+    };
+
+    [[nodiscard]] Result Run(const QStringList& arguments, const QString& password) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        environment.insert(QLatin1String(ModulePasswordVariable), password);
+        const ToolRun run = RunTool(QStringList{"verify"} + arguments, environment);
+        return {run.exitCode, run.output};
+    }
+
+    QTemporaryDir m_config;
+};
+
+TEST_F(VerifyCommandTest, PrintsOkAndExitsZeroOnlyForASoundModule)
+{
+    const QString good = m_modules.WriteBible(QStringLiteral("KJV"));
+    const QString shortBible = m_modules.WriteShortBible(QStringLiteral("Short"), 100);
+    const QString password = FixtureModules::Password();
+
+    const Result sound = Run({good}, password);
+    EXPECT_EQ(sound.exitCode, 0);
+    EXPECT_EQ(sound.output, QStringLiteral("OK: bible module, 31102 rows\n"));
+
+    const Result tooShort = Run({shortBible}, password);
+    EXPECT_EQ(tooShort.exitCode, 1);
+    EXPECT_TRUE(tooShort.output.contains(
+        QStringLiteral("%1: BibleTable has 100 rows; a Bible has 31102.\n").arg(shortBible)))
+        << tooShort.output.toStdString();
+
+    const Result wrongPassword = Run({good}, password + u'x');
+    EXPECT_EQ(wrongPassword.exitCode, 1);
+    EXPECT_EQ(wrongPassword.output, QStringLiteral("%1: Not a valid password.\n").arg(good));
+
+    EXPECT_EQ(Run({}, password).exitCode, 2);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "tools/toolcommands.h"
+
+#include "app/profile.h"
+#include "data/comerror.h"
+#include "data/modulepassword.h"
+#include "scripture/modulecatalogue.h"
+#include "tools/import/progressbar.h"
+#include "tools/import/swordimport.h"
+#include "tools/import/swordlibrary.h"
+#include "tools/modulewriter/modulewriter.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char Usage[] = "usage: versora-tool import SWORD_MODULE CODE [--modules DIR]\n";
+
+void PrintError(const QString& message)
+{
+    std::fprintf(stderr, "versora-tool import: %s\n", qUtf8Printable(message));
+}
+
+QString KindName(SwordModuleKind kind)
+{
+    switch (kind) {
+    case SwordModuleKind::Bible:
+        return QStringLiteral("Bible");
+    case SwordModuleKind::Lexicon:
+        return QStringLiteral("lexicon");
+    case SwordModuleKind::Dictionary:
+        return QStringLiteral("dictionary");
+    case SwordModuleKind::Unsupported:
+        break;
+    }
+    return QStringLiteral("cannot be imported");
+}
+
+void PrintAvailableModules(const SwordLibrary& library)
+{
+    const QList<SwordModuleInfo> modules = library.Modules();
+    if (modules.isEmpty()) {
+        std::fputs("No SWORD modules are installed (on Debian: apt-get install sword-text-kjv "
+                   "sword-text-web sword-dict-strongs-greek sword-dict-strongs-hebrew).\n",
+                   stderr);
+        return;
+    }
+    std::fputs("Installed SWORD modules:\n", stderr);
+    for (const SwordModuleInfo& module : modules) {
+        std::fprintf(stderr, "  %-16s %-8s %s (%s)\n", qUtf8Printable(module.name),
+                     qUtf8Printable(module.abbreviation), qUtf8Printable(module.description),
+                     qUtf8Printable(KindName(module.kind)));
+    }
+}
+
+// The code names the module file, so it must not be able to name any other
+// path: letters, digits, "_" and "-" only.
+bool IsValidModuleCode(const QString& code)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return pattern.match(code).hasMatch();
+}
+
+// The configured module password; when there is none, a new one is made and
+// stored in the settings file. It is never printed.
+QString PasswordForNewModule()
+{
+    if (!ModulePassword().isEmpty())
+        return ModulePassword();
+    const QString password = EnsureModulePassword();
+    std::fprintf(stderr,
+                 "No module password was configured: a new one has been generated and stored "
+                 "in %s (section \"%s\", key \"%s\").\n",
+                 qUtf8Printable(ProfileFileName()), qUtf8Printable(ModulePasswordSection.toString()),
+                 qUtf8Printable(ModulePasswordKey.toString()));
+    return password;
+}
+
+void PrintSummary(const ImportRequest& request, const ImportSummary& summary)
+{
+    std::printf("Wrote %s: %s, %lld rows, from %s %s (%s).\n", qUtf8Printable(request.path),
+                qUtf8Printable(ModuleKindName(summary.kind).toString()),
+                static_cast<long long>(summary.rows), qUtf8Printable(request.source.name),
+                qUtf8Printable(request.source.version), qUtf8Printable(request.source.description));
+    if (summary.emptyVerses > 0)
+        std::printf("%lld verses of the canon are not in the source and have their label alone.\n",
+                    static_cast<long long>(summary.emptyVerses));
+    if (summary.joinedVerses > 0)
+        std::printf("%lld verses of the source have no place in the KJV versification and were "
+                    "joined to the verse before them.\n",
+                    static_cast<long long>(summary.joinedVerses));
+}
+
+} // namespace
+
+int RunImport(const QStringList& arguments)
+{
+    if (arguments.size() != 2) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const QString& swordName = arguments[0];
+    const QString& code = arguments[1];
+    if (!IsValidModuleCode(code)) {
+        PrintError(QStringLiteral("'%1' cannot be a module code: use letters, digits, '_' and "
+                                  "'-' only, such as KJV")
+                       .arg(code));
+        return 2;
+    }
+    try {
+        const SwordLibrary library;
+        const std::optional<SwordModuleInfo> source = library.FindModule(swordName);
+        if (!source) {
+            PrintError(QStringLiteral("there is no SWORD module named '%1'.").arg(swordName));
+            PrintAvailableModules(library);
+            return 1;
+        }
+        const QString directory = ToolModuleDirectory();
+        if (!QDir().mkpath(directory)) {
+            PrintError(QStringLiteral("cannot create the module folder %1").arg(directory));
+            return 1;
+        }
+        const ImportRequest request{*source, QDir(directory).filePath(code + ModuleExtension.toString()),
+                                    PasswordForNewModule()};
+        ImportSummary summary;
+        {
+            ProgressBar bar;
+            const QString reading = QStringLiteral("Reading %1").arg(source->name);
+            const QString writing = QStringLiteral("Writing %1").arg(request.path);
+            summary = ImportSwordModule(
+                library, request,
+                {[&](qsizetype done, qsizetype total) { bar.Update(reading, done, total); },
+                 [&](qsizetype done, qsizetype total) { bar.Update(writing, done, total); }});
+        }
+        PrintSummary(request, summary);
+        return 0;
+    } catch (const ImportError& error) {
+        PrintError(QString::fromStdString(error.what()));
+    } catch (const ModuleWriteError& error) {
+        PrintError(QString::fromStdString(error.what()));
+    } catch (const ComError& error) {
+        PrintError(error.Description());
+    }
+    return 1;
+}

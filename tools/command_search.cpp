@@ -1,0 +1,157 @@
+#include "tools/toolcommands.h"
+
+#include "data/modulepassword.h"
+#include "data/recordset.h"
+#include "scripture/canon.h"
+#include "scripture/modulecatalogue.h"
+#include "scripture/readingstate.h"
+#include "search/searchcommand.h"
+#include "search/searchexecution.h"
+
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct SearchArguments {
+    QString moduleCode;
+    QStringList words;
+    SearchChoices choices;
+};
+
+void Complain(const QString& message)
+{
+    std::fprintf(stderr, "versora-tool search: %s\n", qUtf8Printable(message));
+}
+
+// The list index of a book given by full name, abbreviation or number, in
+// any case.
+std::optional<int> BookIndex(const QString& name)
+{
+    bool isNumber = false;
+    const int number = name.toInt(&isNumber);
+    if (isNumber)
+        return number >= 1 && number <= BookCount ? std::optional(number - 1) : std::nullopt;
+    for (int index = 0; index < BookCount; ++index) {
+        const BookEntry& book = CanonTable[index];
+        if (name.compare(book.fullName, Qt::CaseInsensitive) == 0 ||
+            name.compare(book.abbreviation, Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return std::nullopt;
+}
+
+std::optional<SearchMode> ModeFromName(const QString& name)
+{
+    if (name == u"every")
+        return SearchModeEveryWord;
+    if (name == u"any")
+        return SearchModeAnyWords;
+    if (name == u"phrase")
+        return SearchModePhrase;
+    return std::nullopt;
+}
+
+// A module code names a file in the module folder; letters and digits only,
+// so that it cannot lead anywhere else.
+bool IsModuleCode(const QString& code)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]+$"));
+    return pattern.match(code).hasMatch();
+}
+
+// The value of an option that needs one, or nullopt (with a message) when it
+// is missing or not understood.
+template <typename Parse>
+auto OptionValue(const QStringList& arguments, qsizetype& position, Parse parse)
+    -> decltype(parse(QString()))
+{
+    const QString option = arguments.at(position);
+    if (++position >= arguments.size()) {
+        Complain(option + QStringLiteral(" needs a value"));
+        return std::nullopt;
+    }
+    auto value = parse(arguments.at(position));
+    if (!value)
+        Complain(QStringLiteral("%1: '%2' is not understood").arg(option, arguments.at(position)));
+    return value;
+}
+
+std::optional<SearchArguments> ParseArguments(const QStringList& arguments)
+{
+    SearchArguments parsed;
+    QStringList positional;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (optionsEnded || !argument.startsWith(u"--")) {
+            positional.append(argument);
+        } else if (argument == u"--") {
+            optionsEnded = true;
+        } else if (argument == u"--whole-words") {
+            parsed.choices.partialMatch = false;
+        } else if (argument == u"--mode") {
+            const auto mode = OptionValue(arguments, i, ModeFromName);
+            if (!mode)
+                return std::nullopt;
+            parsed.choices.mode = *mode;
+        } else if (argument == u"--from" || argument == u"--to") {
+            const auto book = OptionValue(arguments, i, BookIndex);
+            if (!book)
+                return std::nullopt;
+            (argument == u"--from" ? parsed.choices.fromBookIndex : parsed.choices.toBookIndex) =
+                *book;
+        } else {
+            Complain(QStringLiteral("unknown option '%1'").arg(argument));
+            return std::nullopt;
+        }
+    }
+    if (positional.size() < 2) {
+        Complain(QStringLiteral("needs a module code and the text to search for"));
+        return std::nullopt;
+    }
+    parsed.moduleCode = positional.takeFirst();
+    if (!IsModuleCode(parsed.moduleCode)) {
+        Complain(QStringLiteral("'%1' is not a module code").arg(parsed.moduleCode));
+        return std::nullopt;
+    }
+    parsed.words = positional;
+    return parsed;
+}
+
+void PrintHits(const SearchHitList& hits)
+{
+    QByteArray output;
+    for (quint32 i = 0; i < hits.count; ++i)
+        output += ReferenceLabel(DecodeVerseCode(hits.codes[i])).toUtf8() + '\n';
+    output += QByteArray::number(hits.count) + " results\n";
+    std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+}
+
+} // namespace
+
+int RunSearchCommand(const QStringList& arguments)
+{
+    const std::optional<SearchArguments> parsed = ParseArguments(arguments);
+    if (!parsed)
+        return 2;
+    const QString text = parsed->words.join(u' ');
+    if (text.size() < MinimumSearchTextLength) {
+        Complain(QStringLiteral("'%1' is too short: a search needs at least %2 characters")
+                     .arg(text)
+                     .arg(MinimumSearchTextLength));
+        return 2;
+    }
+    if (!PrepareSearch(text, parsed->choices)) {
+        Complain(QStringLiteral("the text holds no word to search for"));
+        return 2;
+    }
+    const QString connection =
+        ModuleConnectionString(ModulePath(parsed->moduleCode), ModulePassword());
+    if (!RunSearch(connection))
+        return 1;
+    PrintHits(SharedState().searchHits);
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/moduleformat.h"
+#include "tools/import/swordlibrary.h"
+
+#include <QString>
+
+// Turns one SWORD module into one Versora module: a Bible into the 31,102
+// rows of the canon with their search words, a Strong's lexicon into entries
+// keyed by number, a dictionary into entries keyed by headword. The module
+// writer makes the file beside its target and renames it only when it is
+// complete, so a failure leaves no half-made module.
+
+struct ImportRequest {
+    SwordModuleInfo source;
+    QString path;     // the module file to make, such as ".../KJV.vrd"
+    QString password; // the module password, kept only as a verifier
+};
+
+struct ImportSummary {
+    ModuleKind kind = ModuleKind::Bible;
+    qint64 rows = 0;
+    qsizetype emptyVerses = 0;  // Bible verses the source lacks
+    qsizetype joinedVerses = 0; // source verses joined to the verse before them
+};
+
+// The phases of an import, for a progress display.
+struct ImportProgress {
+    ProgressCallback reading;
+    ProgressCallback writing;
+};
+
+// Throws ImportError (a module kind or markup that cannot be imported) or
+// ModuleWriteError (the file cannot be made).
+[[nodiscard]] ImportSummary ImportSwordModule(const SwordLibrary& library,
+                                              const ImportRequest& request,
+                                              const ImportProgress& progress);

@@ -1,0 +1,317 @@
+#include "tools/import/swordlibrary.h"
+
+#include "scripture/canon.h"
+
+#include <swlog.h>
+#include <swmgr.h>
+#include <swmodule.h>
+#include <versekey.h>
+#include <versificationmgr.h>
+
+#include <QHash>
+#include <QSet>
+
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+QString FromSword(const char* text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+QString ConfigEntry(const sword::SWModule& module, const char* key)
+{
+    return FromSword(module.getConfigEntry(key));
+}
+
+bool HasFeature(const sword::SWModule& module, const char* feature)
+{
+    const sword::ConfigEntMap& config = module.getConfig();
+    for (auto it = config.lower_bound("Feature"); it != config.upper_bound("Feature"); ++it) {
+        if (it->second == feature)
+            return true;
+    }
+    return false;
+}
+
+SwordModuleKind KindOf(const sword::SWModule& module)
+{
+    const char* type = module.getType();
+    if (std::strcmp(type, sword::SWMgr::MODTYPE_BIBLES) == 0)
+        return SwordModuleKind::Bible;
+    if (std::strcmp(type, sword::SWMgr::MODTYPE_LEXDICTS) == 0)
+        return HasFeature(module, "GreekDef") || HasFeature(module, "HebrewDef")
+                   ? SwordModuleKind::Lexicon
+                   : SwordModuleKind::Dictionary;
+    return SwordModuleKind::Unsupported;
+}
+
+SwordModuleInfo InfoOf(const sword::SWModule& module)
+{
+    SwordModuleInfo info;
+    info.name = FromSword(module.getName());
+    info.abbreviation = ConfigEntry(module, "Abbreviation");
+    info.description = FromSword(module.getDescription());
+    info.version = ConfigEntry(module, "Version");
+    info.sourceType = ConfigEntry(module, "SourceType");
+    if (info.sourceType.isEmpty())
+        info.sourceType = QStringLiteral("Plain");
+    info.versification = ConfigEntry(module, "Versification");
+    if (info.versification.isEmpty())
+        info.versification = QStringLiteral("KJV");
+    info.kind = KindOf(module);
+    return info;
+}
+
+QString RawEntry(sword::SWModule& module)
+{
+    return FromSword(module.getRawEntry());
+}
+
+// Debian's StrongsHebrew.conf lacks Encoding and SourceType, so libsword takes
+// its UTF-8 text for Latin-1 and encodes it a second time when it renders it.
+// The configuration is completed before the module is made.
+class CorrectingManager : public sword::SWMgr {
+public:
+    CorrectingManager() : sword::SWMgr(nullptr, nullptr, false) { load(); }
+
+protected:
+    sword::SWModule* createModule(const char* name, const char* driver,
+                                  sword::ConfigEntMap& section) override
+    {
+        if (std::strcmp(name, "StrongsHebrew") == 0) {
+            AddIfMissing(section, "Encoding", "UTF-8");
+            AddIfMissing(section, "SourceType", "TEI");
+        }
+        return sword::SWMgr::createModule(name, driver, section);
+    }
+
+private:
+    static void AddIfMissing(sword::ConfigEntMap& section, const char* key, const char* value)
+    {
+        if (section.find(key) == section.end())
+            section.insert(sword::ConfigEntMap::value_type(key, value));
+    }
+};
+
+std::unique_ptr<sword::VerseKey> NewVerseKey(const char* versification)
+{
+    auto key = std::make_unique<sword::VerseKey>();
+    key->setVersificationSystem(versification);
+    key->setIntros(false);
+    return key;
+}
+
+bool IsCanonBook(const sword::VerseKey& key)
+{
+    const QString osisName = FromSword(key.getOSISBookName());
+    for (const BookEntry& book : CanonTable) {
+        if (book.abbreviation == osisName)
+            return true;
+    }
+    return false;
+}
+
+// Reads a Bible slot by slot of the KJV versification.
+class BibleReader {
+public:
+    BibleReader(sword::SWModule& module, const ProgressCallback& progress)
+        : m_module(module), m_progress(progress)
+    {
+    }
+
+    SwordBible Read()
+    {
+        auto target = NewVerseKey("KJV");
+        std::unique_ptr<sword::VerseKey> source(
+            static_cast<sword::VerseKey*>(m_module.createKey()));
+        source->setIntros(false);
+        for (target->setPosition(sword::TOP); !target->popError(); target->increment()) {
+            m_bible.verses.append(QStringList());
+            ReadSlot(*target, *source);
+            if (m_bible.verses.size() % 1000 == 0)
+                m_progress(m_bible.verses.size(), TotalVerseCount);
+        }
+        if (m_bible.verses.size() != TotalVerseCount)
+            throw ImportError(QStringLiteral("libsword's KJV versification has %1 verses, not %2")
+                                  .arg(m_bible.verses.size())
+                                  .arg(TotalVerseCount));
+        JoinUnplacedVerses(*source);
+        m_progress(TotalVerseCount, TotalVerseCount);
+        return std::move(m_bible);
+    }
+
+private:
+    // The source verses that libsword maps the target verse to: one, a range,
+    // or none when the source's versification lacks it.
+    void ReadSlot(const sword::VerseKey& target, sword::VerseKey& source)
+    {
+        source.clearBounds();
+        source.positionFrom(target);
+        if (source.popError())
+            return;
+        if (!source.isBoundSet()) {
+            ReadSourceVerse(source);
+            return;
+        }
+        sword::VerseKey verse(source.getLowerBound());
+        const sword::VerseKey last(source.getUpperBound());
+        for (; verse.compare(last) <= 0 && !verse.popError(); verse.increment())
+            ReadSourceVerse(verse);
+    }
+
+    // A source verse that two target verses map to is read for the first only.
+    void ReadSourceVerse(const sword::VerseKey& verse)
+    {
+        const long index = verse.getIndex();
+        if (!IsCanonBook(verse) || m_slotOfSource.contains(index))
+            return;
+        m_slotOfSource.emplace(index, m_bible.verses.size() - 1);
+        m_module.setKey(verse);
+        const QString entry = RawEntry(m_module);
+        if (!entry.trimmed().isEmpty())
+            m_bible.verses.last().append(entry);
+    }
+
+    void JoinUnplacedVerses(const sword::VerseKey& sourceKind)
+    {
+        sword::VerseKey verse(sourceKind);
+        verse.clearBounds();
+        qsizetype slot = -1;
+        for (verse.setPosition(sword::TOP); !verse.popError(); verse.increment()) {
+            if (!IsCanonBook(verse))
+                continue;
+            const auto placed = m_slotOfSource.find(verse.getIndex());
+            if (placed != m_slotOfSource.end()) {
+                slot = placed->second;
+                continue;
+            }
+            m_module.setKey(verse);
+            const QString entry = RawEntry(m_module);
+            if (slot >= 0 && !entry.trimmed().isEmpty()) {
+                m_bible.verses[slot].append(entry);
+                ++m_bible.joinedVerses;
+            }
+        }
+    }
+
+    sword::SWModule& m_module;
+    const ProgressCallback& m_progress;
+    SwordBible m_bible;
+    std::unordered_map<long, qsizetype> m_slotOfSource;
+};
+
+} // namespace
+
+class SwordLibrary::Private {
+public:
+    Private()
+    {
+        sword::SWLog::getSystemLog()->setLogLevel(sword::SWLog::LOG_ERROR);
+    }
+
+    sword::SWModule& Module(const QString& name)
+    {
+        sword::SWModule* module = manager.getModule(name.toUtf8().constData());
+        if (module == nullptr)
+            throw ImportError(QStringLiteral("there is no SWORD module named '%1'").arg(name));
+        return *module;
+    }
+
+    CorrectingManager manager;
+};
+
+SwordLibrary::SwordLibrary() : m_private(std::make_unique<Private>()) {}
+
+SwordLibrary::~SwordLibrary() = default;
+
+QList<SwordModuleInfo> SwordLibrary::Modules() const
+{
+    QList<SwordModuleInfo> modules;
+    for (const auto& [name, module] : m_private->manager.getModules())
+        modules.append(InfoOf(*module));
+    return modules;
+}
+
+std::optional<SwordModuleInfo> SwordLibrary::FindModule(QStringView name) const
+{
+    const QList<SwordModuleInfo> modules = Modules();
+    for (const SwordModuleInfo& module : modules) {
+        if (module.name.compare(name, Qt::CaseInsensitive) == 0)
+            return module;
+    }
+    std::optional<SwordModuleInfo> found;
+    for (const SwordModuleInfo& module : modules) {
+        if (module.abbreviation.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = module;
+    }
+    return found;
+}
+
+SwordBible SwordLibrary::ReadBible(const QString& moduleName,
+                                   const ProgressCallback& progress) const
+{
+    return BibleReader(m_private->Module(moduleName), progress).Read();
+}
+
+QList<SwordEntry> SwordLibrary::ReadLexicon(const QString& moduleName,
+                                            const ProgressCallback& progress) const
+{
+    sword::SWModule& module = m_private->Module(moduleName);
+    // The keys are zero-padded numbers ("00430"); a key that is not there
+    // lands on a neighbouring entry, so every key is checked after the read.
+    module.setPosition(sword::BOTTOM);
+    const QString lastKey = FromSword(module.getKeyText());
+    const int last = lastKey.toInt();
+    QList<SwordEntry> entries;
+    for (int number = 1; number <= last; ++number) {
+        const QString padded = QStringLiteral("%1").arg(number, lastKey.size(), 10, QChar(u'0'));
+        module.setKey(padded.toUtf8().constData());
+        const QString markup = RawEntry(module);
+        if (FromSword(module.getKeyText()) == padded)
+            entries.append({QString::number(number), markup});
+        if (number % 500 == 0)
+            progress(number, last);
+    }
+    progress(last, last);
+    return entries;
+}
+
+QList<SwordEntry> SwordLibrary::ReadDictionary(const QString& moduleName,
+                                               const ProgressCallback& progress) const
+{
+    sword::SWModule& module = m_private->Module(moduleName);
+    QList<SwordEntry> entries;
+    QSet<QString> seen;
+    for (module.setPosition(sword::TOP); !module.popError(); module.increment()) {
+        const QString key = FromSword(module.getKeyText());
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        entries.append({key, RawEntry(module)});
+        if (entries.size() % 500 == 0)
+            progress(entries.size(), 0);
+    }
+    progress(entries.size(), entries.size());
+    return entries;
+}
+
+QList<SwordBook> SwordLibrary::KjvVersification()
+{
+    const sword::VersificationMgr::System* system =
+        sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem("KJV");
+    QList<SwordBook> books;
+    for (int index = 0; system != nullptr && index < system->getBookCount(); ++index) {
+        const sword::VersificationMgr::Book* book = system->getBook(index);
+        SwordBook entry{FromSword(book->getLongName()), FromSword(book->getOSISName()), {}};
+        for (int chapter = 1; chapter <= book->getChapterMax(); ++chapter)
+            entry.verseCounts.append(book->getVerseMax(chapter));
+        books.append(entry);
+    }
+    return books;
+}
