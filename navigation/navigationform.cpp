@@ -35,6 +35,7 @@ CNavigationForm::CNavigationForm(QWidget* parent) : QWidget(parent), m_tree(new 
     layout->addWidget(m_tree);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_tree->setUniformRowHeights(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setDragDropMode(QAbstractItemView::NoDragDrop);

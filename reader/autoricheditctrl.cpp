@@ -68,10 +68,7 @@ void CAutoRichEditCtrl::ShowRichDocument(const RichDocument& document)
         for (const TextRun& run : paragraph.runs)
             cursor.insertText(run.text, ToTextFormat(run.format));
     }
-    QTextDocument* previous = this->document();
-    setDocument(built);
-    if (previous && previous->parent() == this)
-        previous->deleteLater();
+    setDocument(built); // deletes the document shown before when it is ours
     m_text = PlainText(document);
 }
 
