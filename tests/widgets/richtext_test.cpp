@@ -1,4 +1,5 @@
 #include "readerwindow.h"
+#include "textformat.h"
 
 #include "appearance/stylesheet.h"
 #include "reader/autoricheditctrl.h"
@@ -26,13 +27,7 @@ struct Look {
 
 Look LookAt(const CAutoRichEditCtrl& control, qint32 position)
 {
-    // The fragment that holds the character; a paragraph end has the format
-    // of its block's last fragment.
-    const QTextBlock block = control.document()->findBlock(position);
-    QTextCharFormat format = block.charFormat();
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-        if (it.fragment().position() <= position)
-            format = it.fragment().charFormat();
+    const QTextCharFormat format = FormatAt(control, position);
     Look look;
     look.bold = format.fontWeight() >= QFont::Bold;
     if (format.hasProperty(QTextFormat::ForegroundBrush))

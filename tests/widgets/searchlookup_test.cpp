@@ -1,4 +1,5 @@
 #include "readerwindow.h"
+#include "textformat.h"
 
 #include "app/broadcast.h"
 #include "app/profile.h"
@@ -63,16 +64,6 @@ QList<quint32> Hits()
 {
     const SearchHitList& hits = SharedState().searchHits;
     return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
-}
-
-QTextCharFormat FormatAt(const CAutoRichEditCtrl& control, qint32 position)
-{
-    const QTextBlock block = control.document()->findBlock(position);
-    QTextCharFormat format = block.charFormat();
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-        if (it.fragment().position() <= position)
-            format = it.fragment().charFormat();
-    return format;
 }
 
 // A point inside the character at a position of the control.
