@@ -2,8 +2,8 @@
 // the RTF into the text control, find every verse's label, and mark the
 // active verse and the search words — offscreen, on the real KJV.
 //
-//     XDG_CONFIG_HOME=build/test-modules-config VERSORA_MODULE_DIR=build/test-modules \
-//         build/bench/bench_chapterdisplay --benchmark_repetitions=10
+//     XDG_CONFIG_HOME=build/test-modules-config VERSORA_MODULE_DIR=build/test-modules
+//     build/bench/bench_chapterdisplay --benchmark_repetitions=10
 //
 // The median of the repetitions is the figure to read.
 
