@@ -1,7 +1,8 @@
 // The chapter read of the Bible page, on a full-size module: positioning at
 // Revelation 22 (31,081 rows from the first) and reading its 21 rows, by a
 // seeking Move(n) against stepping every row. Also what every search and
-// lookup pays to open a module, and what writing a whole Bible costs.
+// lookup pays to open a module, and what writing a whole Bible costs, for
+// the importer and for the tests.
 //
 //   build/bench/bench_recordset --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
@@ -101,6 +102,15 @@ void WriteFullBible(benchmark::State& state)
         Modules().WriteShortBible(QStringLiteral("Written"), TotalVerseCount);
 }
 BENCHMARK(WriteFullBible)->Unit(benchmark::kMillisecond);
+
+// What a test pays for a full Bible with words of its own in a few verses.
+void FixtureBibleWithPlantedVerses(benchmark::State& state)
+{
+    const FixtureVerses planted = {{1001001, "In the beginning"}, {43003016, "For God so loved"}};
+    for (auto _ : state)
+        Modules().WriteBible(QStringLiteral("Planted"), planted);
+}
+BENCHMARK(FixtureBibleWithPlantedVerses)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -96,6 +96,11 @@ QString ModulePath(const QString& code)
 {
     QString directory;
     GetProgramDirectory(directory);
+    return ModulePath(directory, code);
+}
+
+QString ModulePath(const QString& directory, const QString& code)
+{
     return directory + u'/' + code + ModuleExtension.toString();
 }
 

@@ -52,6 +52,8 @@ void ResetProgramDirectoryCache();
 
 // The program directory, a separator, the code and the module extension.
 [[nodiscard]] QString ModulePath(const QString& code);
+// The same in the given directory.
+[[nodiscard]] QString ModulePath(const QString& directory, const QString& code);
 
 // Appends every module of the list whose file (or any directory entry of that
 // name) exists, then sets count.

@@ -11,9 +11,11 @@ namespace {
 
 // Commands are added here as they are built.
 constexpr auto Commands = std::to_array<ToolCommand>({
+    {"chapter", "CODE REF", RunChapterCommand},
 #ifdef VERSORA_TOOL_IMPORT
     {"import", "SWORD_MODULE CODE", RunImport},
 #endif
+    {"lookup", "WORD [--book N] [--dictionary CODE]", RunLookupCommand},
     {"search", "CODE [--mode every|any|phrase] [--whole-words] [--from BOOK] [--to BOOK] TEXT...",
      RunSearchCommand},
     {"verify", "FILE", RunVerify},

@@ -4,18 +4,29 @@
 
 #include <cstdio>
 
-bool TakeModuleDirectoryOption(QStringList& arguments)
+bool TakeOption(QStringList& arguments, const char* name, std::optional<QString>& value)
 {
-    const qsizetype position = arguments.indexOf(QStringLiteral("--modules"));
+    const qsizetype position = arguments.indexOf(QLatin1String(name));
     if (position < 0)
         return true;
     if (position + 1 >= arguments.size()) {
-        std::fputs("versora-tool: --modules needs a folder\n", stderr);
+        std::fprintf(stderr, "versora-tool: %s needs a value\n", name);
         return false;
     }
-    qputenv(ModuleDirectoryVariable, arguments.at(position + 1).toLocal8Bit());
-    ResetProgramDirectoryCache();
+    value = arguments.at(position + 1);
     arguments.remove(position, 2);
+    return true;
+}
+
+bool TakeModuleDirectoryOption(QStringList& arguments)
+{
+    std::optional<QString> directory;
+    if (!TakeOption(arguments, "--modules", directory))
+        return false;
+    if (directory) {
+        qputenv(ModuleDirectoryVariable, directory->toLocal8Bit());
+        ResetProgramDirectoryCache();
+    }
     return true;
 }
 
@@ -24,4 +35,18 @@ QString ToolModuleDirectory()
     QString directory;
     GetProgramDirectory(directory);
     return directory;
+}
+
+std::optional<QString> KnownTranslationCode(const QString& typed)
+{
+    for (const ModuleListEntry& translation : TranslationList) {
+        if (translation.code.compare(typed, Qt::CaseInsensitive) == 0)
+            return translation.code.toString();
+    }
+    QStringList known;
+    for (const ModuleListEntry& translation : TranslationList)
+        known.append(translation.code.toString());
+    std::fprintf(stderr, "versora-tool: '%s' is not a translation (known: %s)\n",
+                 qUtf8Printable(typed), qUtf8Printable(known.join(u' ')));
+    return std::nullopt;
 }

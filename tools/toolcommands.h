@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // One function per versora-tool command. Each receives the arguments that
 // follow the command's name, prints its output to standard output and its
 // errors to standard error, and returns the process exit status.
@@ -12,6 +14,12 @@ struct ToolCommand {
     int (*run)(const QStringList& arguments);
 };
 
+// Removes "NAME VALUE" from the arguments and stores VALUE; leaves `value`
+// alone when NAME is absent. False (with a message on standard error) when
+// NAME comes last, without its value.
+[[nodiscard]] bool TakeOption(QStringList& arguments, const char* name,
+                              std::optional<QString>& value);
+
 // Removes "--modules DIR" from the arguments and, when present, makes DIR the
 // folder modules are read from and written to. False (with a message on
 // standard error) when the option lacks its value.
@@ -20,6 +28,18 @@ bool TakeModuleDirectoryOption(QStringList& arguments);
 // The folder modules are read from: --modules, VERSORA_MODULE_DIR, or the
 // directory of the program.
 [[nodiscard]] QString ToolModuleDirectory();
+
+// The module code of a known translation typed in any case ("kjv" -> "KJV");
+// nothing, with a message on standard error, for any other text, so that a
+// typed code never names a file outside the module folder.
+[[nodiscard]] std::optional<QString> KnownTranslationCode(const QString& typed);
+
+// Prints an RTF document as plain text on standard output: one line per
+// paragraph, a line break inside a paragraph as a blank.
+void PrintAsPlainText(const QString& rtf);
+
+int RunChapterCommand(const QStringList& arguments);
+int RunLookupCommand(const QStringList& arguments);
 
 // versora-tool verify FILE: checks a module and prints one line per problem,
 // or "OK: <kind> module, N rows". 0 only when the module is sound.

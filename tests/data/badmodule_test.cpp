@@ -21,7 +21,7 @@ struct BadModule {
     const char* name;
     std::function<QString(FixtureModules&)> make; // gives the connection string
     HResult result;
-    std::function<QString(const QString& path)> description;
+    const char* description;     // %1 stands for the module's path
     bool soundOfItsKind = false; // a good module, only not a Bible
 };
 
@@ -30,39 +30,41 @@ void PrintTo(const BadModule& module, std::ostream* stream)
     *stream << module.name;
 }
 
-QString Described(const char* text, const QString& path)
+QString Kjv(FixtureModules& modules)
 {
-    return QString::fromUtf8(text).arg(path);
+    return modules.ConnectionString(QStringLiteral("KJV"));
 }
 
-QString ConnectionTo(FixtureModules& modules, const QString& code)
+// A small sound Bible, then `sql` run on it.
+std::function<QString(FixtureModules&)> Tampered(const char* sql)
 {
-    return modules.ConnectionString(code);
+    return [sql](FixtureModules& modules) {
+        modules.WriteShortBible(QStringLiteral("KJV"), 3);
+        EXPECT_EQ(modules.Execute(QStringLiteral("KJV"), QString::fromUtf8(sql)), QString());
+        return Kjv(modules);
+    };
+}
+
+// A small sound Bible opened with another password.
+std::function<QString(FixtureModules&)> WithPassword(const QString& password)
+{
+    return [password](FixtureModules& modules) {
+        modules.WriteShortBible(QStringLiteral("KJV"), 3);
+        return ModuleConnectionString(modules.Path(QStringLiteral("KJV")), password);
+    };
 }
 
 const BadModule BadModules[] = {
-    {"WrongPassword",
-     [](FixtureModules& modules) {
-         modules.WriteShortBible(QStringLiteral("KJV"), 3);
-         return ModuleConnectionString(modules.Path(QStringLiteral("KJV")),
-                                       FixtureModules::Password() + u'x');
-     },
-     E_INVALID_PASSWORD_RESULT, [](const QString&) { return QStringLiteral("Not a valid password."); }},
-    {"EmptyPassword",
-     [](FixtureModules& modules) {
-         modules.WriteShortBible(QStringLiteral("KJV"), 3);
-         return ModuleConnectionString(modules.Path(QStringLiteral("KJV")), {});
-     },
-     E_INVALID_PASSWORD_RESULT, [](const QString&) { return QStringLiteral("Not a valid password."); }},
-    {"MissingFile", [](FixtureModules& modules) { return ConnectionTo(modules, "KJV"); },
-     E_FAIL_RESULT, [](const QString& path) { return Described("Could not find file '%1'.", path); }},
+    {"WrongPassword", WithPassword(FixtureModules::Password() + u'x'), E_INVALID_PASSWORD_RESULT,
+     "Not a valid password."},
+    {"EmptyPassword", WithPassword({}), E_INVALID_PASSWORD_RESULT, "Not a valid password."},
+    {"MissingFile", Kjv, E_FAIL_RESULT, "Could not find file '%1'."},
     {"Folder",
      [](FixtureModules& modules) {
          QDir().mkpath(modules.Path(QStringLiteral("KJV")));
-         return ConnectionTo(modules, "KJV");
+         return Kjv(modules);
      },
-     E_FAIL_RESULT,
-     [](const QString& path) { return Described("'%1' is not a Versora module: it is a folder.", path); }},
+     E_FAIL_RESULT, "'%1' is not a Versora module: it is a folder."},
     {"RandomBytes",
      [](FixtureModules& modules) {
          QByteArray bytes(8192, '\0');
@@ -70,118 +72,50 @@ const BadModule BadModules[] = {
          for (char& byte : bytes)
              byte = char(generator.bounded(256));
          modules.WriteBytes(QStringLiteral("KJV"), bytes);
-         return ConnectionTo(modules, "KJV");
+         return Kjv(modules);
      },
-     E_FAIL_RESULT,
-     [](const QString& path) {
-         return Described("'%1' is not a Versora module: it is not an SQLite database.", path);
-     }},
+     E_FAIL_RESULT, "'%1' is not a Versora module: it is not an SQLite database."},
     {"EmptyFile",
      [](FixtureModules& modules) {
          modules.WriteBytes(QStringLiteral("KJV"), {});
-         return ConnectionTo(modules, "KJV");
+         return Kjv(modules);
      },
-     E_FAIL_RESULT,
-     [](const QString& path) {
-         return Described("'%1' is not a Versora module: it has no ModuleInfo table.", path);
-     }},
+     E_FAIL_RESULT, "'%1' is not a Versora module: it has no ModuleInfo table."},
     {"TruncatedInHalf",
      [](FixtureModules& modules) {
          QFile full(modules.WriteBible(QStringLiteral("Full")));
          EXPECT_TRUE(full.open(QIODevice::ReadOnly));
          const QByteArray bytes = full.readAll();
          modules.WriteBytes(QStringLiteral("KJV"), bytes.left(bytes.size() / 2));
-         return ConnectionTo(modules, "KJV");
+         return Kjv(modules);
      },
      E_FAIL_RESULT,
-     [](const QString& path) {
-         return Described("'%1' is not a Versora module: the file is damaged (database disk image "
-                          "is malformed).",
-                          path);
-     }},
-    {"SqliteWithoutModuleInfo",
-     [](FixtureModules& modules) {
-         modules.WriteShortBible(QStringLiteral("KJV"), 3);
-         EXPECT_EQ(modules.Execute(QStringLiteral("KJV"), QStringLiteral("DROP TABLE ModuleInfo")),
-                   QString());
-         return ConnectionTo(modules, "KJV");
-     },
-     E_FAIL_RESULT,
-     [](const QString& path) {
-         return Described("'%1' is not a Versora module: it has no ModuleInfo table.", path);
-     }},
-    {"WithoutBibleTable",
-     [](FixtureModules& modules) {
-         modules.WriteShortBible(QStringLiteral("KJV"), 3);
-         EXPECT_EQ(modules.Execute(QStringLiteral("KJV"), QStringLiteral("DROP TABLE BibleTable")),
-                   QString());
-         return ConnectionTo(modules, "KJV");
-     },
-     E_FAIL_RESULT,
-     [](const QString& path) {
-         return Described("'%1' is not a Versora module: it has no table BibleTable.", path);
-     }},
+     "'%1' is not a Versora module: the file is damaged (database disk image is malformed)."},
+    {"SqliteWithoutModuleInfo", Tampered("DROP TABLE ModuleInfo"), E_FAIL_RESULT,
+     "'%1' is not a Versora module: it has no ModuleInfo table."},
+    {"WithoutBibleTable", Tampered("DROP TABLE BibleTable"), E_FAIL_RESULT,
+     "'%1' is not a Versora module: it has no table BibleTable."},
     {"ADictionaryOpenedAsABible",
      [](FixtureModules& modules) {
-         modules.WriteDictionary(QStringLiteral("KJV"), {{QStringLiteral("grace"), QStringLiteral("favour")}});
-         return ConnectionTo(modules, "KJV");
+         modules.WriteDictionary(QStringLiteral("KJV"), {{"grace", "favour"}});
+         return Kjv(modules);
      },
+     E_FAIL_RESULT, "'%1' is not a Versora module: it has no table BibleTable.", true},
+    {"RenamedColumn", Tampered("ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"), E_FAIL_RESULT,
+     "'%1' is not a Versora module: table BibleTable has the columns (Code, Verse), not (Code, "
+     "Text)."},
+    {"LaterFormat", Tampered("UPDATE ModuleInfo SET Value = '2' WHERE Key = 'FormatVersion'"),
      E_FAIL_RESULT,
-     [](const QString& path) {
-         return Described("'%1' is not a Versora module: it has no table BibleTable.", path);
-     },
-     true},
-    {"RenamedColumn",
-     [](FixtureModules& modules) {
-         modules.WriteShortBible(QStringLiteral("KJV"), 3);
-         EXPECT_EQ(modules.Execute(QStringLiteral("KJV"),
-                                   QStringLiteral("ALTER TABLE BibleTable RENAME COLUMN Text TO Verse")),
-                   QString());
-         return ConnectionTo(modules, "KJV");
-     },
-     E_FAIL_RESULT,
-     [](const QString& path) {
-         return Described("'%1' is not a Versora module: table BibleTable has the columns (Code, "
-                          "Verse), not (Code, Text).",
-                          path);
-     }},
-    {"LaterFormat",
-     [](FixtureModules& modules) {
-         modules.WriteShortBible(QStringLiteral("KJV"), 3);
-         EXPECT_EQ(modules.Execute(QStringLiteral("KJV"),
-                                   QStringLiteral("UPDATE ModuleInfo SET Value = '2' "
-                                                  "WHERE Key = 'FormatVersion'")),
-                   QString());
-         return ConnectionTo(modules, "KJV");
-     },
-     E_FAIL_RESULT,
-     [](const QString& path) {
-         return Described("'%1' is not a Versora module: its format version is '2', this program "
-                          "reads version 1.",
-                          path);
-     }},
+     "'%1' is not a Versora module: its format version is '2', this program reads version 1."},
     {"DamagedVerifier",
-     [](FixtureModules& modules) {
-         modules.WriteShortBible(QStringLiteral("KJV"), 3);
-         EXPECT_EQ(modules.Execute(QStringLiteral("KJV"),
-                                   QStringLiteral("UPDATE ModuleInfo SET Value = '999999999' "
-                                                  "WHERE Key = 'PasswordIterations'")),
-                   QString());
-         return ConnectionTo(modules, "KJV");
-     },
-     E_FAIL_RESULT,
-     [](const QString& path) {
-         return Described("'%1' is not a Versora module: its password verifier is missing or "
-                          "damaged.",
-                          path);
-     }},
+     Tampered("UPDATE ModuleInfo SET Value = '999999999' WHERE Key = 'PasswordIterations'"),
+     E_FAIL_RESULT, "'%1' is not a Versora module: its password verifier is missing or damaged."},
     {"HundredRows",
      [](FixtureModules& modules) {
          modules.WriteShortBible(QStringLiteral("KJV"), 100);
-         return ConnectionTo(modules, "KJV");
+         return Kjv(modules);
      },
-     E_FAIL_RESULT,
-     [](const QString& path) { return Described("The module '%1' has too few rows.", path); }},
+     E_FAIL_RESULT, "The module '%1' has too few rows."},
 };
 
 class OpeningABadModule : public ::testing::TestWithParam<BadModule> {
@@ -204,7 +138,9 @@ TEST_P(OpeningABadModule, ThrowsComErrorWithADescriptionOfTheFault)
         FAIL() << "no error";
     } catch (const ComError& error) {
         EXPECT_EQ(error.Result(), bad.result);
-        EXPECT_EQ(error.Description(), bad.description(path));
+        const QString description = QString::fromUtf8(bad.description);
+        EXPECT_EQ(error.Description(),
+                  description.contains(u"%1") ? description.arg(path) : description);
     }
 }
 

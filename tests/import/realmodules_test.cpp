@@ -1,6 +1,8 @@
 // The modules that versora-tool makes of Debian's SWORD modules (imported by
 // the RealModules fixture), read back with plain sqlite3.
 
+#include "appearance/stylesheet.h"
+#include "reader/rtfreader.h"
 #include "rtftext.h"
 #include "scripture/canon.h"
 
@@ -150,6 +152,37 @@ TEST(RealKjv, TellingVerses)
     // Added words are italic.
     EXPECT_TRUE(kjv.Text("select Code, Text from BibleTable where Code = 1001004")
                     .contains(uR"(\i it was\i0 )"_s));
+}
+
+// The reader's own RTF reader shows a chapter built of the stored verses with
+// the colours and the italic the importer meant.
+TEST(RealKjv, ChapterReadsBackThroughTheRtfReader)
+{
+    LoadStyleSheet();
+    BuildDocumentHeader();
+    QString document = SharedStyleSheet().documentHeader;
+    for (const Row& row : ModuleFile(u"KJV"_s).Rows(
+             "select Code, Text from BibleTable where Code between 40005001 and 40005003"))
+        document += row.text + uR"(\par )"_s;
+    document += u'}';
+    const RichDocument chapter = ReadRtf(document);
+    const QString text = PlainText(chapter);
+    EXPECT_TRUE(text.contains(u"Matt 5:3 Blessed <3107> are the poor <4434> in spirit"_s))
+        << text.toStdString();
+    ASSERT_GE(chapter.paragraphs.size(), 3);
+    const auto formatOf = [&](const QString& part) -> CharacterFormat {
+        for (const TextRun& run : chapter.paragraphs[2].runs) {
+            if (run.text.contains(part))
+                return run.format;
+        }
+        ADD_FAILURE() << "no run holds " << part.toStdString();
+        return {};
+    };
+    EXPECT_EQ(formatOf(u"Matt 5:3"_s).colour, ParseRtfColour(SharedStyleSheet().verse));
+    EXPECT_EQ(formatOf(u"Blessed"_s).colour, ColourValue(0x0000FF)); // \cf6, red
+    EXPECT_EQ(formatOf(u"<3107>"_s).colour, ParseRtfColour(SharedStyleSheet().strong));
+    EXPECT_TRUE(formatOf(u"are"_s).italic);
+    EXPECT_FALSE(formatOf(u"the poor"_s).italic);
 }
 
 TEST(RealWeb, HoldsTheWholeCanonInOrderWithoutTheDeuterocanon)

@@ -1,28 +1,15 @@
 #include "support/fixturemodules.h"
+#include "support/toolrun.h"
 
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-// versora-tool as a user runs it, on the fixture modules (the module folder
-// and password reach it through the environment).
-ToolRun RunTool(const QStringList& arguments)
+// The search command on the fixture modules.
+ToolRun RunSearch(const QStringList& arguments)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(VERSORA_TOOL_PATH),
-               QStringList{QStringLiteral("search")} + arguments);
-    tool.waitForFinished(60000);
-    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-            QString::fromUtf8(tool.readAllStandardOutput()),
-            QString::fromUtf8(tool.readAllStandardError())};
+    return RunTool(QStringList{QStringLiteral("search")} + arguments);
 }
 
 struct ToolCase {
@@ -112,7 +99,7 @@ FixtureModules* SearchTool::s_modules = nullptr;
 TEST_P(SearchTool, PrintsTheHitsOrSaysWhatIsWrong)
 {
     const ToolCase& c = GetParam();
-    const ToolRun run = RunTool(c.arguments);
+    const ToolRun run = RunSearch(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(run.errors);
     EXPECT_EQ(run.output, c.output);
     if (c.errorPart.isEmpty())

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -31,6 +32,13 @@ QString VisibleWords(const QString& text)
     return QString(text).remove(markup);
 }
 
+// Text and SearchText words of a planted verse.
+std::pair<QString, QString> PlantedRow(quint32 code, const FixtureVerse& verse)
+{
+    return {FixtureModules::VerseText(code, verse.text),
+            verse.words.value_or(NormalizeSearchWords(VisibleWords(verse.text)))};
+}
+
 void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
 {
     ModuleWriter writer(ModuleKind::Bible, path, {QStringLiteral("Fixture"), {}}, FixtureVerifier());
@@ -41,13 +49,67 @@ void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
         const auto found = planted.constFind(code);
         if (found == planted.constEnd()) {
             const QString words = FixtureModules::GeneratedWords(code);
-            writer.AddVerse(code, FixtureModules::VerseText(code, words), NormalizeSearchWords(words));
+            writer.AddVerse(code, FixtureModules::VerseText(code, words),
+                            NormalizeSearchWords(words));
         } else {
-            writer.AddVerse(code, FixtureModules::VerseText(code, found->text),
-                            found->words.value_or(NormalizeSearchWords(VisibleWords(found->text))));
+            const auto [text, words] = PlantedRow(code, *found);
+            writer.AddVerse(code, text, words);
         }
     }
     writer.Finish();
+}
+
+// Replaces the planted verses of a complete fixture Bible in place: the same
+// module a fresh write would give, in a fraction of the time.
+void PlantVerses(const QString& path, const FixtureVerses& planted)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const SqliteConnection connection(raw);
+    const auto fail = [&] {
+        throw std::runtime_error("Could not plant verses in " + path.toStdString() + ": "
+                                 + sqlite3_errmsg(connection.get()));
+    };
+    const auto prepare = [&](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
+            fail();
+        return SqliteStatement(statement);
+    };
+    const auto run = [&](sqlite3_stmt* statement, quint32 code, const QString& value) {
+        sqlite3_bind_int64(statement, 1, code);
+        SqliteBindText(statement, 2, value);
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            fail();
+        sqlite3_reset(statement);
+    };
+    // A test's module need not survive a power cut.
+    if (sqlite3_exec(connection.get(), "PRAGMA synchronous = OFF; BEGIN", nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        fail();
+    {
+        const SqliteStatement text = prepare("UPDATE BibleTable SET Text = ?2 WHERE Code = ?1");
+        const SqliteStatement words = prepare("UPDATE SearchText SET Words = ?2 WHERE Code = ?1");
+        for (auto verse = planted.constBegin(); verse != planted.constEnd(); ++verse) {
+            const auto [verseText, verseWords] = PlantedRow(verse.key(), verse.value());
+            run(text.get(), verse.key(), verseText);
+            run(words.get(), verse.key(), verseWords);
+        }
+    }
+    if (sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
+}
+
+// A dictionary (Key QString) or lexicon (Key qint64).
+template <typename Key>
+QString WriteEntries(const QString& path, ModuleKind kind,
+                     const QList<std::pair<Key, QString>>& entries)
+{
+    ModuleWriter writer(kind, path, {QStringLiteral("Fixture"), {}}, FixtureVerifier());
+    for (const auto& [key, text] : entries)
+        writer.AddEntry(key, text);
+    writer.Finish();
+    return path;
 }
 
 // The unplanted full Bible, written on first use into a folder that lives as
@@ -97,11 +159,12 @@ QString FixtureModules::Password()
 
 QString FixtureModules::WriteBible(const QString& code, const FixtureVerses& planted)
 {
-    if (!planted.isEmpty())
-        return WriteShortBible(code, TotalVerseCount, planted);
     const QString path = Path(code);
     QFile::remove(path);
-    QFile::copy(CachedFullBible(), path);
+    if (!QFile::copy(CachedFullBible(), path))
+        throw std::runtime_error("Could not copy the fixture Bible to " + path.toStdString());
+    if (!planted.isEmpty())
+        PlantVerses(path, planted);
     return path;
 }
 
@@ -116,23 +179,13 @@ QString FixtureModules::WriteShortBible(const QString& code, qint64 rows,
 QString FixtureModules::WriteDictionary(const QString& code,
                                         const QList<std::pair<QString, QString>>& entries)
 {
-    const QString path = Path(code);
-    ModuleWriter writer(ModuleKind::Dictionary, path, {code, {}}, FixtureVerifier());
-    for (const auto& [headword, text] : entries)
-        writer.AddEntry(headword, text);
-    writer.Finish();
-    return path;
+    return WriteEntries(Path(code), ModuleKind::Dictionary, entries);
 }
 
 QString FixtureModules::WriteLexicon(const QString& code,
                                      const QList<std::pair<qint64, QString>>& entries)
 {
-    const QString path = Path(code);
-    ModuleWriter writer(ModuleKind::Lexicon, path, {code, {}}, FixtureVerifier());
-    for (const auto& [number, text] : entries)
-        writer.AddEntry(number, text);
-    writer.Finish();
-    return path;
+    return WriteEntries(Path(code), ModuleKind::Lexicon, entries);
 }
 
 QString FixtureModules::WriteBytes(const QString& code, const QByteArray& bytes)

@@ -22,8 +22,10 @@
 //
 // Every verse's Text is "\cf1 <label>\cf2 " followed by its words: those
 // planted for it, or GeneratedWords(code). Its SearchText row holds the words
-// as NormalizeSearchWords() reduces them, after the markup below has been taken out;
-// plant `words` as well where a test needs something else.
+// as NormalizeSearchWords() reduces them, after the markup below has been
+// taken out; plant `words` as well where a test needs something else. A
+// module that cannot be written throws std::runtime_error (ModuleWriteError
+// is one), which fails the test that asked for it.
 
 struct FixtureVerse {
     FixtureVerse(QString text) : text(std::move(text)) {}
@@ -50,8 +52,9 @@ public:
     // The module password of this process.
     [[nodiscard]] static QString Password();
 
-    // A complete Bible of 31,102 verses. Without planted verses it is a copy
-    // of one written once per process, so tests may write it freely.
+    // A complete Bible of 31,102 verses: a copy of one written once per
+    // process, with the planted verses replaced, so tests may write it
+    // freely (a few milliseconds).
     QString WriteBible(const QString& code, const FixtureVerses& planted = {});
     // The first `rows` verses of the canon.
     QString WriteShortBible(const QString& code, qint64 rows, const FixtureVerses& planted = {});

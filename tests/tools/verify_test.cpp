@@ -2,8 +2,8 @@
 
 #include "data/modulepassword.h"
 #include "support/fixturemodules.h"
+#include "support/toolrun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,12 +111,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
         environment.insert(QLatin1String(ModulePasswordVariable), password);
-        QProcess tool;
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(VERSORA_TOOL_PATH), QStringList{"verify"} + arguments);
-        if (!tool.waitForFinished(60000))
-            return {};
-        return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput())};
+        const ToolRun run = RunTool(QStringList{"verify"} + arguments, environment);
+        return {run.exitCode, run.output};
     }
 
     QTemporaryDir m_config;

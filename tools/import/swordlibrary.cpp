@@ -8,7 +8,6 @@
 #include <versekey.h>
 #include <versificationmgr.h>
 
-#include <QHash>
 #include <QSet>
 
 #include <cstring>
@@ -75,7 +74,12 @@ QString RawEntry(sword::SWModule& module)
 // The configuration is completed before the module is made.
 class CorrectingManager : public sword::SWMgr {
 public:
-    CorrectingManager() : sword::SWMgr(nullptr, nullptr, false) { load(); }
+    CorrectingManager() : sword::SWMgr(nullptr, nullptr, false)
+    {
+        // libsword's warnings about modules it skips are not ours to show.
+        sword::SWLog::getSystemLog()->setLogLevel(sword::SWLog::LOG_ERROR);
+        load();
+    }
 
 protected:
     sword::SWModule* createModule(const char* name, const char* driver,
@@ -207,11 +211,6 @@ private:
 
 class SwordLibrary::Private {
 public:
-    Private()
-    {
-        sword::SWLog::getSystemLog()->setLogLevel(sword::SWLog::LOG_ERROR);
-    }
-
     sword::SWModule& Module(const QString& name)
     {
         sword::SWModule* module = manager.getModule(name.toUtf8().constData());

@@ -51,6 +51,7 @@ struct ModuleWriter::Impl {
     void CreateSchema(const ModuleSource& source, const PasswordVerifier& verifier);
     void CheckKind(ModuleKind wanted, const char* operation) const;
     void Run(sqlite3_stmt* statement) const;
+    void InsertEntry(const QString& text);
     void Discard();
 };
 
@@ -133,6 +134,14 @@ void ModuleWriter::Impl::CheckKind(ModuleKind wanted, const char* operation) con
                  .arg(QLatin1String(operation), ModuleKindName(kind).toString()));
 }
 
+// The entry's text, once its code is bound.
+void ModuleWriter::Impl::InsertEntry(const QString& text)
+{
+    Check(SqliteBindText(insertRow.get(), 2, text));
+    Run(insertRow.get());
+    ++rows;
+}
+
 void ModuleWriter::Impl::Discard()
 {
     insertRow.reset();
@@ -208,21 +217,15 @@ void ModuleWriter::AddVerse(quint32 code, const QString& text, const QString& se
 void ModuleWriter::AddEntry(const QString& headword, const QString& text)
 {
     m_impl->CheckKind(ModuleKind::Dictionary, "a headword");
-    sqlite3_stmt* const entry = m_impl->insertRow.get();
-    m_impl->Check(SqliteBindText(entry, 1, headword));
-    m_impl->Check(SqliteBindText(entry, 2, text));
-    m_impl->Run(entry);
-    ++m_impl->rows;
+    m_impl->Check(SqliteBindText(m_impl->insertRow.get(), 1, headword));
+    m_impl->InsertEntry(text);
 }
 
 void ModuleWriter::AddEntry(qint64 number, const QString& text)
 {
     m_impl->CheckKind(ModuleKind::Lexicon, "a Strong's number");
-    sqlite3_stmt* const entry = m_impl->insertRow.get();
-    m_impl->Check(sqlite3_bind_int64(entry, 1, number));
-    m_impl->Check(SqliteBindText(entry, 2, text));
-    m_impl->Run(entry);
-    ++m_impl->rows;
+    m_impl->Check(sqlite3_bind_int64(m_impl->insertRow.get(), 1, number));
+    m_impl->InsertEntry(text);
 }
 
 qint64 ModuleWriter::RowCount() const

@@ -1,0 +1,58 @@
+#include "app/biblesheet.h"
+
+#include "lookup/lookuppage.h"
+#include "reader/biblepage.h"
+#include "scripture/modulecatalogue.h"
+#include "search/searchpage.h"
+
+#include <QTabBar>
+
+CBibleSheet::CBibleSheet(int kind, QWidget* parent) : QTabWidget(parent), m_nSheetKind(kind)
+{
+    // Tabs stay in one row and scroll when they do not fit.
+    tabBar()->setUsesScrollButtons(true);
+    setElideMode(Qt::ElideNone);
+    setDocumentMode(true);
+    if (kind == TranslationSheet)
+        AddTranslationPages();
+    else
+        AddBottomPages();
+    // Only now, with every page added and every module opened, does a page
+    // come to the front.
+    connect(this, &QTabWidget::currentChanged, this, &CBibleSheet::OnTabChanged);
+    if (count() > 0)
+        OnTabChanged(0);
+}
+
+CBiblePage* CBibleSheet::BiblePage(int index) const
+{
+    return index >= 0 && index < int(m_arrBiblePages.size()) ? m_arrBiblePages[index] : nullptr;
+}
+
+void CBibleSheet::AddTranslationPages()
+{
+    const ModuleCatalogue& translations = TranslationCatalogue();
+    for (qint32 i = 0; i < translations.count && i < qint32(m_arrBiblePages.size()); ++i) {
+        const QString code = translations.Code(i);
+        auto* page = new CBiblePage(this);
+        m_arrBiblePages[i] = page;
+        addTab(page, code);
+        page->OpenModule(ModulePath(code));
+    }
+}
+
+void CBibleSheet::AddBottomPages()
+{
+    m_pSearchPage = new CSearch(this);
+    addTab(m_pSearchPage, QStringLiteral("Search"));
+    m_pLookupPage = new CLookupPage(this);
+    addTab(m_pLookupPage, QStringLiteral("Lookup"));
+    // The Lookup page must hear look-up requests before it was ever shown.
+    m_pLookupPage->EnsureCreated();
+}
+
+void CBibleSheet::OnTabChanged(int index)
+{
+    if (auto* page = qobject_cast<CPropertyPage*>(widget(index)))
+        page->Activate();
+}

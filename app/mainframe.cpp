@@ -1,0 +1,209 @@
+#include "app/mainframe.h"
+
+#include "app/aboutdlg.h"
+#include "app/broadcast.h"
+#include "app/mysplitzero.h"
+#include "app/profile.h"
+#include "app/versoraview.h"
+#include "app/windowplacement.h"
+#include "appearance/stylesheet.h"
+#include "appearance/vrfontdialog.h"
+#include "navigation/navigationform.h"
+#include "scripture/panemessages.h"
+#include "scripture/readingstate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int NavigationPaneWidth = 105;
+// What the lower reader view keeps of the window's height, frame included.
+constexpr int LowerPaneShare = 220;
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    SetMainWindow(this);
+    setWindowTitle(QStringLiteral("Versora"));
+    setMinimumSize(640, 480);
+    CreateMenus();
+    OnCreateClient();
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(QStringLiteral("&Fonts... "), this, &CMainFrame::OnFonts)
+        ->setStatusTip(QStringLiteral("Change font name and size"));
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->addAction(QStringLiteral("&History"), this,
+                    [this] { SetNavigationMode(NavigationModeHistory); });
+    view->addAction(QStringLiteral("&Navigation Tree"), this,
+                    [this] { SetNavigationMode(NavigationModeNavigation); });
+    view->addAction(QStringLiteral("&Search Results"), this,
+                    [this] { SetNavigationMode(NavigationModeSearch); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&About Versora..."), this, &CMainFrame::OnAbout);
+
+    // Previous and next chapter stand at the right end of the bar.
+    auto* chapterBar = new QMenuBar(menuBar());
+    chapterBar->addAction(QStringLiteral(" <<< "), this,
+                          [this] { SendReaderCommand(CommandPrevious); });
+    chapterBar->addAction(QStringLiteral(" >>> "), this,
+                          [this] { SendReaderCommand(CommandNext); });
+    menuBar()->setCornerWidget(chapterBar, Qt::TopRightCorner);
+
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &CMainFrame::OnCopy);
+    addAction(copy);
+}
+
+void CMainFrame::OnCreateClient()
+{
+    m_wndSplitter = new CMySplitZero(Qt::Horizontal, this);
+    m_pNavigation = new CNavigationForm(m_wndSplitter);
+    m_wndSplitter2 = new CMySplitZero(Qt::Vertical, m_wndSplitter);
+    m_pUpperView = new CVersoraView(m_wndSplitter2);
+    m_pLowerView = new CVersoraView(m_wndSplitter2);
+    m_wndSplitter->addWidget(m_pNavigation);
+    m_wndSplitter->addWidget(m_wndSplitter2);
+    m_wndSplitter->setStretchFactor(1, 1);
+    m_wndSplitter2->addWidget(m_pUpperView);
+    m_wndSplitter2->addWidget(m_pLowerView);
+    m_pNavigation->setMinimumWidth(0);
+    m_pUpperView->setMinimumHeight(0);
+    m_pLowerView->setMinimumHeight(0);
+    setCentralWidget(m_wndSplitter);
+    ApplyLayout();
+}
+
+void CMainFrame::OnInitialUpdate()
+{
+    m_pNavigation->OnInitialUpdate();
+    m_pUpperView->OnInitialUpdate();
+    m_pLowerView->OnInitialUpdate();
+}
+
+void CMainFrame::ApplyLayout()
+{
+    // The navigation pane is always 105 pixels wide; the lower view keeps
+    // what is left of 220 pixels after the frame and the menu bar, and the
+    // upper view takes every change of the window's height.
+    const int height = frameGeometry().height();
+    if (height < LowerPaneShare)
+        return;
+    const int rightWidth = qMax(0, m_wndSplitter->width() - NavigationPaneWidth
+                                       - m_wndSplitter->handleWidth());
+    m_wndSplitter->setSizes({NavigationPaneWidth, rightWidth});
+    const int upper = height - LowerPaneShare;
+    const int lower = qMax(0, m_wndSplitter2->height() - upper - m_wndSplitter2->handleWidth());
+    m_wndSplitter2->setSizes({upper, lower});
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ApplyLayout();
+}
+
+void CMainFrame::SetNavigationMode(QStringView mode)
+{
+    SharedState().navigationMode = mode.toString();
+    BroadcastFromMainWindow(WM_NAVIGATION_MODE);
+}
+
+void CMainFrame::SendReaderCommand(QStringView command)
+{
+    SharedState().commandWord = command.toString();
+    BroadcastFromMainWindow(WM_READER_COMMAND);
+}
+
+void CMainFrame::OnFonts()
+{
+    StyleSheet& sheet = SharedStyleSheet();
+    CVRFontDialog dialog(this);
+    dialog.m_strFaceName = sheet.fontface;
+    dialog.m_nPointSize = sheet.size / 2;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    sheet.fontface = dialog.m_strFaceName;
+    sheet.size = dialog.m_nPointSize * 2;
+    BuildDocumentHeader();
+    SaveStyleSheet();
+    SendReaderCommand(CommandShowChapter);
+}
+
+void CMainFrame::OnAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::OnCopy()
+{
+    if (auto* text = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
+        text->copy();
+}
+
+QString CMainFrame::WindowPlacementText() const
+{
+    WindowPlacement placement;
+    placement.showCmd = isMaximized()   ? WindowPlacement::ShowMaximized
+                        : isMinimized() ? WindowPlacement::ShowMinimized
+                                        : WindowPlacement::ShowNormal;
+    placement.normalPosition = normalGeometry().isValid() ? normalGeometry() : geometry();
+    return placement.ToText();
+}
+
+void CMainFrame::RestoreWindowPlacement()
+{
+    const QString saved = GetProfileString(QStringLiteral("Misc"), QStringLiteral("WindowPos"), {});
+    if (saved.isEmpty()) {
+        setGeometry(50, 50, 640, 480);
+        return;
+    }
+    const std::optional<WindowPlacement> placement = WindowPlacement::FromText(saved);
+    if (!placement)
+        return;
+    // A hand-edited rectangle may be inverted or absurdly large; keep it to
+    // something a screen can show.
+    const QRect normal = placement->normalPosition.normalized();
+    setGeometry(normal.x(), normal.y(), qBound(minimumWidth(), normal.width(), 16384),
+                qBound(minimumHeight(), normal.height(), 16384));
+    if (placement->showCmd == WindowPlacement::ShowMaximized)
+        showMaximized();
+    else if (placement->showCmd == WindowPlacement::ShowMinimized)
+        showMinimized();
+    update();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    OnDestroy();
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::OnDestroy()
+{
+    if (m_bStateSaved)
+        return;
+    m_bStateSaved = true;
+    WriteProfileString(QStringLiteral("Misc"), QStringLiteral("WindowPos"), WindowPlacementText());
+    SaveStyleSheet();
+    const QStringList& recent = SharedState().recentSearches;
+    for (qsizetype i = 0; i < recent.size(); ++i)
+        WriteProfileString(QStringLiteral("Search"), QString::number(i), recent.at(i));
+    WriteProfileInt(QStringLiteral("Misc"), QStringLiteral("key"),
+                    qint32(EncodeVerseCode(SharedState().currentReference)));
+}

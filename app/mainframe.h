@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMainWindow>
+
+class CMySplitZero;
+class CNavigationForm;
+class CVersoraView;
+
+// The main window: the menu bar, the navigation pane on the left and the two
+// reader views on the right, held at fixed sizes by two splitters whose bars
+// cannot be moved. Menu commands become navigation modes and command words
+// for the panes. Closing the window saves the placement and the reading
+// state.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CMainFrame();
+
+    // The panes' initial updates, in the order they were made: the book tree
+    // and the saved chapter, then both sheets.
+    void OnInitialUpdate();
+
+    // Puts the window where the settings say it was, or at 50, 50 with size
+    // 640 × 480 the first time.
+    void RestoreWindowPlacement();
+
+    [[nodiscard]] CNavigationForm* Navigation() const { return m_pNavigation; }
+    [[nodiscard]] CVersoraView* UpperView() const { return m_pUpperView; }
+    [[nodiscard]] CVersoraView* LowerView() const { return m_pLowerView; }
+
+    // The ten integers of "Misc"/"WindowPos" for the window as it is now.
+    [[nodiscard]] QString WindowPlacementText() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenus();
+    void OnCreateClient();
+    void ApplyLayout();
+    void OnDestroy();
+    void SetNavigationMode(QStringView mode);
+    void SendReaderCommand(QStringView command);
+    void OnFonts();
+    void OnAbout();
+    void OnCopy();
+
+    CMySplitZero* m_wndSplitter = nullptr;  // navigation | right-hand side
+    CMySplitZero* m_wndSplitter2 = nullptr; // upper view over lower view
+    CNavigationForm* m_pNavigation = nullptr;
+    CVersoraView* m_pUpperView = nullptr;
+    CVersoraView* m_pLowerView = nullptr;
+    bool m_bStateSaved = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+
+// "Select Font Name and Size": edits a face name and a point size. The caller
+// sets both before exec() and reads them back after Accepted.
+class CVRFontDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The only sizes offered, in points.
+    static constexpr std::array<qint32, 8> PointSizes = {8, 9, 10, 11, 12, 14, 16, 18};
+
+    explicit CVRFontDialog(QWidget* parent = nullptr);
+
+    QString m_strFaceName;
+    qint32 m_nPointSize = 0;
+
+    // Fills and preselects both boxes from the two members; called by exec().
+    void OnInitDialog();
+
+    [[nodiscard]] QComboBox* FaceBox() const { return m_cbFaces; }
+    [[nodiscard]] QComboBox* SizeBox() const { return m_cbSizes; }
+
+    int exec() override;
+
+private:
+    void OnOkCommand();
+
+    QComboBox* m_cbFaces = nullptr;
+    QComboBox* m_cbSizes = nullptr;
+};

@@ -1,0 +1,60 @@
+// The cost of a chapter document on a real module, as a Bible page pays it
+// at every display: positioning from the first row, then one row per verse.
+//
+//     VERSORA_MODULE_DIR=build/test-modules build/bench/bench_chapter
+//
+// Reads KJV.vrd from the module folder (VERSORA_MODULE_DIR, else the folder
+// of this program) with the configured module password.
+
+#include "app/profile.h"
+#include "appearance/stylesheet.h"
+#include "data/errorreport.h"
+#include "reader/biblemodulereader.h"
+#include "scripture/modulecatalogue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+BibleModuleReader* OpenedReader()
+{
+    static BibleModuleReader* reader = [] {
+        SetUpSettingsFile();
+        auto* opened = new BibleModuleReader;
+        opened->OpenModule(ModulePath(QStringLiteral("KJV")));
+        return opened;
+    }();
+    return reader;
+}
+
+void BuildChapter(benchmark::State& state, qint32 book, qint32 chapter)
+{
+    BibleModuleReader* reader = nullptr;
+    try {
+        reader = OpenedReader();
+    } catch (const ComError& error) {
+        state.SkipWithError(qUtf8Printable(FormatComError(error.Result(), error.Description())));
+        return;
+    }
+    LoadStyleSheet();
+    BuildDocumentHeader();
+    QString document;
+    QList<quint32> codes;
+    for (auto _ : state) {
+        reader->BuildChapterDocument(SharedStyleSheet().documentHeader, book, chapter, document,
+                                     codes);
+        benchmark::DoNotOptimize(document.data());
+    }
+    state.counters["verses"] = double(codes.size());
+    state.counters["characters"] = double(document.size());
+}
+
+BENCHMARK_CAPTURE(BuildChapter, Genesis1, 1, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildChapter, Revelation22, 66, 22)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildChapter, Psalm119, 19, 119)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,62 @@
+#include "lookup/lookuppage.h"
+
+#include "appearance/stylesheet.h"
+#include "scripture/panemessages.h"
+
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QVBoxLayout>
+
+CLookupPage::CLookupPage(QWidget* parent) : CPropertyPage(parent), m_ctrlText(new CAutoRichEditCtrl(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_ctrlText);
+    connect(m_ctrlText, &CAutoRichEditCtrl::MouseMessageFiltered, this,
+            [this](CAutoRichEditCtrl::MouseMessage message, const QPoint&) {
+                if (message == CAutoRichEditCtrl::MouseMessage::RightButtonDown)
+                    ChooseDictionary();
+            });
+}
+
+void CLookupPage::OnInitDialog()
+{
+    m_lookup.Initialise();
+    m_ctrlText->SetBackgroundColour(SharedStyleSheet().background);
+    m_ctrlText->ShowPlainText(QStringLiteral("Double click any word to look it up in the dictionary"));
+}
+
+bool CLookupPage::event(QEvent* event)
+{
+    if (event->type() == WM_LOOKUP_WORD) {
+        OnLookupWord();
+        return true;
+    }
+    return CPropertyPage::event(event);
+}
+
+void CLookupPage::OnLookupWord()
+{
+    MakeActivePage();
+    if (const std::optional<QString> document = m_lookup.OnLookupWord())
+        m_ctrlText->StreamInRtf(*document);
+}
+
+void CLookupPage::ChooseDictionary()
+{
+    const QStringList names = m_lookup.DictionaryMenuItems();
+    if (names.isEmpty())
+        return;
+    QMenu menu(this);
+    auto* group = new QActionGroup(&menu);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QAction* item = menu.addAction(names.at(i));
+        item->setCheckable(true);
+        item->setChecked(i == m_lookup.CurrentDictionary());
+        item->setData(int(i + 1));
+        group->addAction(item);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    m_lookup.ChooseDictionary(chosen ? chosen->data().toInt() : 0);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/recordset.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// The logic of the Lookup page: what a double-clicked word means. The page
+// owns one WordLookup, calls Initialise when its dialog initialises and
+// OnLookupWord on WM_LOOKUP_WORD, and streams whatever document comes back
+// into its control. The lookup word and the current book come from the
+// shared reading state; the header from the style sheet.
+class WordLookup {
+public:
+    WordLookup();
+    ~WordLookup();
+    WordLookup(const WordLookup&) = delete;
+    WordLookup& operator=(const WordLookup&) = delete;
+
+    // Takes the program directory, makes the first dictionary current and
+    // notes which lexicons are installed. A lexicon added later is not seen.
+    void Initialise();
+
+    // Looks up the shared lookup word. Returns the document the page streams
+    // in place of its whole content, or nothing when the page keeps what it
+    // shows (a word of fewer than two characters, a Strong's number without
+    // its ">" or whose lexicon is not installed, a cross reference without
+    // two hyphens). A Strong's lookup replaces the lookup word by the bare
+    // number. A database failure is reported with ReportComError; the
+    // document returned is then the page's last lookup document as it stands
+    // (for a dictionary, the header and "\cf1\b " only).
+    [[nodiscard]] std::optional<QString> OnLookupWord();
+
+    // The right-click menu: the long names of the installed dictionaries,
+    // item i having command number i + 1; empty when no menu is to be shown.
+    [[nodiscard]] QStringList DictionaryMenuItems() const;
+    // The index of the current dictionary; its menu item carries the check.
+    [[nodiscard]] qint32 CurrentDictionary() const { return m_nDictionary; }
+    // The command number the menu returned (0 when dismissed): a valid one
+    // makes its dictionary current for the next plain-word lookup.
+    void ChooseDictionary(int command);
+
+    // The result document of the last dictionary or lexicon lookup.
+    [[nodiscard]] const QString& Document() const { return m_strDocument; }
+    // The statement of the last dictionary or lexicon lookup; its value is a
+    // bound parameter, never part of the text.
+    [[nodiscard]] const QString& Query() const { return m_strQuery; }
+
+private:
+    [[nodiscard]] std::optional<QString> LookUpStrongsNumber();
+    [[nodiscard]] std::optional<QString> LookUpCrossReference();
+    [[nodiscard]] QString LookUpDictionaryWord();
+    [[nodiscard]] QString ModulePathOf(const QString& code) const;
+
+    QString m_strDocument;
+    QString m_strQuery;
+    qint32 m_nDictionary = 0;
+    bool m_bGreekInstalled = false;
+    bool m_bHebrewInstalled = false;
+    QString m_strProgramDir;
+    QString m_strConnection; // holds the module password: never shown or logged
+    // Held between lookups only when a failure left them open.
+    std::unique_ptr<Recordset> m_pDictionaryRs;
+    std::unique_ptr<Recordset> m_pLexiconRs;
+};

@@ -1,0 +1,182 @@
+#include "navigation/navigationform.h"
+
+#include "app/broadcast.h"
+#include "scripture/canon.h"
+#include "scripture/panemessages.h"
+#include "scripture/readingstate.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int CodeRole = Qt::UserRole;
+
+QTreeWidgetItem* MakeItem(const QString& text, quint32 code)
+{
+    auto* item = new QTreeWidgetItem(QStringList{text});
+    item->setData(0, CodeRole, code);
+    return item;
+}
+
+void SetCaption(const QString& caption)
+{
+    if (QWidget* window = MainWindow())
+        window->setWindowTitle(caption);
+}
+
+} // namespace
+
+CNavigationForm::CNavigationForm(QWidget* parent) : QWidget(parent), m_tree(new QTreeWidget(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_tree);
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(true);
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setDragDropMode(QAbstractItemView::NoDragDrop);
+    m_tree->header()->setStretchLastSection(true);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem*, QTreeWidgetItem*) { OnSelectionChanged(); });
+    connect(m_tree, &QTreeWidget::itemExpanded, this, &CNavigationForm::OnItemExpanded);
+}
+
+void CNavigationForm::OnInitialUpdate()
+{
+    FillBookTree();
+}
+
+bool CNavigationForm::event(QEvent* event)
+{
+    if (event->type() == WM_NAVIGATION_MODE) {
+        OnNavigationMode();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CNavigationForm::BeginFilling()
+{
+    m_filling = true;
+    setUpdatesEnabled(false);
+    m_tree->setCurrentItem(nullptr);
+    m_tree->clear();
+}
+
+void CNavigationForm::EndFilling()
+{
+    setUpdatesEnabled(true);
+    m_filling = false;
+    m_tree->update();
+}
+
+void CNavigationForm::FillBookTree()
+{
+    SharedState().navigationDisplay = NavigationDisplayBookTree;
+    BeginFilling();
+    QList<QTreeWidgetItem*> books;
+    for (qint32 book = 1; book <= BookCount; ++book) {
+        const BookEntry& entry = CanonTable[book - 1];
+        QTreeWidgetItem* bookItem = MakeItem(entry.abbreviation.toString(),
+                                             EncodeVerseCode({book, 1, 1}));
+        for (qint32 chapter = 1; chapter <= entry.chapterCount; ++chapter)
+            bookItem->addChild(MakeItem(QString::number(chapter),
+                                        EncodeVerseCode({book, chapter, 1})));
+        books.append(bookItem);
+    }
+    m_tree->addTopLevelItems(books);
+    SetCaption(QStringLiteral("Versora"));
+    EndFilling();
+    SelectCurrentChapter();
+}
+
+void CNavigationForm::SelectCurrentChapter()
+{
+    if (m_filling)
+        return;
+    const Reference current = SharedState().currentReference;
+    QTreeWidgetItem* book = m_tree->topLevelItem(current.book - 1);
+    QTreeWidgetItem* chapter = book ? book->child(current.chapter - 1) : nullptr;
+    if (chapter)
+        m_tree->setCurrentItem(chapter);
+}
+
+void CNavigationForm::AppendVerseItems(const quint32* codes, qsizetype count)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        items.append(MakeItem(ReferenceLabel(DecodeVerseCode(codes[i])), codes[i]));
+    m_tree->addTopLevelItems(items);
+}
+
+void CNavigationForm::SelectFirstItem()
+{
+    if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
+        m_tree->setCurrentItem(first);
+}
+
+void CNavigationForm::FillHistory()
+{
+    const QList<quint32> history = SharedState().history;
+    if (history.isEmpty())
+        return;
+    SharedState().navigationDisplay = NavigationDisplayHistory;
+    BeginFilling();
+    AppendVerseItems(history.constData(), history.size());
+    EndFilling();
+    SelectFirstItem();
+}
+
+void CNavigationForm::FillSearchHits()
+{
+    const SearchHitList& hits = SharedState().searchHits;
+    SetCaption(QStringLiteral("Versora [%1 Search Results]").arg(hits.count));
+    if (hits.count == 0)
+        return;
+    SharedState().navigationDisplay = NavigationDisplaySearchHits;
+    BeginFilling();
+    AppendVerseItems(hits.codes.data(), hits.count);
+    EndFilling();
+    SelectFirstItem();
+}
+
+void CNavigationForm::OnNavigationMode()
+{
+    const QString mode = SharedState().navigationMode;
+    if (mode == NavigationModeHistory)
+        FillHistory();
+    else if (mode == NavigationModeNavigation)
+        FillBookTree();
+    else if (mode == NavigationModeSearch)
+        FillSearchHits();
+}
+
+void CNavigationForm::OnSelectionChanged()
+{
+    if (m_filling)
+        return;
+    QTreeWidgetItem* selected = m_tree->currentItem();
+    if (!selected)
+        return;
+    // Selecting a book or chapter opens that book and closes the one before.
+    QTreeWidgetItem* book = selected->parent() ? selected->parent() : selected;
+    if (book->childCount() > 0)
+        book->setExpanded(true);
+    SharedState().currentReference = DecodeVerseCode(selected->data(0, CodeRole).toUInt());
+    SharedState().commandWord = CommandShowChapter.toString();
+    BroadcastFromMainWindow(WM_READER_COMMAND);
+}
+
+void CNavigationForm::OnItemExpanded(QTreeWidgetItem* expanded)
+{
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_tree->topLevelItem(i);
+        if (item != expanded && item->isExpanded())
+            item->setExpanded(false);
+    }
+}

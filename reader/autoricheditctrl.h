@@ -1,0 +1,70 @@
+#pragma once
+
+#include "appearance/stylesheet.h"
+
+#include <QTextCharFormat>
+#include <QTextEdit>
+
+struct RichDocument;
+
+// The read-only rich text control of the Bible and Lookup pages. It shows an
+// RTF document and offers the operations the pages mark and pick text with.
+// Every position counts one per character and one per paragraph end, the same
+// in all of them.
+class CAutoRichEditCtrl : public QTextEdit {
+    Q_OBJECT
+
+public:
+    // The mouse messages the owner hears before the control handles them.
+    enum class MouseMessage { LeftButtonDown, RightButtonDown, LeftButtonDoubleClick };
+
+    explicit CAutoRichEditCtrl(QWidget* parent = nullptr);
+
+    // Replaces the whole content with the RTF document.
+    void StreamInRtf(const QString& rtf);
+    void ShowRichDocument(const RichDocument& document);
+    void ShowPlainText(const QString& text);
+
+    // The first match of `text` without regard to case that lies wholly in
+    // [from, to) (to = -1: to the end); a match may be part of a longer word.
+    // -1 when there is none.
+    [[nodiscard]] qint32 FindText(const QString& text, qint32 from = 0, qint32 to = -1) const;
+
+    // Selects [start, end) and brings the selection into view.
+    void SetSel(qint32 start, qint32 end);
+    // Leaves the caret where it is and selects nothing.
+    void ClearSelection();
+    [[nodiscard]] qint32 SelectionStart() const;
+    [[nodiscard]] qint32 SelectionEnd() const;
+    [[nodiscard]] QString GetSelText() const;
+    [[nodiscard]] QTextCharFormat SelectionCharFormat() const;
+    void ApplySelectionCharFormat(const QTextCharFormat& format);
+
+    // Gives the selected text the colour, then collapses the selection to
+    // its end.
+    void ColourSelection(ColourValue colour);
+    // Gives the selected text the background; the selection stays.
+    void SetSelectionBackground(ColourValue colour);
+
+    void SetBackgroundColour(ColourValue colour);
+
+    // The position of the character at a point of the viewport.
+    [[nodiscard]] qint32 CharFromPos(const QPoint& point) const;
+    [[nodiscard]] qint32 GetTextLength() const;
+    [[nodiscard]] const QString& Text() const { return m_text; }
+
+Q_SIGNALS:
+    // Emitted before the control processes the message, with the position in
+    // viewport coordinates; the control then handles it as usual.
+    void MouseMessageFiltered(CAutoRichEditCtrl::MouseMessage message, const QPoint& position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QString m_text; // the plain text, position for position
+};
+
+[[nodiscard]] QColor ToQColor(ColourValue colour);

@@ -1,0 +1,246 @@
+#include "lookup/wordlookup.h"
+
+#include "appearance/stylesheet.h"
+#include "lookup/lookupdocuments.h"
+#include "reader/biblemodulereader.h"
+#include "scripture/modulecatalogue.h"
+#include "scripture/readingstate.h"
+#include "support/capturingsink.h"
+#include "support/fixturemodules.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Header = QStringLiteral("{\\rtf1{\\colortbl;  \\red0\\green0\\blue0;}\\f1\\fs24 ");
+const QString HebrewElohim = QStringLiteral("\\cf1\\b 430\\b0\\cf2  'elohiym: gods");
+const QString GreekAnechomai = QStringLiteral("\\cf1\\b 430\\b0\\cf2  anechomai: to endure");
+
+class WordLookupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSharedState();
+        ReleaseSharedVerseRecordset();
+        SharedStyleSheet().documentHeader = Header;
+    }
+    void TearDown() override
+    {
+        DictionaryCatalogue() = ModuleCatalogue();
+        ReleaseSharedVerseRecordset();
+    }
+
+    // What the document and the page do at start-up.
+    void StartPage()
+    {
+        DictionaryCatalogue() = ModuleCatalogue();
+        BuildModuleCatalogue(DictionaryList, DictionaryCatalogue());
+        m_lookup.Initialise();
+    }
+
+    void WriteLexicons()
+    {
+        m_modules.WriteLexicon(QStringLiteral("Hebrew"), {{430, HebrewElohim}, {7225, "beginning"}});
+        m_modules.WriteLexicon(QStringLiteral("Greek"), {{430, GreekAnechomai}});
+    }
+
+    std::optional<QString> LookUp(const QString& word, qint32 book = 1)
+    {
+        SharedState().lookupWord = word;
+        SharedState().currentReference = {book, 1, 1};
+        return m_lookup.OnLookupWord();
+    }
+
+    FixtureModules m_modules;
+    CapturingSink m_errors;
+    WordLookup m_lookup;
+};
+
+TEST_F(WordLookupTest, StrongsNumbersInTheLexiconOfTheBook)
+{
+    WriteLexicons();
+    StartPage();
+    struct Case {
+        const char* word;
+        qint32 book;
+        std::optional<QString> document; // nothing: the page keeps its content
+        const char* wordAfterwards;
+    };
+    const Case cases[] = {
+        {"<430>", 39, RowTextDocument(Header, HebrewElohim), "430"},
+        {"<430>", 40, RowTextDocument(Header, GreekAnechomai), "430"},
+        {"<430>", 1, RowTextDocument(Header, HebrewElohim), "430"},
+        {"<430>", 66, RowTextDocument(Header, GreekAnechomai), "430"},
+        {"<7225>", 1, RowTextDocument(Header, "beginning"), "7225"},
+        {"<7225>", 40, LexiconNotFoundDocument(Header, u"7225"), "7225"},
+        {"<H430>", 1, LexiconNotFoundDocument(Header, u"H430"), "H430"},
+        {"<4{3}0>", 1, LexiconNotFoundDocument(Header, u"4{3}0"), "4{3}0"},
+        {"<430 or 1=1>", 1, LexiconNotFoundDocument(Header, u"430 or 1=1"), "430 or 1=1"},
+        {"<>", 1, std::nullopt, "<>"},
+        {"<430", 1, std::nullopt, "<430"},
+        {"<", 1, std::nullopt, "<"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " in book " + std::to_string(c.book));
+        const QString before = m_lookup.Document();
+        const std::optional<QString> document = LookUp(QString::fromUtf8(c.word), c.book);
+        EXPECT_EQ(document, c.document);
+        EXPECT_EQ(m_lookup.Document(), c.document.value_or(before));
+        EXPECT_EQ(SharedState().lookupWord, QString::fromUtf8(c.wordAfterwards));
+    }
+    EXPECT_FALSE(m_lookup.Query().contains(u"430"));
+    EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
+}
+
+TEST_F(WordLookupTest, AMissingLexiconEndsTheLookupSilently)
+{
+    m_modules.WriteLexicon(QStringLiteral("Hebrew"), {{430, HebrewElohim}});
+    StartPage();
+    EXPECT_EQ(LookUp(QStringLiteral("<430>"), 40), std::nullopt);
+    EXPECT_EQ(SharedState().lookupWord, u"<430>");
+    EXPECT_EQ(LookUp(QStringLiteral("<430>"), 39), RowTextDocument(Header, HebrewElohim));
+    EXPECT_TRUE(m_errors.shown.isEmpty());
+}
+
+TEST_F(WordLookupTest, CrossReferencesReadTheSharedVerseRecordset)
+{
+    m_modules.WriteBible(QStringLiteral("KJV"), {{1003016, "Unto the woman he said"}});
+    StartPage();
+    EXPECT_EQ(LookUp(QStringLiteral("{Gen-3-16}")), RowTextDocument(Header, {}))
+        << "no Bible page has opened its module yet";
+    BibleModuleReader reader;
+    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    const QString empty = RowTextDocument(Header, {});
+    struct Case {
+        const char* word;
+        std::optional<QString> document;
+    };
+    const Case cases[] = {
+        {"{Gen-3-16}", RowTextDocument(Header, FixtureModules::VerseText(
+                                                   1003016, QStringLiteral("Unto the woman he said")))},
+        {"{Rev-22-21}", RowTextDocument(Header, FixtureModules::VerseText(
+                                                    66022021, FixtureModules::GeneratedWords(66022021)))},
+        {"{Gen-3}", std::nullopt},
+        {"{Gen}", std::nullopt},
+        {"{Xyz-1-1}", empty},
+        {"{Gen-51-1}", empty},
+        {"{Gen-1-99}", empty},
+        {"{Gen-1-32}", empty},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LookUp(QString::fromUtf8(c.word)), c.document) << c.word;
+    EXPECT_TRUE(m_lookup.Document().isEmpty()) << "a cross reference is not a lookup document";
+    EXPECT_TRUE(m_errors.shown.isEmpty());
+}
+
+TEST_F(WordLookupTest, PlainWordsArePrefixesOfTheCurrentDictionary)
+{
+    m_modules.WriteDictionary(QStringLiteral("Easton"),
+                              {{"Grace", "\\cf2 favour"}, {"Lord's Supper", "\\cf2 the supper"}});
+    StartPage();
+    struct Case {
+        const char* word;
+        QString document;
+    };
+    const Case cases[] = {
+        {"grace", DictionaryEntryDocument(Header, "Grace", "\\cf2 favour")},
+        {"Gra", DictionaryEntryDocument(Header, "Grace", "\\cf2 favour")},
+        {"Lord's", DictionaryEntryDocument(Header, "Lord's Supper", "\\cf2 the supper")},
+        {"gracex", DictionaryNotFoundDocument(Header, u"gracex")},
+        {"Lord's' or ''='", DictionaryNotFoundDocument(Header, u"Lord's' or ''='")},
+        {"a{b\\c}", Header + "\\cf1\\b a\\{b\\\\c\\}\\b0\\cf2  not found in dictionary}"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LookUp(QString::fromUtf8(c.word)), c.document) << c.word;
+        EXPECT_EQ(m_lookup.Document(), c.document) << c.word;
+    }
+    EXPECT_FALSE(m_lookup.Query().contains(u"Lord"));
+    EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
+}
+
+TEST_F(WordLookupTest, AOneCharacterWordChangesNothing)
+{
+    m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "favour"}});
+    StartPage();
+    const std::optional<QString> grace = LookUp(QStringLiteral("grace"));
+    EXPECT_EQ(LookUp(QStringLiteral("g")), std::nullopt);
+    EXPECT_EQ(LookUp(QString()), std::nullopt);
+    EXPECT_EQ(m_lookup.Document(), grace);
+}
+
+TEST_F(WordLookupTest, NoDictionaryInstalled)
+{
+    StartPage();
+    EXPECT_EQ(LookUp(QStringLiteral("grace")), NoDictionaryDocument(Header, u"grace"));
+    EXPECT_TRUE(m_lookup.DictionaryMenuItems().isEmpty());
+    m_lookup.ChooseDictionary(1);
+    EXPECT_EQ(m_lookup.CurrentDictionary(), 0);
+    EXPECT_TRUE(m_errors.shown.isEmpty());
+}
+
+TEST_F(WordLookupTest, TheMenuChoosesTheDictionaryOfTheNextLookup)
+{
+    m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "easton"}});
+    m_modules.WriteDictionary(QStringLiteral("KJVD"), {{"Grace", "kjvd"}});
+    m_modules.WriteDictionary(QStringLiteral("Smith"), {{"Grace", "smith"}});
+    StartPage();
+    EXPECT_EQ(m_lookup.DictionaryMenuItems(),
+              (QStringList{"Easton Bible Dictionary", "King James Bible Dictionary",
+                           "Smith's Bible Dictionary"}));
+    struct Case {
+        int command; // what the menu returns: the item's index + 1, 0 when dismissed
+        qint32 current;
+        const char* text;
+    };
+    const Case cases[] = {{0, 0, "easton"}, {3, 2, "smith"}, {4, 2, "smith"},
+                          {-1, 2, "smith"}, {2, 1, "kjvd"},  {1, 0, "easton"}};
+    for (const Case& c : cases) {
+        m_lookup.ChooseDictionary(c.command);
+        EXPECT_EQ(m_lookup.CurrentDictionary(), c.current) << c.command;
+        EXPECT_EQ(LookUp(QStringLiteral("grace")),
+                  DictionaryEntryDocument(Header, "Grace", QString::fromUtf8(c.text)))
+            << c.command;
+    }
+}
+
+TEST_F(WordLookupTest, OnlyInstalledDictionariesAreOffered)
+{
+    m_modules.WriteDictionary(QStringLiteral("Smith"), {{"Grace", "smith"}});
+    StartPage();
+    EXPECT_EQ(m_lookup.DictionaryMenuItems(), QStringList{"Smith's Bible Dictionary"});
+    EXPECT_EQ(LookUp(QStringLiteral("grace")), DictionaryEntryDocument(Header, "Grace", "smith"));
+}
+
+TEST_F(WordLookupTest, DatabaseErrorsAreReportedAndThePreviousDocumentRules)
+{
+    m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "favour"}});
+    m_modules.WriteBytes(QStringLiteral("Hebrew"), QByteArray(4096, 'x'));
+    StartPage();
+    const QString grace = DictionaryEntryDocument(Header, "Grace", "favour");
+    ASSERT_EQ(LookUp(QStringLiteral("grace")), grace);
+
+    // A lexicon lookup has not changed the document when the failure comes.
+    EXPECT_EQ(LookUp(QStringLiteral("<430>"), 1), grace);
+    ASSERT_EQ(m_errors.shown.size(), 1);
+    EXPECT_TRUE(m_errors.shown.first().startsWith(u"Versora|Run-time error `"));
+    EXPECT_EQ(SharedState().lookupWord, u"430");
+
+    // A dictionary lookup has: the page shows an empty entry.
+    m_modules.WriteBytes(QStringLiteral("Easton"), QByteArray(4096, 'x'));
+    EXPECT_EQ(LookUp(QStringLiteral("grace")), DictionaryDocumentOpening(Header));
+    EXPECT_EQ(m_lookup.Document(), DictionaryDocumentOpening(Header));
+    EXPECT_EQ(m_errors.shown.size(), 2);
+}
+
+TEST_F(WordLookupTest, ALexiconRemovedAfterStartIsReported)
+{
+    const QString path = m_modules.WriteLexicon(QStringLiteral("Greek"), {{430, GreekAnechomai}});
+    StartPage();
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(LookUp(QStringLiteral("<430>"), 40), QString());
+    EXPECT_EQ(m_errors.shown.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// Chapters, verses and lookups on the real modules that versora-tool makes
+// of Debian's SWORD modules (the RealModules fixture imports them).
+
+#include "app/profile.h"
+#include "appearance/stylesheet.h"
+#include "lookup/wordlookup.h"
+#include "reader/biblemodulereader.h"
+#include "reader/rtfreader.h"
+#include "scripture/canon.h"
+#include "scripture/modulecatalogue.h"
+#include "scripture/readingstate.h"
+
+#include "chapterexpectations.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Header = QStringLiteral(
+    "{\\rtf1{\\colortbl;  \\red0\\green0\\blue0; \\red0\\green0\\blue0;  \\red165\\green42\\blue42; "
+    "\\red255\\green69\\blue0;  \\red49\\green79\\blue79; \\red255\\green0\\blue0; "
+    "\\red0\\green0\\blue255; \\red0\\green0\\blue0;}{\\fonttbl {\\f1 Verdana;} {\\f2 "
+    "Verdana;}}\\f1\\fs24 ");
+
+class RealModules : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv(ModuleDirectoryVariable, VERSORA_TEST_MODULE_DIR);
+        qputenv("XDG_CONFIG_HOME", VERSORA_TEST_MODULE_DIR "-config");
+        ResetProgramDirectoryCache();
+        SetUpSettingsFile(); // the module password of the imported modules
+    }
+
+    void SetUp() override
+    {
+        ResetSharedState();
+        SharedStyleSheet().documentHeader = Header;
+        m_kjv.OpenModule(ModulePath(QStringLiteral("KJV")));
+    }
+    void TearDown() override { ReleaseSharedVerseRecordset(); }
+
+    static QStringList Paragraphs(const QString& rtf) { return PlainText(ReadRtf(rtf)).split(u'\n'); }
+
+    BibleModuleReader m_kjv;
+};
+
+TEST_F(RealModules, ChapterDocumentsOfTheKjv)
+{
+    struct Case {
+        qint32 book, chapter, verses;
+        const char* word; // in the last verse
+    };
+    const Case cases[] = {{1, 1, 31, "sixth"}, {66, 22, 21, "Amen"}, {19, 119, 176, "commandments"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ReferenceLabel({c.book, c.chapter, 1}).toStdString());
+        const QString document = BuildCheckedChapter(m_kjv, Header, c.book, c.chapter);
+
+        // Every verse is one paragraph that begins with its label; the
+        // document ends with the empty paragraph behind the last "\par".
+        const QStringList paragraphs = Paragraphs(document);
+        ASSERT_EQ(paragraphs.size(), c.verses + 1);
+        for (qint32 verse = 1; verse <= c.verses; ++verse) {
+            const QString label = ReferenceLabel({c.book, c.chapter, verse});
+            EXPECT_TRUE(paragraphs.at(verse - 1).startsWith(label + u' '))
+                << paragraphs.at(verse - 1).toStdString();
+        }
+        EXPECT_TRUE(paragraphs.at(c.verses - 1).contains(QLatin1String(c.word)));
+        EXPECT_TRUE(paragraphs.last().isEmpty());
+    }
+}
+
+TEST_F(RealModules, LookupsInTheLexiconsAndTheBible)
+{
+    WordLookup lookup;
+    lookup.Initialise();
+    struct Case {
+        const char* word;
+        qint32 book;
+        const char* beginning; // of the plain text
+        const char* containing;
+        const char* wordAfterwards;
+    };
+    const Case cases[] = {
+        {"<430>", 39, "\u05D0\u05DC\u05D4\u05D9\u05DD", "gods", "430"}, // 'elohiym
+        {"<430>", 40, "\u1F00\u03BD\u03AD\u03C7\u03BF\u03BC\u03B1\u03B9", "endure",
+         "430"}, // anechomai
+        {"{John-3-16}", 40, "John 3:16 ", "loved", "{John-3-16}"},
+        {"{Gen-1-1}", 1, "Gen 1:1 ", "beginning", "{Gen-1-1}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " in book " + std::to_string(c.book));
+        SharedState().lookupWord = QString::fromUtf8(c.word);
+        SharedState().currentReference = {c.book, 1, 1};
+        const std::optional<QString> document = lookup.OnLookupWord();
+        ASSERT_TRUE(document);
+        const QString text = PlainText(ReadRtf(*document));
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.beginning))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.containing))) << text.toStdString();
+        EXPECT_EQ(SharedState().lookupWord, QString::fromUtf8(c.wordAfterwards));
+    }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "support/fixturemodules.h"
+
+#include "data/recordset.h"
+#include "scripture/canon.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Text and search words of one verse, read back through the data layer.
+std::pair<QString, QString> ReadVerse(const FixtureModules& modules, const QString& code,
+                                      quint32 verse)
+{
+    std::pair<QString, QString> row;
+    Recordset recordset;
+    recordset.Open(QStringLiteral("select BibleTable.Text, Words from BibleTable join SearchText "
+                                  "on SearchText.Code = BibleTable.Code where BibleTable.Code = ?1"),
+                   modules.ConnectionString(code), adOpenForwardOnly, adLockReadOnly,
+                   adCmdTableDirect, {verse});
+    if (!recordset.IsEOF())
+        row = {recordset.Field(0).toString(), recordset.Field(1).toString()};
+    return row;
+}
+
+TEST(FixtureModules, PlantedVersesReadTheSameFromACopyAndFromAFreshWrite)
+{
+    FixtureModules modules;
+    const FixtureVerses planted = {
+        {1001001, "In the beginning \\cf3 <7225>\\cf2  God"},
+        {43003016, {"For God so loved", " planted words "}},
+        {66022021, "The grace of our Lord Jesus Christ be with you all. Amen."},
+    };
+    modules.WriteBible(QStringLiteral("Copy"), planted);
+    modules.WriteShortBible(QStringLiteral("Fresh"), TotalVerseCount, planted);
+    const struct {
+        quint32 verse;
+        const char* text;
+        const char* words;
+    } expected[] = {
+        {1001001, "\\cf1 Gen 1:1\\cf2 In the beginning \\cf3 <7225>\\cf2  God",
+         " In the beginning God "},
+        {43003016, "\\cf1 John 3:16\\cf2 For God so loved", " planted words "},
+        {66022021, "\\cf1 Rev 22:21\\cf2 The grace of our Lord Jesus Christ be with you all. Amen.",
+         " The grace of our Lord Jesus Christ be with you all Amen "},
+        {1001002, "\\cf1 Gen 1:2\\cf2 fixture words of 1001002", " fixture words of 1001002 "},
+    };
+    for (const auto& verse : expected) {
+        SCOPED_TRACE(verse.verse);
+        const std::pair<QString, QString> row{QString::fromUtf8(verse.text),
+                                              QString::fromUtf8(verse.words)};
+        EXPECT_EQ(ReadVerse(modules, QStringLiteral("Copy"), verse.verse), row);
+        EXPECT_EQ(ReadVerse(modules, QStringLiteral("Fresh"), verse.verse), row);
+    }
+}
+
+} // namespace

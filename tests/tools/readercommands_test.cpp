@@ -1,0 +1,119 @@
+#include "support/fixturemodules.h"
+#include "support/toolrun.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// versora-tool chapter and lookup, run as the user runs them, on fixture
+// modules.
+
+namespace {
+
+class ReaderCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_modules.WriteBible(QStringLiteral("KJV"), {{1003016, "Unto the woman he said"}});
+        m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "\\cf2 favour"}});
+        m_modules.WriteLexicon(QStringLiteral("Greek"), {{430, "anechomai"}});
+    }
+
+    ToolRun Run(const QStringList& arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configuration.path());
+        return RunTool(arguments, environment);
+    }
+
+    FixtureModules m_modules;
+    QTemporaryDir m_configuration;
+    QTemporaryDir m_noModules;
+};
+
+TEST_F(ReaderCommandsTest, ChapterPrintsOneLinePerVerseBeginningWithItsLabel)
+{
+    struct Case {
+        QStringList arguments;
+        const char* abbreviation;
+        qint32 chapter, verses;
+    };
+    const Case cases[] = {
+        {{"chapter", "KJV", "Gen 1"}, "Gen", 1, 31},
+        {{"chapter", "kjv", "Song", "of", "Solomon", "2"}, "Song", 2, 17},
+        {{"chapter", "KJV", "Revelation of John 22:3"}, "Rev", 22, 21},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const QStringList lines = run.output.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), c.verses);
+        for (qint32 verse = 1; verse <= c.verses; ++verse) {
+            const QString label = QStringLiteral("%1 %2:%3")
+                                      .arg(QLatin1String(c.abbreviation))
+                                      .arg(c.chapter)
+                                      .arg(verse);
+            EXPECT_TRUE(lines.at(verse - 1).startsWith(label)) << lines.at(verse - 1).toStdString();
+        }
+    }
+}
+
+TEST_F(ReaderCommandsTest, LookupPrintsTheDocumentAsText)
+{
+    struct Case {
+        QStringList arguments;
+        const char* output;
+    };
+    const Case cases[] = {
+        {{"lookup", "grace"}, "Grace favour\n"},
+        {{"lookup", "gracex", "--dictionary", "easton"}, "gracex not found in dictionary\n"},
+        {{"lookup", "<430>", "--book", "40"}, "anechomai\n"},
+        {{"lookup", "{Gen-51-1}"}, "\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(run.output.toStdString(), c.output);
+    }
+    const ToolRun verse = Run({"lookup", "{Gen-3-16}"});
+    EXPECT_EQ(verse.exitCode, 0);
+    EXPECT_TRUE(verse.output.startsWith(u"Gen 3:16")) << verse.output.toStdString();
+    EXPECT_TRUE(verse.output.contains(u"Unto the woman he said"));
+}
+
+TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
+{
+    m_modules.WriteBytes(QStringLiteral("Smith"), QByteArray(4096, 'x'));
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"chapter"}, 2, "usage"},
+        {{"chapter", "KJV"}, 2, "usage"},
+        {{"chapter", "XYZ", "Gen 1"}, 2, "not a translation"},
+        {{"chapter", "../KJV", "Gen 1"}, 2, "not a translation"},
+        {{"chapter", "KJV", "Gen 51"}, 2, "not a chapter"},
+        {{"chapter", "WEB", "Gen 1"}, 1, "Run-time error"},
+        {{"lookup"}, 2, "usage"},
+        {{"lookup", "grace", "--book"}, 2, "needs a value"},
+        {{"lookup", "grace", "--book", "67"}, 2, "--book"},
+        {{"lookup", "grace", "--dictionary", "KJVD"}, 2, "not installed"},
+        {{"lookup", "<430"}, 1, "nothing to show"},
+        {{"lookup", "<430>", "--book", "1"}, 1, "nothing to show"},
+        {{"lookup", "grace", "--dictionary", "Smith"}, 1, "Run-time error"},
+        {{"lookup", "grace", "--modules", m_noModules.path()}, 1, "No dictionary is installed."},
+        {{"lookup", "{Gen-1-1}", "--modules", m_noModules.path()}, 1, "no Bible module"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.errors.contains(QLatin1String(c.message))) << run.errors.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,294 @@
+#include "readerwindow.h"
+
+#include "support/fixturemodules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+namespace {
+
+QString ReadSettingsFile(const QTemporaryDir& config)
+{
+    QFile file(config.filePath(QStringLiteral("Versora/Versora.ini")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void WriteSetting(const QTemporaryDir& config, const char* section, const char* key,
+                  const QString& value)
+{
+    SetProfileFileName(config.filePath(QStringLiteral("Versora/Versora.ini")));
+    QDir().mkpath(config.filePath(QStringLiteral("Versora")));
+    WriteProfileString(QLatin1String(section), QLatin1String(key), value);
+}
+
+QAction* MenuAction(QMainWindow& frame, const QString& text)
+{
+    for (QAction* action : frame.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartShowsGenesisOneAtTheDefaultPlace()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QCOMPARE(window.Frame().geometry(), QRect(50, 50, 640, 480));
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora"));
+        QVERIFY(window.ShownText().startsWith(QStringLiteral("Gen 1:1")));
+        QCOMPARE(SharedState().history, QList<quint32>{1001001});
+        QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 66);
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
+    void aSavedKeyShowsItsChapterFromVerseOne()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        WriteSetting(config, "Misc", "key", QStringLiteral("1002003"));
+        ReaderWindow window(config.path());
+        QCOMPARE(SharedState().currentReference, (Reference{1, 2, 1}));
+        QVERIFY(window.ShownText().startsWith(QStringLiteral("Gen 2:1")));
+    }
+
+    void selectingABookExpandsItAloneAndShowsItsFirstChapter()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QTreeWidget* tree = window.Navigation()->Tree();
+        QTreeWidgetItem* psalms = tree->topLevelItem(18);
+        tree->setCurrentItem(psalms);
+        QCOMPARE(psalms->childCount(), 150);
+        QVERIFY(psalms->isExpanded());
+        QVERIFY(!tree->topLevelItem(0)->isExpanded());
+        QCOMPARE(SharedState().currentReference, (Reference{19, 1, 1}));
+        QVERIFY(window.ShownText().startsWith(QStringLiteral("Ps 1:1")));
+    }
+
+    void previousAndNextStepOverBookEdgesAndStopAtTheEnds_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<quint32>("from");
+        QTest::addColumn<quint32>("to");
+        QTest::newRow("next from Genesis 50") << QStringLiteral(" >>> ") << 1050001u << 2001001u;
+        QTest::newRow("previous from Exodus 1") << QStringLiteral(" <<< ") << 2001001u << 1050001u;
+        QTest::newRow("previous from Psalm 1") << QStringLiteral(" <<< ") << 19001001u << 18042001u;
+        QTest::newRow("next from Revelation 22") << QStringLiteral(" >>> ") << 66022001u << 66022001u;
+        QTest::newRow("previous from Genesis 1") << QStringLiteral(" <<< ") << 1001001u << 1001001u;
+    }
+
+    void previousAndNextStepOverBookEdgesAndStopAtTheEnds()
+    {
+        QFETCH(QString, command);
+        QFETCH(quint32, from);
+        QFETCH(quint32, to);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        WriteSetting(config, "Misc", "key", QString::number(from));
+        ReaderWindow window(config.path());
+        const QString before = window.ShownText();
+        MenuAction(window.Frame(), command)->trigger();
+        QCOMPARE(EncodeVerseCode(SharedState().currentReference), to);
+        QVERIFY(window.ShownText().startsWith(ReferenceLabel(DecodeVerseCode(to))));
+        if (from == to)
+            QCOMPARE(window.ShownText(), before);
+    }
+
+    void nextMovesOnceAndAnotherTabShowsTheChapterFromItsOwnModule()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), {{1002001, "kjv words of genesis two"}});
+        modules.WriteBible(QStringLiteral("WEB"), {{1002001, "web words of genesis two"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QCOMPARE(window.Translations()->count(), 2);
+        QCOMPARE(window.Translations()->tabText(1), QStringLiteral("WEB"));
+        MenuAction(window.Frame(), QStringLiteral(" >>> "))->trigger();
+        QCOMPARE(SharedState().currentReference, (Reference{1, 2, 1}));
+        QVERIFY(window.ShownText(0).contains(QStringLiteral("kjv words of genesis two")));
+        window.Translations()->setCurrentIndex(1);
+        QCOMPARE(SharedState().currentReference, (Reference{1, 2, 1}));
+        QVERIFY(window.ShownText(1).contains(QStringLiteral("web words of genesis two")));
+    }
+
+    void aVerseClickMovesTheActiveVerseAndTheHistory()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CBiblePage* page = window.Page();
+        const qint32 verse7 = page->RichEdit()->FindText(QStringLiteral("Gen 1:7"));
+        QVERIFY(verse7 > 0);
+        QTextCursor at(page->RichEdit()->document());
+        at.setPosition(verse7 + 10);
+        page->OnVerseClick(page->RichEdit()->cursorRect(at).center());
+        QCOMPARE(SharedState().currentReference, (Reference{1, 1, 7}));
+        QCOMPARE(SharedState().history.first(), 1001007u);
+        const auto colourAt = [page](qint32 position) {
+            QTextCursor cursor(page->RichEdit()->document());
+            cursor.setPosition(position + 1);
+            return cursor.charFormat().foreground().color();
+        };
+        QCOMPARE(colourAt(verse7), ToQColor(SharedStyleSheet().ActiveVerse));
+        QCOMPARE(colourAt(0), ToQColor(SharedStyleSheet().verseColour));
+    }
+
+    void aDoubleClickPicksTheWordAndLooksItUp()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{1001001, "In the beginning God created the heaven, and the earth."}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CBiblePage* page = window.Page();
+        const qint32 heaven = page->RichEdit()->FindText(QStringLiteral("heaven,"));
+        QTextCursor at(page->RichEdit()->document());
+        at.setPosition(heaven + 3);
+        page->OnWordDoubleClick(page->RichEdit()->cursorRect(at).center());
+        QCOMPARE(SharedState().lookupWord, QStringLiteral("heaven"));
+        QVERIFY(window.Lookup()->IsActivePage());
+    }
+
+    void historyIsShownOnlyWhenItHoldsSomething()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        SharedState().history.clear();
+        MenuAction(window.Frame(), QStringLiteral("&History"))->trigger();
+        QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 66);
+        for (int chapter = 2; chapter <= 22; ++chapter) {
+            SharedState().currentReference = {1, chapter, 1};
+            window.Page()->ShowChapter();
+        }
+        MenuAction(window.Frame(), QStringLiteral("&History"))->trigger();
+        QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 20);
+        QCOMPARE(window.Navigation()->Tree()->topLevelItem(0)->text(0), QStringLiteral("Gen 22:1"));
+        QCOMPARE(SharedState().navigationDisplay, qint32(NavigationDisplayHistory));
+    }
+
+    void closingWritesPlacementFontSearchesAndKeyInThatOrder()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        {
+            ReaderWindow window(config.path());
+            SharedState().currentReference = {43, 3, 16};
+            window.Close();
+        }
+        // A fresh file takes its sections in the order of their first write;
+        // the key then joins the section "Misc" that the placement opened.
+        const QString text = ReadSettingsFile(config);
+        qsizetype previous = -1;
+        for (const char* line : {"[Misc]\nWindowPos=", "key=43003016", "[Font]\nstrong=",
+                                 "SearchHighLight=", "[Search]\n0=Jesus Nazareth", "6=Pharaoh"}) {
+            const qsizetype position = text.indexOf(QLatin1String(line));
+            QVERIFY2(position > previous, line);
+            previous = position;
+        }
+        QVERIFY(text.contains(QStringLiteral("WindowPos=0 1 -1 -1 -1 -1 50 50 690 530")));
+    }
+
+    void aSavedPlacementComesBackAndAShortOneIsIgnored_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("ten values") << QStringLiteral("0 1 0 0 -1 -1 10 10 800 600")
+                                    << QRect(QPoint(10, 10), QPoint(799, 599));
+        QTest::newRow("three values") << QStringLiteral("10 20 30") << QRect();
+    }
+
+    void aSavedPlacementComesBackAndAShortOneIsIgnored()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QRect, expected);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        WriteSetting(config, "Misc", "WindowPos", saved);
+        ReaderWindow window(config.path());
+        if (expected.isValid())
+            QCOMPARE(window.Frame().geometry(), expected);
+        else
+            QVERIFY(window.Frame().geometry() != QRect(50, 50, 640, 480));
+    }
+
+    void theLayoutKeepsTheNavigationWidthAndGivesTheUpperViewTheHeight()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        window.Frame().resize(900, 700);
+        QCOMPARE(window.Navigation()->width(), 105);
+        QCOMPARE(window.Frame().UpperView()->height(), window.Frame().frameGeometry().height() - 220);
+        QCOMPARE(window.Frame().minimumSize(), QSize(640, 480));
+    }
+
+    void aDamagedModuleShowsTheErrorBoxAndTheWindowKeepsWorking()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        modules.WriteBytes(QStringLiteral("WEB"), QByteArray("this is not a module at all"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QCOMPARE(window.errors.shown.size(), 1);
+        QVERIFY(window.errors.shown.first().startsWith(QStringLiteral("Versora|Run-time error `")));
+        window.Translations()->setCurrentIndex(1);
+        QCOMPARE(window.errors.shown.size(), 2); // the damaged page says so again when shown
+        window.Translations()->setCurrentIndex(0);
+        MenuAction(window.Frame(), QStringLiteral(" >>> "))->trigger();
+        QVERIFY(window.ShownText(0).startsWith(QStringLiteral("Gen 2:1")));
+    }
+
+    void noTranslationNamesTheFolderAndTheCommand()
+    {
+        FixtureModules modules;
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QVERIFY(!window.Translations());
+        const QList<QLabel*> labels = window.Frame().UpperView()->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 1);
+        QVERIFY(labels.first()->text().contains(modules.Folder().toHtmlEscaped()));
+        QVERIFY(labels.first()->text().contains(QStringLiteral("versora-tool import")));
+    }
+
+    void theMenuBarHoldsTheCommandsWithChapterStepsAtTheRight()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QStringList menus;
+        for (QAction* action : window.Frame().menuBar()->actions())
+            menus << action->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+        auto* corner = qobject_cast<QMenuBar*>(window.Frame().menuBar()->cornerWidget());
+        QVERIFY(corner);
+        QCOMPARE(corner->actions().size(), 2);
+        QCOMPARE(corner->actions().at(0)->text(), QStringLiteral(" <<< "));
+        QCOMPARE(corner->actions().at(1)->text(), QStringLiteral(" >>> "));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

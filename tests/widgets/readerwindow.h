@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/mainframe.h"
+#include "app/profile.h"
+#include "app/versoradoc.h"
+#include "app/versoraview.h"
+#include "app/biblesheet.h"
+#include "appearance/stylesheet.h"
+#include "lookup/lookuppage.h"
+#include "navigation/navigationform.h"
+#include "reader/biblemodulereader.h"
+#include "reader/biblepage.h"
+#include "scripture/modulecatalogue.h"
+#include "scripture/readingstate.h"
+#include "search/searchpage.h"
+#include "support/capturingsink.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The whole reader window as the program starts it, on the fixture modules
+// a test has written and with settings in a folder of its own. Every
+// process-wide item starts afresh, so test functions do not see each
+// other's state.
+class ReaderWindow {
+public:
+    explicit ReaderWindow(const QString& configFolder)
+    {
+        ResetSharedState();
+        ReleaseSharedVerseRecordset();
+        TranslationCatalogue() = ModuleCatalogue{};
+        DictionaryCatalogue() = ModuleCatalogue{};
+        SharedStyleSheet() = StyleSheet{};
+        qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
+        SetUpSettingsFile();
+        LoadStyleSheet();
+        BuildDocumentHeader();
+        m_document = std::make_unique<CVersoraDoc>();
+        m_frame = std::make_unique<CMainFrame>();
+        m_frame->OnInitialUpdate();
+        m_frame->show();
+        m_frame->RestoreWindowPlacement();
+    }
+
+    [[nodiscard]] CMainFrame& Frame() const { return *m_frame; }
+    [[nodiscard]] CBibleSheet* Translations() const { return m_frame->UpperView()->Sheet(); }
+    [[nodiscard]] CBibleSheet* Bottom() const { return m_frame->LowerView()->Sheet(); }
+    [[nodiscard]] CBiblePage* Page(int index = 0) const { return Translations()->BiblePage(index); }
+    [[nodiscard]] CSearch* Search() const { return Bottom()->SearchPage(); }
+    [[nodiscard]] CLookupPage* Lookup() const { return Bottom()->LookupPage(); }
+    [[nodiscard]] CNavigationForm* Navigation() const { return m_frame->Navigation(); }
+    // The visible page's text, position for position.
+    [[nodiscard]] QString ShownText(int page = 0) const { return Page(page)->RichEdit()->Text(); }
+
+    // Closes the window as the user does, which saves the settings.
+    void Close() { m_frame->close(); }
+
+    CapturingSink errors;
+
+private:
+    std::unique_ptr<CVersoraDoc> m_document;
+    std::unique_ptr<CMainFrame> m_frame;
+};

@@ -1,0 +1,335 @@
+#include "readerwindow.h"
+#include "textformat.h"
+
+#include "appearance/stylesheet.h"
+#include "reader/autoricheditctrl.h"
+#include "scripture/canon.h"
+#include "scripture/readingstate.h"
+#include "support/fixturemodules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+
+// What a reader sees of one character.
+struct Look {
+    bool bold = false;
+    QColor colour;     // invalid: automatic
+    QColor background; // invalid: none
+
+    bool operator==(const Look&) const = default;
+};
+
+Look LookAt(const CAutoRichEditCtrl& control, qint32 position)
+{
+    const QTextCharFormat format = FormatAt(control, position);
+    Look look;
+    look.bold = format.fontWeight() >= QFont::Bold;
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        look.colour = format.foreground().color();
+    if (format.hasProperty(QTextFormat::BackgroundBrush))
+        look.background = format.background().color();
+    return look;
+}
+
+QList<Look> LooksOf(const CAutoRichEditCtrl& control)
+{
+    QList<Look> looks;
+    for (qint32 i = 0; i < control.GetTextLength(); ++i)
+        looks.append(LookAt(control, i));
+    return looks;
+}
+
+QColor Colour(ColourValue value)
+{
+    return ToQColor(value);
+}
+
+Reference Verse(qint32 book, qint32 chapter, qint32 verse)
+{
+    return Reference{book, chapter, verse};
+}
+
+void ShowChapterAt(ReaderWindow& window, Reference reference, qint32 display)
+{
+    SharedState().currentReference = reference;
+    SharedState().navigationDisplay = display;
+    window.Page()->ShowChapter();
+}
+
+void SetSearchTerms(const QStringList& terms)
+{
+    SearchTermList& list = SharedState().searchTerms;
+    list.count = quint32(terms.size());
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        list.terms[size_t(i)] = terms.at(i);
+}
+
+// The range of a verse in the shown text, label included.
+std::pair<qint32, qint32> VerseRange(const CBiblePage& page, Reference reference)
+{
+    const quint32 code = EncodeVerseCode(reference);
+    for (const auto& [end, entry] : page.VersePositions())
+        if (entry.code == code)
+            return {entry.start, entry.end};
+    return {-1, -1};
+}
+
+QString ArtefactFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+class RichTextTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void streamingTheEmptyStringEmptiesTheControl()
+    {
+        CAutoRichEditCtrl control;
+        control.StreamInRtf(QStringLiteral("{\\rtf1 something}"));
+        control.StreamInRtf(QString());
+        QCOMPARE(control.Text(), QString());
+        QCOMPARE(control.GetTextLength(), 0);
+        QCOMPARE(control.document()->toPlainText(), QString());
+    }
+
+    void aLongDocumentArrivesWhole()
+    {
+        QStringList lines;
+        QString rtf = QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}");
+        for (int i = 0; i < 5000; ++i) {
+            lines.append(QStringLiteral("line %1 of a long document").arg(i));
+            rtf += QStringLiteral("\\cf1 line %1\\cf0  of a long document\\par ").arg(i);
+        }
+        rtf += u'}';
+        CAutoRichEditCtrl control;
+        control.StreamInRtf(rtf);
+        QVERIFY(control.Text().startsWith(lines.join(u'\n')));
+        QVERIFY(control.Text().size() <= lines.join(u'\n').size() + 1);
+        // Positions agree between the plain text and the shown document.
+        QCOMPARE(control.document()->characterCount() - 1, control.GetTextLength());
+        const qint32 last = control.FindText(QStringLiteral("line 4999"));
+        QVERIFY(last > 0);
+        QCOMPARE(LookAt(control, last).colour, QColor(255, 0, 0));
+        QCOMPARE(LookAt(control, last + 10).colour, QColor());
+    }
+
+    void colourSelectionOnAutomaticColourCollapsesToTheEnd()
+    {
+        CAutoRichEditCtrl control;
+        control.StreamInRtf(QStringLiteral("{\\rtf1 hello world}"));
+        control.SetSel(6, 11);
+        control.ColourSelection(0x0000FF);
+        for (qint32 i = 6; i < 11; ++i)
+            QCOMPARE(LookAt(control, i).colour, QColor(255, 0, 0));
+        QCOMPARE(LookAt(control, 5).colour, QColor());
+        QCOMPARE(control.SelectionStart(), 11);
+        QCOMPARE(control.SelectionEnd(), 11);
+        QVERIFY(!control.textCursor().hasSelection());
+        QCOMPARE(control.GetSelText(), QString());
+    }
+
+    void aBackgroundOnAnEmptySelectionChangesNothing()
+    {
+        CAutoRichEditCtrl control;
+        control.StreamInRtf(
+            QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\cf1 blue\\cf0  plain\\par next}"));
+        const QList<Look> before = LooksOf(control);
+        control.SetSel(3, 3);
+        control.SetSelectionBackground(0x00FFFF);
+        QCOMPARE(LooksOf(control), before);
+        QCOMPARE(control.SelectionStart(), 3);
+        QCOMPARE(control.SelectionEnd(), 3);
+    }
+
+    void psalm119MapsEveryVerse()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplayBookTree);
+        const CBiblePage& page = *window.Page();
+        QCOMPARE(page.VersePositions().Size(), 176);
+        QCOMPARE(std::prev(page.VersePositions().end())->second.end, page.RichEdit()->GetTextLength());
+        QCOMPARE(std::prev(page.VersePositions().end())->second.code,
+                 EncodeVerseCode(Verse(19, 119, 176)));
+
+        // "Ps 119:1" also begins "Ps 119:10": the map must not confuse them.
+        const qint32 label = page.RichEdit()->FindText(ReferenceLabel(Verse(19, 119, 10)));
+        const QString words = FixtureModules::GeneratedWords(EncodeVerseCode(Verse(19, 119, 10)));
+        const qint32 inside = page.RichEdit()->FindText(words) + 3;
+        QVERIFY(label > 0);
+        QVERIFY(inside > label);
+        for (qint32 position : {label, inside}) {
+            const auto found = page.VersePositions().FindVerseAt(position);
+            QVERIFY(found);
+            QCOMPARE(found->code, EncodeVerseCode(Verse(19, 119, 10)));
+        }
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
+    void aChapterFromTheTreeColoursOnlyTheFirstLabel()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplayBookTree);
+        const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+        const QList<Look> looks = LooksOf(control);
+        for (const Look& look : looks)
+            QVERIFY(!look.background.isValid());
+        const QString label = ReferenceLabel(Verse(1, 1, 1));
+        const qint32 first = control.FindText(label);
+        for (qint32 i = first; i < first + label.size(); ++i)
+            QCOMPARE(looks.at(i).colour, Colour(SharedStyleSheet().ActiveVerse));
+        const qint32 second = control.FindText(ReferenceLabel(Verse(1, 1, 2)));
+        QCOMPARE(looks.at(second).colour, Colour(SharedStyleSheet().verseColour));
+    }
+
+    void searchWordsAreMarkedInTheActiveVerseOnly_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QList<qint32>>("marked"); // offsets into words, term-long each
+
+        QTest::newRow("case and longer words") << "LORD Lord lordship" << "lord"
+                                               << QList<qint32>{0, 5, 10};
+        QTest::newRow("overlapping once") << "caaat" << "aa" << QList<qint32>{1};
+        QTest::newRow("three occurrences") << "ab xab abx" << "ab" << QList<qint32>{0, 4, 7};
+    }
+
+    void searchWordsAreMarkedInTheActiveVerseOnly()
+    {
+        QFETCH(QString, words);
+        QFETCH(QString, term);
+        QFETCH(QList<qint32>, marked);
+        const Reference active = Verse(19, 23, 3);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{EncodeVerseCode(Verse(19, 23, 2)), FixtureVerse(words)},
+                            {EncodeVerseCode(active), FixtureVerse(words)},
+                            {EncodeVerseCode(Verse(19, 23, 4)), FixtureVerse(words)}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        SetSearchTerms({term});
+        ShowChapterAt(window, active, NavigationDisplaySearchHits);
+        const CBiblePage& page = *window.Page();
+        const CAutoRichEditCtrl& control = *page.RichEdit();
+        const QList<Look> looks = LooksOf(control);
+
+        const auto [start, end] = VerseRange(page, active);
+        const qint32 wordsAt = control.FindText(words, start);
+        QVERIFY(wordsAt > start);
+        QVERIFY(wordsAt + words.size() <= end);
+        for (qint32 i = 0; i < words.size(); ++i) {
+            const bool inMark = std::any_of(marked.begin(), marked.end(), [&](qint32 m) {
+                return i >= m && i < m + term.size();
+            });
+            const Look& look = looks.at(wordsAt + i);
+            QVERIFY2(look.bold == inMark, qPrintable(QString::number(i)));
+            if (inMark)
+                QCOMPARE(look.colour, Colour(SharedStyleSheet().SearchHighLight));
+            QCOMPARE(look.background, Colour(SharedStyleSheet().HighLight));
+        }
+        // The same words in the verses around it stay as they are.
+        for (const Reference other : {Verse(19, 23, 2), Verse(19, 23, 4)}) {
+            const auto [otherStart, otherEnd] = VerseRange(page, other);
+            for (qint32 i = otherStart; i < otherEnd; ++i) {
+                QVERIFY(!looks.at(i).bold);
+                QVERIFY(!looks.at(i).background.isValid());
+            }
+        }
+    }
+
+    void theLastVerseIsHighlightedToTheEnd()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterAt(window, Verse(1, 1, 31), NavigationDisplayHistory);
+        const CBiblePage& page = *window.Page();
+        const CAutoRichEditCtrl& control = *page.RichEdit();
+        const auto [start, end] = VerseRange(page, Verse(1, 1, 31));
+        QCOMPARE(end, control.GetTextLength());
+        const QColor highlight = Colour(SharedStyleSheet().HighLight);
+        QCOMPARE(LookAt(control, start).background, highlight);
+        QCOMPARE(LookAt(control, control.GetTextLength() - 1).background, highlight);
+        QVERIFY(!LookAt(control, start - 2).background.isValid());
+    }
+
+    void aClickOnAnotherVerseMovesOnlyTheLabelColours_data()
+    {
+        QTest::addColumn<bool>("throughTheMouse");
+        QTest::newRow("page handler") << false;
+        QTest::newRow("mouse click on the viewport") << true;
+    }
+
+    void aClickOnAnotherVerseMovesOnlyTheLabelColours()
+    {
+        QFETCH(bool, throughTheMouse);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplayBookTree);
+        CBiblePage& page = *window.Page();
+        CAutoRichEditCtrl& control = *page.RichEdit();
+        const QList<Look> before = LooksOf(control);
+
+        const qint32 target = control.FindText(
+            FixtureModules::GeneratedWords(EncodeVerseCode(Verse(1, 1, 3))));
+        QTextCursor cursor(control.document());
+        cursor.setPosition(target + 2);
+        const QPoint point = control.cursorRect(cursor).center();
+        if (throughTheMouse)
+            QTest::mouseClick(control.viewport(), Qt::LeftButton, {}, point);
+        else
+            page.OnVerseClick(point);
+
+        QVERIFY(SharedState().currentReference == Verse(1, 1, 3));
+        const QList<Look> after = LooksOf(control);
+        const QString oldLabel = ReferenceLabel(Verse(1, 1, 1));
+        const QString newLabel = ReferenceLabel(Verse(1, 1, 3));
+        const qint32 oldAt = control.FindText(oldLabel);
+        const qint32 newAt = control.FindText(newLabel);
+        for (qint32 i = 0; i < after.size(); ++i) {
+            if (i >= oldAt && i < oldAt + oldLabel.size())
+                QCOMPARE(after.at(i).colour, Colour(SharedStyleSheet().verseColour));
+            else if (i >= newAt && i < newAt + newLabel.size())
+                QCOMPARE(after.at(i).colour, Colour(SharedStyleSheet().ActiveVerse));
+            else
+                QVERIFY2(after.at(i) == before.at(i), qPrintable(QString::number(i)));
+        }
+    }
+
+    void aMarkedChapterIsKeptAsAPicture()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{EncodeVerseCode(Verse(19, 23, 1)),
+                             FixtureVerse("The LORD is my shepherd; the Lord of lordship")}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        SetSearchTerms({QStringLiteral("lord")});
+        ShowChapterAt(window, Verse(19, 23, 1), NavigationDisplaySearchHits);
+        const QString file = ArtefactFolder() + QStringLiteral("/marked-chapter.png");
+        QVERIFY(window.Frame().grab().save(file));
+        QVERIFY(QFileInfo(file).size() > 0);
+    }
+};
+
+QTEST_MAIN(RichTextTest)
+#include "richtext_test.moc"

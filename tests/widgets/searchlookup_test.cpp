@@ -1,0 +1,303 @@
+#include "readerwindow.h"
+#include "textformat.h"
+
+#include "app/broadcast.h"
+#include "app/profile.h"
+#include "appearance/stylesheet.h"
+#include "scripture/canon.h"
+#include "scripture/panemessages.h"
+#include "scripture/readingstate.h"
+#include "support/fixturemodules.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+quint32 Code(qint32 book, qint32 chapter, qint32 verse)
+{
+    return EncodeVerseCode(Reference{book, chapter, verse});
+}
+
+const quint32 GenesisLord = Code(1, 2, 4);
+const quint32 PsalmLord = Code(19, 23, 1);
+const quint32 MatthewLord = Code(40, 1, 20);
+
+const FixtureVerses LordVerses = {
+    {GenesisLord, FixtureVerse("the LORD God made the earth")},
+    {PsalmLord, FixtureVerse("The Lord is my shepherd")},
+    {MatthewLord, FixtureVerse("the angel of the lordship appeared")},
+};
+
+void TypeAndSearch(CSearch& page, const QString& text)
+{
+    page.SearchTextBox()->setEditText(text);
+    QTest::mouseClick(page.SearchButton(), Qt::LeftButton);
+}
+
+QStringList TreeLabels(const CNavigationForm& navigation)
+{
+    QStringList labels;
+    for (int i = 0; i < navigation.Tree()->topLevelItemCount(); ++i)
+        labels.append(navigation.Tree()->topLevelItem(i)->text(0));
+    return labels;
+}
+
+QStringList ComboItems(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items.append(box.itemText(i));
+    return items;
+}
+
+QList<quint32> Hits()
+{
+    const SearchHitList& hits = SharedState().searchHits;
+    return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
+}
+
+// A point inside the character at a position of the control.
+QPoint PointAt(const CAutoRichEditCtrl& control, qint32 position)
+{
+    QTextCursor cursor(control.document());
+    cursor.setPosition(position);
+    return control.cursorRect(cursor).center() + QPoint(2, 0);
+}
+
+void ShowChapterOf(ReaderWindow& window, quint32 code)
+{
+    SharedState().currentReference = DecodeVerseCode(code);
+    SharedState().navigationDisplay = NavigationDisplayBookTree;
+    window.Page()->ShowChapter();
+}
+
+// Double-clicks the first occurrence of a word in the shown chapter.
+void DoubleClickWord(ReaderWindow& window, const QString& word)
+{
+    CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+    const qint32 at = control.FindText(word);
+    QVERIFY2(at > 0, qPrintable(word));
+    window.Page()->OnWordDoubleClick(PointAt(control, at + 1));
+}
+
+} // namespace
+
+class SearchLookupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void searchingListsTheHitsAndShowsTheFirst_data()
+    {
+        QTest::addColumn<bool>("withEnter");
+        QTest::newRow("Search button") << false;
+        QTest::newRow("Enter in the search box") << true;
+    }
+
+    void searchingListsTheHitsAndShowsTheFirst()
+    {
+        QFETCH(bool, withEnter);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        QVERIFY(page.PartialMatchBox()->isChecked());
+        page.SearchTextBox()->setEditText(QStringLiteral("lord"));
+        if (withEnter)
+            QTest::keyClick(page.SearchTextBox()->lineEdit(), Qt::Key_Return);
+        else
+            QTest::mouseClick(page.SearchButton(), Qt::LeftButton);
+
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [3 Search Results]"));
+        QCOMPARE(TreeLabels(*window.Navigation()),
+                 (QStringList{ReferenceLabel(DecodeVerseCode(GenesisLord)),
+                              ReferenceLabel(DecodeVerseCode(PsalmLord)),
+                              ReferenceLabel(DecodeVerseCode(MatthewLord))}));
+        QVERIFY(SharedState().currentReference == DecodeVerseCode(GenesisLord));
+        const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+        const qint32 word = control.FindText(QStringLiteral("LORD God"));
+        QVERIFY(word > 0);
+        QCOMPARE(control.Text().mid(word, 4), QStringLiteral("LORD"));
+        const QTextCharFormat marked = FormatAt(control, word);
+        QCOMPARE(marked.fontWeight(), int(QFont::Bold));
+        QCOMPARE(marked.foreground().color(), ToQColor(SharedStyleSheet().SearchHighLight));
+        QVERIFY(FormatAt(control, word + 5).fontWeight() < QFont::Bold);
+        QCOMPARE(page.SearchTextBox()->itemText(0), QStringLiteral("lord"));
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
+    void aSearchWithoutHitsKeepsTheTree()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        TypeAndSearch(*window.Search(), QStringLiteral("lord"));
+        const QStringList tree = TreeLabels(*window.Navigation());
+        QCOMPARE(tree.size(), 3);
+
+        TypeAndSearch(*window.Search(), QStringLiteral("zebra"));
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [0 Search Results]"));
+        QCOMPARE(TreeLabels(*window.Navigation()), tree);
+        QVERIFY(SharedState().currentReference == DecodeVerseCode(GenesisLord));
+    }
+
+    void aTextOfTwoCharactersDoesNothing()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        const QString title = window.Frame().windowTitle();
+        const QStringList recent = SharedState().recentSearches;
+        const QStringList tree = TreeLabels(*window.Navigation());
+        const QString shown = window.ShownText();
+
+        TypeAndSearch(*window.Search(), QStringLiteral("ab"));
+        QCOMPARE(window.Frame().windowTitle(), title);
+        QCOMPARE(SharedState().recentSearches, recent);
+        QCOMPARE(TreeLabels(*window.Navigation()), tree);
+        QCOMPARE(window.ShownText(), shown);
+        QCOMPARE(SharedState().searchHits.count, 0u);
+    }
+
+    void aRepeatedSearchMovesToTheFrontAndIsSavedOnClose()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        for (const char* text : {"lord", "shepherd", "earth", "lord"})
+            TypeAndSearch(page, QString::fromUtf8(text));
+        const QStringList front = {"lord", "earth", "shepherd"};
+        QCOMPARE(ComboItems(*page.SearchTextBox()).mid(0, 3), front);
+        QCOMPARE(ComboItems(*page.SearchTextBox()).count(QStringLiteral("lord")), 1);
+
+        window.Close();
+        for (qsizetype i = 0; i < front.size(); ++i)
+            QCOMPARE(GetProfileString(QStringLiteral("Search"), QString::number(i), QString()),
+                     front.at(i));
+    }
+
+    void theOldTestamentPresetWithAnEarlierLastBook()
+    {
+        const QString cedar = QStringLiteral("a cedar tree");
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), {{Code(1, 1, 1), FixtureVerse(cedar)},
+                                                   {Code(19, 1, 1), FixtureVerse(cedar)},
+                                                   {Code(20, 1, 1), FixtureVerse(cedar)},
+                                                   {Code(40, 1, 1), FixtureVerse(cedar)}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        page.ScopeButtons()->button(1)->click();
+        QCOMPARE(page.FromBookBox()->currentText(), QStringLiteral("Genesis"));
+        QCOMPARE(page.ToBookBox()->currentText(), QStringLiteral("Malachi"));
+        page.ToBookBox()->setCurrentIndex(page.ToBookBox()->findText(QStringLiteral("Psalms")));
+        QCOMPARE(page.ToBookBox()->currentIndex(), 18);
+
+        TypeAndSearch(page, QStringLiteral("cedar"));
+        QCOMPARE(Hits(), (QList<quint32>{Code(1, 1, 1), Code(19, 1, 1)}));
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [2 Search Results]"));
+    }
+
+    void aStrongsNumberOpensTheLexiconOfTheTestament_data()
+    {
+        QTest::addColumn<quint32>("verse");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Malachi: Hebrew") << Code(39, 1, 2) << "'elohiym: gods";
+        QTest::newRow("Matthew: Greek") << Code(40, 1, 2) << "anechomai: to endure";
+    }
+
+    void aStrongsNumberOpensTheLexiconOfTheTestament()
+    {
+        QFETCH(quint32, verse);
+        QFETCH(QString, entry);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), {{verse, FixtureVerse("God \\cf3 <430>\\cf2  said")}});
+        modules.WriteLexicon(QStringLiteral("Hebrew"), {{430, "\\cf1\\b 430\\b0\\cf2  'elohiym: gods"}});
+        modules.WriteLexicon(QStringLiteral("Greek"), {{430, "\\cf1\\b 430\\b0\\cf2  anechomai: to endure"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterOf(window, verse);
+        DoubleClickWord(window, QStringLiteral("<430>"));
+
+        QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("430 ") + entry);
+        QCOMPARE(window.Bottom()->currentWidget(), window.Lookup());
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
+    void aCrossReferenceShowsThatVerse()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{Code(1, 1, 2), FixtureVerse("see \\{Gen-3-16\\} there")},
+                            {Code(1, 3, 16), FixtureVerse("Unto the woman he said")}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterOf(window, Code(1, 1, 2));
+        QVERIFY(window.ShownText().contains(QStringLiteral("{Gen-3-16}")));
+        DoubleClickWord(window, QStringLiteral("Gen-3-16"));
+
+        QCOMPARE(SharedState().lookupWord, QStringLiteral("{Gen-3-16}"));
+        QVERIFY2(window.Lookup()->Text()->Text().contains(QStringLiteral("Unto the woman he said")),
+                 qPrintable(window.Lookup()->Text()->Text()));
+    }
+
+    void aPlainWordShowsTheDictionaryEntry()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), {{Code(1, 1, 2), FixtureVerse("the shepherd came")}});
+        modules.WriteDictionary(QStringLiteral("Easton"), {{"Shepherd", "one who tends sheep"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterOf(window, Code(1, 1, 2));
+        DoubleClickWord(window, QStringLiteral("shepherd"));
+
+        const CAutoRichEditCtrl& control = *window.Lookup()->Text();
+        QCOMPARE(control.Text(), QStringLiteral("Shepherd one who tends sheep"));
+        const QTextCharFormat headword = FormatAt(control, 0);
+        QCOMPARE(headword.fontWeight(), int(QFont::Bold));
+        QCOMPARE(headword.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().verse)));
+        const QTextCharFormat text = FormatAt(control, control.FindText(QStringLiteral("tends")));
+        QVERIFY(text.fontWeight() < QFont::Bold);
+        QCOMPARE(text.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().normal)));
+    }
+
+    void theDictionaryMenuListsAndSwitches()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), {{Code(1, 1, 2), FixtureVerse("by grace abounds")}});
+        modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "from easton"}});
+        modules.WriteDictionary(QStringLiteral("KJVD"), {{"Grace", "from kjvd"}});
+        modules.WriteDictionary(QStringLiteral("Smith"), {{"Grace", "from smith"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        WordLookup& lookup = window.Lookup()->Lookup();
+        QCOMPARE(lookup.DictionaryMenuItems(),
+                 (QStringList{"Easton Bible Dictionary", "King James Bible Dictionary",
+                              "Smith's Bible Dictionary"}));
+        ShowChapterOf(window, Code(1, 1, 2));
+        DoubleClickWord(window, QStringLiteral("grace"));
+        QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("Grace from easton"));
+
+        lookup.ChooseDictionary(3);
+        QCOMPARE(lookup.CurrentDictionary(), 2);
+        DoubleClickWord(window, QStringLiteral("grace"));
+        QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("Grace from smith"));
+    }
+};
+
+QTEST_MAIN(SearchLookupTest)
+#include "searchlookup_test.moc"

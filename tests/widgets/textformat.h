@@ -1,0 +1,19 @@
+#pragma once
+
+#include "reader/autoricheditctrl.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+// The character format of the character at a position of the control; a
+// paragraph end has the format of its block's last fragment.
+[[nodiscard]] inline QTextCharFormat FormatAt(const CAutoRichEditCtrl& control, qint32 position)
+{
+    const QTextBlock block = control.document()->findBlock(position);
+    QTextCharFormat format = block.charFormat();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().position() <= position)
+            format = it.fragment().charFormat();
+    }
+    return format;
+}

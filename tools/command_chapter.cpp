@@ -1,0 +1,49 @@
+#include "tools/toolcommands.h"
+
+#include "appearance/stylesheet.h"
+#include "data/errorreport.h"
+#include "reader/biblemodulereader.h"
+#include "reader/rtfreader.h"
+#include "scripture/modulecatalogue.h"
+#include "scripture/referenceparser.h"
+
+#include <cstdio>
+
+// versora-tool chapter CODE REF: the chapter as the Bible page would show it,
+// as plain text, one verse per line.
+
+int RunChapterCommand(const QStringList& arguments)
+{
+    if (arguments.size() < 2) {
+        std::fputs("usage: versora-tool chapter CODE REF   (REF as \"John 3\" or \"Ps 119\")\n",
+                   stderr);
+        return 2;
+    }
+    const std::optional<QString> code = KnownTranslationCode(arguments.first());
+    if (!code)
+        return 2;
+    // An unquoted "Song of Solomon 2" arrives as several arguments.
+    const QString typed = arguments.mid(1).join(u' ');
+    const std::optional<Reference> reference = ParseReference(typed);
+    if (!reference) {
+        std::fprintf(stderr, "versora-tool: '%s' is not a chapter of the Bible\n",
+                     qUtf8Printable(typed));
+        return 2;
+    }
+
+    LoadStyleSheet();
+    BuildDocumentHeader();
+    QString document;
+    QList<quint32> codes;
+    try {
+        BibleModuleReader reader;
+        reader.OpenModule(ModulePath(*code));
+        reader.BuildChapterDocument(SharedStyleSheet().documentHeader, reference->book,
+                                    reference->chapter, document, codes);
+    } catch (const ComError& error) {
+        ReportComError(error);
+        return 1;
+    }
+    PrintAsPlainText(document);
+    return 0;
+}

@@ -1,0 +1,148 @@
+#include "tools/toolcommands.h"
+
+#include "appearance/stylesheet.h"
+#include "data/errorreport.h"
+#include "lookup/lookupword.h"
+#include "lookup/wordlookup.h"
+#include "reader/biblemodulereader.h"
+#include "scripture/modulecatalogue.h"
+#include "scripture/readingstate.h"
+
+#include <cstdio>
+
+// versora-tool lookup WORD [--book N] [--dictionary CODE]: what the Lookup
+// page shows for a double-clicked word, as plain text.
+
+namespace {
+
+constexpr char Usage[] = "usage: versora-tool lookup WORD [--book N] [--dictionary CODE]\n";
+
+// Installed while it lives: prints like the default sink and remembers that
+// something failed, since the lookup reports its database errors instead of
+// throwing them.
+class RememberingErrorSink final : public ErrorSink {
+public:
+    RememberingErrorSink() { SetErrorSink(this); }
+    ~RememberingErrorSink() override { SetErrorSink(nullptr); }
+    RememberingErrorSink(const RememberingErrorSink&) = delete;
+    RememberingErrorSink& operator=(const RememberingErrorSink&) = delete;
+
+    void Show(const QString& caption, const QString& text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
+        m_failed = true;
+    }
+    [[nodiscard]] bool Failed() const { return m_failed; }
+
+private:
+    bool m_failed = false;
+};
+
+struct LookupOptions {
+    QString word;
+    qint32 book = 1;
+    QString dictionary; // empty: the first installed one
+};
+
+std::optional<LookupOptions> ParseLookupOptions(QStringList arguments)
+{
+    std::optional<QString> book;
+    std::optional<QString> dictionary;
+    if (!TakeOption(arguments, "--book", book) || !TakeOption(arguments, "--dictionary", dictionary))
+        return std::nullopt;
+    if (arguments.size() != 1) {
+        std::fputs(Usage, stderr);
+        return std::nullopt;
+    }
+    LookupOptions options;
+    options.word = arguments.first();
+    options.dictionary = dictionary.value_or(QString());
+    if (book) {
+        bool isNumber = false;
+        options.book = book->toInt(&isNumber);
+        if (!isNumber || options.book < 1 || options.book > BookCount) {
+            std::fprintf(stderr, "versora-tool: --book takes a book number from 1 to %d\n",
+                         BookCount);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// Makes the named dictionary current, as the page's menu would.
+bool ChooseNamedDictionary(WordLookup& lookup, const QString& code)
+{
+    const ModuleCatalogue& catalogue = DictionaryCatalogue();
+    for (qint32 index = 0; index < catalogue.count; ++index) {
+        if (catalogue.codes.at(index).compare(code, Qt::CaseInsensitive) == 0) {
+            lookup.ChooseDictionary(index + 1);
+            return true;
+        }
+    }
+    std::fprintf(stderr, "versora-tool: the dictionary '%s' is not installed (installed: %s)\n",
+                 qUtf8Printable(code),
+                 qUtf8Printable(catalogue.codes.isEmpty() ? QStringLiteral("none")
+                                                          : catalogue.codes.join(u' ')));
+    return false;
+}
+
+// Cross references are read from the Bible module the reader opens last: the
+// last installed translation.
+std::unique_ptr<BibleModuleReader> OpenVerseSource()
+{
+    BuildModuleCatalogue(TranslationList, TranslationCatalogue());
+    const ModuleCatalogue& translations = TranslationCatalogue();
+    if (translations.count == 0) {
+        std::fputs("versora-tool: no Bible module is installed to read the verse from\n", stderr);
+        return nullptr;
+    }
+    auto reader = std::make_unique<BibleModuleReader>();
+    reader->OpenModule(ModulePath(translations.Code(translations.count - 1)));
+    return reader;
+}
+
+} // namespace
+
+int RunLookupCommand(const QStringList& arguments)
+{
+    const std::optional<LookupOptions> options = ParseLookupOptions(arguments);
+    if (!options)
+        return 2;
+    BuildModuleCatalogue(DictionaryList, DictionaryCatalogue());
+    LoadStyleSheet();
+    BuildDocumentHeader();
+    WordLookup lookup;
+    lookup.Initialise();
+    if (!options->dictionary.isEmpty() && !ChooseNamedDictionary(lookup, options->dictionary))
+        return 2;
+
+    if (KindOfLookupWord(options->word) == LookupKind::DictionaryWord
+        && DictionaryCatalogue().count == 0) {
+        std::fputs("versora-tool: No dictionary is installed.\n", stderr);
+        return 1;
+    }
+
+    RememberingErrorSink errors;
+    std::unique_ptr<BibleModuleReader> verseSource;
+    if (KindOfLookupWord(options->word) == LookupKind::CrossReference) {
+        try {
+            verseSource = OpenVerseSource();
+        } catch (const ComError& error) {
+            ReportComError(error);
+        }
+        if (!verseSource)
+            return 1;
+    }
+    SharedState().lookupWord = options->word;
+    SharedState().currentReference = {options->book, 1, 1};
+    const std::optional<QString> document = lookup.OnLookupWord();
+    if (!document) {
+        std::fprintf(stderr,
+                     "versora-tool: nothing to show for '%s' (too short, incomplete, or its "
+                     "lexicon is not installed)\n",
+                     qUtf8Printable(options->word));
+        return 1;
+    }
+    PrintAsPlainText(*document);
+    return errors.Failed() ? 1 : 0;
+}

@@ -1,0 +1,15 @@
+#include "tools/toolcommands.h"
+
+#include "reader/rtfreader.h"
+
+#include <cstdio>
+
+void PrintAsPlainText(const QString& rtf)
+{
+    QString text = PlainText(ReadRtf(rtf));
+    text.replace(QChar(0x2028), u' ');
+    if (!text.endsWith(u'\n'))
+        text += u'\n';
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
