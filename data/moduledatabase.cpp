@@ -1,5 +1,6 @@
 #include "data/moduledatabase.h"
 
+#include "data/likefunction.h"
 #include "data/passwordverifier.h"
 
 #include <QFileInfo>
@@ -35,6 +36,8 @@ SqliteConnection OpenReadOnly(const QString& path)
         const QString message = raw ? SqliteMessage(raw) : QString::fromUtf8(sqlite3_errstr(opened));
         throw ComError(E_FAIL_RESULT, QStringLiteral("Could not open '%1': %2.").arg(path, message));
     }
+    // The same LIKE, faster on the search's patterns over every verse.
+    UseFastLike(connection.get());
     return connection;
 }
 
