@@ -2,6 +2,7 @@
 
 #include "data/likefunction.h"
 #include "data/passwordverifier.h"
+#include "data/rememberedpasswords.h"
 
 #include <QFileInfo>
 
@@ -169,6 +170,9 @@ void ModuleDatabase::CheckPassword(const QString& password) const
     };
     if (!iterationsRead || !IsWellFormed(verifier))
         ThrowNotAModule(QStringLiteral("its password verifier is missing or damaged"));
+    if (PasswordAcceptedBefore(verifier, password))
+        return;
     if (!VerifierAccepts(verifier, password))
         throw ComError(E_INVALID_PASSWORD_RESULT, QStringLiteral("Not a valid password."));
+    RememberPasswordAccepted(verifier, password);
 }
