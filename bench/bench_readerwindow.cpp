@@ -5,11 +5,14 @@
 //                its module, shows and marks it and adds it to the history;
 //   Next         the " >>> " menu item, which moves to the next chapter and
 //                shows it.
-// Psalm 119 is the longest chapter; Genesis 2 an ordinary one.
+// Psalm 119 is the longest chapter; Genesis 2 an ordinary one. Chosen in the
+// book tree, a chapter is shown from its top; at its last verse (as from the
+// history) the whole chapter is laid out to bring that verse into view.
 //
-//     XDG_CONFIG_HOME=build/test-modules-config VERSORA_MODULE_DIR=build/test-modules \
-//     build/bench/bench_readerwindow --benchmark_repetitions=10 \
-//         --benchmark_report_aggregates_only=true
+//     XDG_CONFIG_HOME=build/test-modules-config VERSORA_MODULE_DIR=build/test-modules
+//     build/bench/bench_readerwindow --benchmark_repetitions=10
+//     --benchmark_report_aggregates_only=true
+// (one command line)
 //
 // The median of the repetitions is the figure to read. Start-up and memory
 // are measured on the whole process by bench/startup.sh.
@@ -37,9 +40,9 @@ QAction* MenuAction(const QString& text)
     return nullptr;
 }
 
-void ShowChapter(benchmark::State& state, Reference chapter)
+void ShowChapter(benchmark::State& state, Reference chapter, NavigationDisplay display)
 {
-    SharedState().navigationDisplay = NavigationDisplayBookTree;
+    SharedState().navigationDisplay = display;
     for (auto _ : state) {
         SharedState().currentReference = chapter;
         SharedState().commandWord = CommandShowChapter.toString();
@@ -63,8 +66,13 @@ void Next(benchmark::State& state, Reference before)
     }
 }
 
-BENCHMARK_CAPTURE(ShowChapter, Psalm119, Reference{19, 119, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShowChapter, Genesis2, Reference{1, 2, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, NavigationDisplayBookTree)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShowChapter, Psalm119At176FromTheHistory, Reference{19, 119, 176},
+                  NavigationDisplayHistory)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShowChapter, Genesis2FromTheTree, Reference{1, 2, 1}, NavigationDisplayBookTree)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Next, ToPsalm119, Reference{19, 118, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Next, ToGenesis2, Reference{1, 1, 1})->Unit(benchmark::kMillisecond);
 

@@ -109,9 +109,10 @@ QTextDocument* CAutoRichEditCtrl::NewDocument()
     auto* built = new QTextDocument(this);
     built->setUndoRedoEnabled(false);
     built->setDocumentMargin(document()->documentMargin());
-    // No page size, no layout: the edit lays it out once, at its own width,
-    // when it takes the document, rather than once more unwrapped before.
-    built->setPageSize(QSizeF());
+    // A null page size (0 × 0, not the invalid default, which means "unwrapped")
+    // keeps the layout the edit gives the document from laying it out before
+    // the edit sets its own width; it is then laid out once, at that width.
+    built->setPageSize(QSizeF(0, 0));
     return built;
 }
 
