@@ -68,7 +68,14 @@ void CAutoRichEditCtrl::ShowRichDocument(const RichDocument& document)
         for (const TextRun& run : paragraph.runs)
             cursor.insertText(run.text, ToTextFormat(run.format));
     }
-    setDocument(built); // deletes the document shown before when it is ours
+    // The text control deletes only its own first document; the ones built
+    // here are children of the editor, and without this every chapter ever
+    // shown would stay in memory until the window closes.
+    QTextDocument* previous = this->document();
+    const bool builtHere = previous->parent() == this;
+    setDocument(built);
+    if (builtHere)
+        delete previous;
     m_text = PlainText(document);
 }
 

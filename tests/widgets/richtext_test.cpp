@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -101,6 +102,20 @@ private Q_SLOTS:
         QCOMPARE(control.Text(), QString());
         QCOMPARE(control.GetTextLength(), 0);
         QCOMPARE(control.document()->toPlainText(), QString());
+    }
+
+    void aDocumentShownBeforeIsFreedAndTheShownOneKept()
+    {
+        CAutoRichEditCtrl control;
+        control.StreamInRtf(QStringLiteral("{\\rtf1 first}"));
+        const QPointer<QTextDocument> first = control.document();
+        control.StreamInRtf(QStringLiteral("{\\rtf1 second}"));
+        const QPointer<QTextDocument> second = control.document();
+        control.StreamInRtf(QStringLiteral("{\\rtf1 third}"));
+        QVERIFY(first.isNull());
+        QVERIFY(second.isNull());
+        QCOMPARE(control.document()->toPlainText(), QStringLiteral("third"));
+        QCOMPARE(control.findChildren<QTextDocument*>().size(), 1);
     }
 
     void aLongDocumentArrivesWhole()
