@@ -1,9 +1,9 @@
 // A scripted reading session on the real modules, for memory checkers: the
 // program starts as the reader does, runs ROUNDS rounds of 40 chapter
 // changes, 10 searches and 10 look-ups (5 rounds by default: 200, 50 and
-// 50), and closes its window. After every round it prints the heap in use
-// and the peak resident size, so that growth with the number of actions
-// shows. Database errors are printed and counted; the exit code is 1 when
+// 50), and closes its window. After every round it prints the heap in use,
+// SQLite's part of it and the peak resident size, so that growth with the
+// number of actions shows. Database errors are printed and counted; the exit code is 1 when
 // there was any.
 //
 //     XDG_CONFIG_HOME=<a copy of build/test-modules-config>
@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 
 #include <malloc.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <array>
@@ -157,8 +158,12 @@ void PrintMemory(int round)
     const struct mallinfo2 heap = mallinfo2();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("after round %d (%d chapter changes): heap in use %zu KiB, peak RSS %ld KiB\n",
-                round, round * 40, heap.uordblks / 1024, usage.ru_maxrss);
+    // SQLite's share is mostly the page caches of the modules the Bible
+    // pages keep open, which fill up to their limit as new books are read.
+    std::printf("after round %d (%d chapter changes): heap in use %zu KiB (SQLite %lld KiB), "
+                "peak RSS %ld KiB\n",
+                round, round * 40, heap.uordblks / 1024,
+                static_cast<long long>(sqlite3_memory_used() / 1024), usage.ru_maxrss);
     std::fflush(stdout);
 }
 
