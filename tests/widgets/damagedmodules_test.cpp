@@ -143,31 +143,12 @@ QString ClosedRecordsetBox()
                           QStringLiteral("Operation is not allowed when the object is closed."));
 }
 
-QAction* MenuAction(QMainWindow& frame, const QString& text)
-{
-    for (QAction* action : frame.findChildren<QAction*>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-QPoint PointAt(const CAutoRichEditCtrl& control, qint32 position)
-{
-    QTextCursor cursor(control.document());
-    cursor.setPosition(position);
-    return control.cursorRect(cursor).center() + QPoint(2, 0);
-}
-
-// Double-clicks a word of the page in front and gives what the Lookup page
-// then shows.
+// Double-clicks a word of a Bible page and gives what the Lookup page then
+// shows.
 QString LookUp(ReaderWindow& window, int page, const QString& word)
 {
-    CAutoRichEditCtrl& control = *window.Page(page)->RichEdit();
-    const qint32 at = control.FindText(word);
-    if (at <= 0)
+    if (!window.DoubleClickWord(word, page))
         return QStringLiteral("<%1 is not shown>").arg(word);
-    window.Page(page)->OnWordDoubleClick(PointAt(control, at + 1));
     return window.Lookup()->Text()->Text();
 }
 
@@ -232,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(window.Navigation()->Tree()->topLevelItem(1)->text(0), QStringLiteral("Ps 19:1"));
         QVERIFY(window.ShownText(web).startsWith(QStringLiteral("Gen 1:1")));
 
-        MenuAction(window.Frame(), QStringLiteral(" >>> "))->trigger();
+        window.MenuAction(QStringLiteral(" >>> "))->trigger();
         QCOMPARE(SharedState().currentReference, (Reference{1, 2, 1}));
         QVERIFY(window.ShownText(web).startsWith(QStringLiteral("Gen 2:1")));
         QCOMPARE(window.errors.shown.size(), boxesAfterLookups);
