@@ -12,13 +12,15 @@
 //
 // Every write replaces the whole file through a temporary file and a rename,
 // so a crash or a full disk leaves either the old file or the new one on
-// disk. A file that exists but cannot be read gives the defaults and is
-// never replaced.
+// disk. Writers in several processes take turns through a lock file beside
+// it. A file that exists but cannot be read gives the defaults and is never
+// replaced.
 class IniFile {
 public:
     explicit IniFile(QString path) : m_path(std::move(path)) {}
 
     static constexpr qsizetype MaxValueLength = 4095;
+    static constexpr int LockWaitMilliseconds = 5000;
 
     [[nodiscard]] QString ReadString(const QString& section, const QString& key,
                                      const QString& defaultValue) const;

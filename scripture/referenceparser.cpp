@@ -33,21 +33,6 @@ QString NameKey(QStringView name)
     return key.toCaseFolded();
 }
 
-// "I Samuel" -> "1 Samuel": the full names number their books in Roman
-// numerals, people type digits.
-QString WithArabicNumeral(QStringView fullName)
-{
-    static constexpr std::array<std::pair<QStringView, QStringView>, 3> Numerals = {{
-        {u"III ", u"3"},
-        {u"II ", u"2"},
-        {u"I ", u"1"},
-    }};
-    for (const auto& [roman, arabic] : Numerals) {
-        if (fullName.startsWith(roman))
-            return arabic.toString().append(fullName.mid(roman.size()));
-    }
-    return fullName.toString();
-}
 
 std::optional<qint32> BookByName(QStringView name)
 {
@@ -57,7 +42,7 @@ std::optional<qint32> BookByName(QStringView name)
     for (qint32 book = 1; book <= BookCount; ++book) {
         const BookEntry& entry = CanonTable[book - 1];
         if (key == NameKey(entry.abbreviation) || key == NameKey(entry.fullName)
-            || key == NameKey(WithArabicNumeral(entry.fullName)))
+            || key == NameKey(FullNameWithDigit(entry.fullName)))
             return book;
     }
     for (const BookAlias& alias : BookAliases) {
