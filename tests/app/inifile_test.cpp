@@ -128,12 +128,13 @@ TEST_F(IniFileTest, AFailedWriteLeavesThePreviousFileWhole)
     // A child process may write no file larger than the limit, as if the
     // disk were full; its write must fail and change nothing. A short file
     // is written at once on commit, a long one while it is being written:
-    // both must fail.
+    // both must fail. Each limit leaves room for the lock file, so that the
+    // write itself is what fails.
     struct FullDisk {
         rlim_t limit;
         qsizetype valueLength;
     };
-    for (const FullDisk disk : {FullDisk{4096, 64 * 1024}, FullDisk{32, 100}}) {
+    for (const FullDisk disk : {FullDisk{4096, 64 * 1024}, FullDisk{512, 1000}}) {
         IniFile ini(PathIn());
         ASSERT_TRUE(ini.WriteString("Misc", "key", "1001001"));
         const QByteArray before = ReadRaw();

@@ -206,7 +206,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("readOnlyFolder");
         QTest::newRow("the folder made read-only") << true;
-        QTest::newRow("a full disk after 64 bytes") << false;
+        QTest::newRow("a full disk after 256 bytes") << false;
     }
 
     void aWriteThatFailsOnCloseLeavesThePreviousFileWhole()
@@ -233,7 +233,7 @@ private Q_SLOTS:
                 ReadOnlyFolder folder(config.filePath(SettingsFolder));
                 second.Close();
             } else {
-                FileSizeLimit limit(64);
+                FileSizeLimit limit(256);
                 second.Close();
             }
             QVERIFY(second.errors.shown.isEmpty());
