@@ -38,11 +38,16 @@ bool SameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QStringList ReadLines(const QString& path)
+// No lines for a missing file; nothing at all for one that exists but cannot
+// be read, which a write must not replace: it still holds the user's settings.
+std::optional<QStringList> ReadLines(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists())
+            return std::nullopt;
+        return QStringList();
+    }
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     for (QString& line : lines) {
         if (line.endsWith(u'\r'))
@@ -96,7 +101,10 @@ bool WriteLines(const QString& path, const QStringList& lines)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray text = (lines.join(u'\n') + u'\n').toUtf8();
-    if (file.write(text) != text.size()) {
+    // A short text stays in the device's buffer until commit, and commit
+    // would rename the file into place even when writing that buffer out
+    // failed, say on a full disk: flush first, and look.
+    if (file.write(text) != text.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
@@ -126,7 +134,7 @@ std::optional<qint32> ParseLeadingInteger(QStringView text)
 QString IniFile::ReadString(const QString& section, const QString& key,
                             const QString& defaultValue) const
 {
-    const QStringList lines = ReadLines(m_path);
+    const QStringList lines = ReadLines(m_path).value_or(QStringList());
     const Location location = Locate(lines, section, key);
     if (location.keyLine < 0)
         return defaultValue;
@@ -135,7 +143,7 @@ QString IniFile::ReadString(const QString& section, const QString& key,
 
 qint32 IniFile::ReadInt(const QString& section, const QString& key, qint32 defaultValue) const
 {
-    const QStringList lines = ReadLines(m_path);
+    const QStringList lines = ReadLines(m_path).value_or(QStringList());
     const Location location = Locate(lines, section, key);
     if (location.keyLine < 0)
         return defaultValue;
@@ -152,7 +160,10 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
         return false;
     QString flatValue = value;
     flatValue.replace(u'\r', u' ').replace(u'\n', u' ');
-    QStringList lines = ReadLines(m_path);
+    std::optional<QStringList> read = ReadLines(m_path);
+    if (!read)
+        return false;
+    QStringList& lines = *read;
     const Location location = Locate(lines, section, key);
     if (location.keyLine >= 0) {
         const QStringView storedKey = ParseKeyLine(lines[location.keyLine])->key;

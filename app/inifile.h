@@ -11,8 +11,10 @@
 // one counts.
 //
 // Every write replaces the whole file through a temporary file and a rename,
-// so a crash leaves either the old file or the new one on disk. Writers in
-// several processes take turns through a lock file beside it.
+// so a crash or a full disk leaves either the old file or the new one on
+// disk. Writers in several processes take turns through a lock file beside
+// it. A file that exists but cannot be read gives the defaults and is never
+// replaced.
 class IniFile {
 public:
     explicit IniFile(QString path) : m_path(std::move(path)) {}
@@ -25,8 +27,8 @@ public:
     [[nodiscard]] qint32 ReadInt(const QString& section, const QString& key,
                                  qint32 defaultValue) const;
 
-    // False when the file could not be written; the previous file is then
-    // left as it was. Line breaks inside a value become blanks, since they
+    // False when the file could not be written, or could not be read first;
+    // the previous file is then left as it was. Line breaks inside a value become blanks, since they
     // would otherwise start a line of their own.
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool WriteInt(const QString& section, const QString& key, qint32 value);

@@ -27,6 +27,10 @@ SqliteConnection OpenReadOnly(const QString& path)
         throw ComError(E_FAIL_RESULT, QStringLiteral("Could not find file '%1'.").arg(path));
     if (file.isDir())
         throw NotAModuleError(path, QStringLiteral("it is a folder"));
+    // SQLite would only say it is "unable to open database file".
+    if (!file.isReadable())
+        throw ComError(E_FAIL_RESULT,
+                       QStringLiteral("Could not open '%1': you may not read it.").arg(path));
     sqlite3* raw = nullptr;
     // An absolute path never begins with "file:", so SQLite cannot take it for
     // a URI; READONLY without CREATE never makes a file.

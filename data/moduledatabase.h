@@ -11,7 +11,7 @@
 // A read-only connection to a module file whose format and password have
 // been checked, the common ground of the recordset and the module checker.
 // Every failure throws ComError with a description for the user: the file is
-// missing, it is not a Versora module and why, the password is wrong
+// missing or may not be read, it is not a Versora module and why, the password is wrong
 // ("Not a valid password.", E_INVALID_PASSWORD_RESULT), or SQLite's message.
 
 struct TableColumn {

@@ -54,6 +54,12 @@ enum class ModuleKind { Bible, Dictionary, Lexicon };
     return u"";
 }
 
+// The table that holds a module's entries: its verses or its headwords.
+[[nodiscard]] constexpr QStringView MainTableName(ModuleKind kind)
+{
+    return kind == ModuleKind::Bible ? BibleTableName : DictionaryTableName;
+}
+
 inline constexpr std::array<ModuleKind, 3> AllModuleKinds = {
     ModuleKind::Bible, ModuleKind::Dictionary, ModuleKind::Lexicon};
 

@@ -162,7 +162,16 @@ void Recordset::Impl::PrepareWholeTable(const QString& table)
 
 void Recordset::Impl::PrepareStatement(const QString& source, const QVariantList& parameters)
 {
-    statement = database->Prepare(source);
+    try {
+        statement = database->Prepare(source);
+    } catch (const ComError&) {
+        // Whatever the statement asked for, a module without its own table
+        // is damaged, and the user is better told that than SQLite's words.
+        const QString table = MainTableName(database->Kind()).toString();
+        if (!database->HasTable(table))
+            database->ThrowNotAModule(QStringLiteral("it has no table %1").arg(table));
+        throw;
+    }
     const int expected = sqlite3_bind_parameter_count(Statement());
     if (expected != parameters.size())
         throw ComError(E_FAIL_RESULT,

@@ -10,7 +10,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev libsqlite3-dev libssl-dev libgtest-dev libbenchmark-dev
     libsword-dev diatheke libsword-utils
     sword-text-kjv sword-text-web sword-dict-strongs-greek sword-dict-strongs-hebrew
-    fonts-dejavu-core xvfb xauth
+    fonts-dejavu-core xvfb xauth valgrind
 )
 
 say() { printf '==> %s\n' "$*"; }

@@ -125,25 +125,47 @@ TEST_F(IniFileTest, BytesThatAreNotUtf8DoNotStopReading)
 
 TEST_F(IniFileTest, AFailedWriteLeavesThePreviousFileWhole)
 {
-    // A child process may write no file larger than 4 KiB, as if the disk
-    // were full; its write of a long value must fail and change nothing.
-    IniFile ini(PathIn());
-    ASSERT_TRUE(ini.WriteString("Misc", "key", "1001001"));
-    const QByteArray before = ReadRaw();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const bool written = ini.WriteString("Search", "0", QString(64 * 1024, u'x'));
-        _exit(written ? 1 : 0);
+    // A child process may write no file larger than the limit, as if the
+    // disk were full; its write must fail and change nothing. A short file
+    // is written at once on commit, a long one while it is being written:
+    // both must fail. Each limit leaves room for the lock file, so that the
+    // write itself is what fails.
+    struct FullDisk {
+        rlim_t limit;
+        qsizetype valueLength;
+    };
+    for (const FullDisk disk : {FullDisk{4096, 64 * 1024}, FullDisk{512, 1000}}) {
+        IniFile ini(PathIn());
+        ASSERT_TRUE(ini.WriteString("Misc", "key", "1001001"));
+        const QByteArray before = ReadRaw();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{disk.limit, disk.limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const bool written = ini.WriteString("Search", "0", QString(disk.valueLength, u'x'));
+            _exit(written ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << disk.valueLength << ": the write reported success";
+        EXPECT_EQ(ReadRaw(), before) << disk.valueLength;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write reported success";
-    EXPECT_EQ(ReadRaw(), before);
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadGivesDefaultsAndIsNeverReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    IniFile ini(PathIn());
+    ASSERT_TRUE(ini.WriteString("Modules", "Password", "kept"));
+    ASSERT_TRUE(QFile::setPermissions(PathIn(), QFileDevice::Permissions()));
+    EXPECT_EQ(ini.ReadString("Modules", "Password", "default"), QStringLiteral("default"));
+    EXPECT_FALSE(ini.WriteInt("Misc", "key", 2001001));
+    ASSERT_TRUE(QFile::setPermissions(PathIn(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(ReadRaw(), QByteArray("[Modules]\nPassword=kept\n"));
 }
 
 TEST_F(IniFileTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)

@@ -1,4 +1,5 @@
 #include "data/modulecheck.h"
+#include "data/moduledatabase.h"
 #include "data/recordset.h"
 
 #include "scripture/canon.h"
@@ -173,6 +174,36 @@ TEST(OpeningABadModule, AFailedOpenLeavesTheRecordsetClosed)
                  ComError);
     EXPECT_EQ(recordset.State(), adStateClosed);
     EXPECT_THROW((void)recordset.IsBOF(), ComError);
+}
+
+// A statement of the module's own kind, such as a look-up, on a module that
+// has lost its table: the user learns which module is damaged. A statement
+// that fails for another reason keeps SQLite's words.
+TEST(OpeningABadModule, AStatementOnAModuleWithoutItsTableNamesTheModule)
+{
+    FixtureModules modules;
+    const QString path = modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "favour"}});
+    const QString connection = modules.ConnectionString(QStringLiteral("Easton"));
+    Recordset recordset;
+    try {
+        recordset.Open(QStringLiteral("select * from Nowhere where Code = ?1"), connection,
+                       adOpenForwardOnly, adLockReadOnly, adCmdTableDirect, {1});
+        FAIL() << "no error";
+    } catch (const ComError& error) {
+        EXPECT_EQ(error.Description(), QStringLiteral("no such table: Nowhere"));
+    }
+    ASSERT_EQ(modules.Execute(QStringLiteral("Easton"), QStringLiteral("DROP TABLE DictionaryTable")),
+              QString());
+    try {
+        recordset.Open(QStringLiteral("select * from DictionaryTable where Code like ?1"),
+                       connection, adOpenForwardOnly, adLockReadOnly, adCmdTableDirect,
+                       {QStringLiteral("gr%")});
+        FAIL() << "no error";
+    } catch (const ComError& error) {
+        EXPECT_EQ(error.Description(),
+                  NotAModuleError(path, QStringLiteral("it has no table DictionaryTable"))
+                      .Description());
+    }
 }
 
 } // namespace

@@ -24,15 +24,6 @@ void WriteSetting(const QTemporaryDir& config, const char* section, const char* 
     WriteProfileString(QLatin1String(section), QLatin1String(key), value);
 }
 
-QAction* MenuAction(QMainWindow& frame, const QString& text)
-{
-    for (QAction* action : frame.findChildren<QAction*>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -103,7 +94,7 @@ private Q_SLOTS:
         WriteSetting(config, "Misc", "key", QString::number(from));
         ReaderWindow window(config.path());
         const QString before = window.ShownText();
-        MenuAction(window.Frame(), command)->trigger();
+        window.MenuAction(command)->trigger();
         QCOMPARE(EncodeVerseCode(SharedState().currentReference), to);
         QVERIFY(window.ShownText().startsWith(ReferenceLabel(DecodeVerseCode(to))));
         if (from == to)
@@ -119,7 +110,7 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         QCOMPARE(window.Translations()->count(), 2);
         QCOMPARE(window.Translations()->tabText(1), QStringLiteral("WEB"));
-        MenuAction(window.Frame(), QStringLiteral(" >>> "))->trigger();
+        window.MenuAction(QStringLiteral(" >>> "))->trigger();
         QCOMPARE(SharedState().currentReference, (Reference{1, 2, 1}));
         QVERIFY(window.ShownText(0).contains(QStringLiteral("kjv words of genesis two")));
         window.Translations()->setCurrentIndex(1);
@@ -173,13 +164,13 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         SharedState().history.clear();
-        MenuAction(window.Frame(), QStringLiteral("&History"))->trigger();
+        window.MenuAction(QStringLiteral("&History"))->trigger();
         QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 66);
         for (int chapter = 2; chapter <= 22; ++chapter) {
             SharedState().currentReference = {1, chapter, 1};
             window.Page()->ShowChapter();
         }
-        MenuAction(window.Frame(), QStringLiteral("&History"))->trigger();
+        window.MenuAction(QStringLiteral("&History"))->trigger();
         QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 20);
         QCOMPARE(window.Navigation()->Tree()->topLevelItem(0)->text(0), QStringLiteral("Gen 22:1"));
         QCOMPARE(SharedState().navigationDisplay, qint32(NavigationDisplayHistory));
@@ -256,7 +247,7 @@ private Q_SLOTS:
         window.Translations()->setCurrentIndex(1);
         QCOMPARE(window.errors.shown.size(), 2); // the damaged page says so again when shown
         window.Translations()->setCurrentIndex(0);
-        MenuAction(window.Frame(), QStringLiteral(" >>> "))->trigger();
+        window.MenuAction(QStringLiteral(" >>> "))->trigger();
         QVERIFY(window.ShownText(0).startsWith(QStringLiteral("Gen 2:1")));
     }
 

@@ -15,10 +15,20 @@
 #include "search/searchpage.h"
 #include "support/capturingsink.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 
 #include <memory>
+
+// A point inside the character at a position of the control.
+[[nodiscard]] inline QPoint PointAt(const CAutoRichEditCtrl& control, qint32 position)
+{
+    QTextCursor cursor(control.document());
+    cursor.setPosition(position);
+    return control.cursorRect(cursor).center() + QPoint(2, 0);
+}
 
 // The whole reader window as the program starts it, on the fixture modules
 // a test has written and with settings in a folder of its own. Every
@@ -53,6 +63,28 @@ public:
     [[nodiscard]] CNavigationForm* Navigation() const { return m_frame->Navigation(); }
     // The visible page's text, position for position.
     [[nodiscard]] QString ShownText(int page = 0) const { return Page(page)->RichEdit()->Text(); }
+
+    // The menu command with this text; nullptr when there is none.
+    [[nodiscard]] QAction* MenuAction(const QString& text) const
+    {
+        for (QAction* action : m_frame->findChildren<QAction*>()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+
+    // Double-clicks the first occurrence of `word` in a Bible page; false
+    // when the page does not show it.
+    bool DoubleClickWord(const QString& word, int page = 0) const
+    {
+        const CAutoRichEditCtrl& control = *Page(page)->RichEdit();
+        const qint32 at = control.FindText(word);
+        if (at <= 0)
+            return false;
+        Page(page)->OnWordDoubleClick(PointAt(control, at + 1));
+        return true;
+    }
 
     // Closes the window as the user does, which saves the settings.
     void Close() { m_frame->close(); }

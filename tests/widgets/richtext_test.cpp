@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -103,6 +104,20 @@ private Q_SLOTS:
         QCOMPARE(control.document()->toPlainText(), QString());
     }
 
+    void aDocumentShownBeforeIsFreedAndTheShownOneKept()
+    {
+        CAutoRichEditCtrl control;
+        control.StreamInRtf(QStringLiteral("{\\rtf1 first}"));
+        const QPointer<QTextDocument> first = control.document();
+        control.StreamInRtf(QStringLiteral("{\\rtf1 second}"));
+        const QPointer<QTextDocument> second = control.document();
+        control.StreamInRtf(QStringLiteral("{\\rtf1 third}"));
+        QVERIFY(first.isNull());
+        QVERIFY(second.isNull());
+        QCOMPARE(control.document()->toPlainText(), QStringLiteral("third"));
+        QCOMPARE(control.findChildren<QTextDocument*>().size(), 1);
+    }
+
     void aLongDocumentArrivesWhole()
     {
         QStringList lines;
@@ -122,15 +137,6 @@ private Q_SLOTS:
         QVERIFY(last > 0);
         QCOMPARE(LookAt(control, last).colour, QColor(255, 0, 0));
         QCOMPARE(LookAt(control, last + 10).colour, QColor());
-    }
-
-    void aNewDocumentLeavesNothingOfTheOldOnes()
-    {
-        CAutoRichEditCtrl control;
-        for (const char* text : {"{\\rtf1 first}", "{\\rtf1 second}", "{\\rtf1 third}"})
-            control.StreamInRtf(QString::fromLatin1(text));
-        QCOMPARE(control.document()->toPlainText(), QStringLiteral("third"));
-        QCOMPARE(control.findChildren<QTextDocument*>().size(), 1);
     }
 
     void colourSelectionOnAutomaticColourCollapsesToTheEnd()

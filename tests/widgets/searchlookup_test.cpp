@@ -66,28 +66,11 @@ QList<quint32> Hits()
     return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
 }
 
-// A point inside the character at a position of the control.
-QPoint PointAt(const CAutoRichEditCtrl& control, qint32 position)
-{
-    QTextCursor cursor(control.document());
-    cursor.setPosition(position);
-    return control.cursorRect(cursor).center() + QPoint(2, 0);
-}
-
 void ShowChapterOf(ReaderWindow& window, quint32 code)
 {
     SharedState().currentReference = DecodeVerseCode(code);
     SharedState().navigationDisplay = NavigationDisplayBookTree;
     window.Page()->ShowChapter();
-}
-
-// Double-clicks the first occurrence of a word in the shown chapter.
-void DoubleClickWord(ReaderWindow& window, const QString& word)
-{
-    CAutoRichEditCtrl& control = *window.Page()->RichEdit();
-    const qint32 at = control.FindText(word);
-    QVERIFY2(at > 0, qPrintable(word));
-    window.Page()->OnWordDoubleClick(PointAt(control, at + 1));
 }
 
 } // namespace
@@ -231,7 +214,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         ShowChapterOf(window, verse);
-        DoubleClickWord(window, QStringLiteral("<430>"));
+        QVERIFY(window.DoubleClickWord(QStringLiteral("<430>")));
 
         QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("430 ") + entry);
         QCOMPARE(window.Bottom()->currentWidget(), window.Lookup());
@@ -248,7 +231,7 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         ShowChapterOf(window, Code(1, 1, 2));
         QVERIFY(window.ShownText().contains(QStringLiteral("{Gen-3-16}")));
-        DoubleClickWord(window, QStringLiteral("Gen-3-16"));
+        QVERIFY(window.DoubleClickWord(QStringLiteral("Gen-3-16")));
 
         QCOMPARE(SharedState().lookupWord, QStringLiteral("{Gen-3-16}"));
         QVERIFY2(window.Lookup()->Text()->Text().contains(QStringLiteral("Unto the woman he said")),
@@ -263,7 +246,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         ShowChapterOf(window, Code(1, 1, 2));
-        DoubleClickWord(window, QStringLiteral("shepherd"));
+        QVERIFY(window.DoubleClickWord(QStringLiteral("shepherd")));
 
         const CAutoRichEditCtrl& control = *window.Lookup()->Text();
         QCOMPARE(control.Text(), QStringLiteral("Shepherd one who tends sheep"));
@@ -289,12 +272,12 @@ private Q_SLOTS:
                  (QStringList{"Easton Bible Dictionary", "King James Bible Dictionary",
                               "Smith's Bible Dictionary"}));
         ShowChapterOf(window, Code(1, 1, 2));
-        DoubleClickWord(window, QStringLiteral("grace"));
+        QVERIFY(window.DoubleClickWord(QStringLiteral("grace")));
         QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("Grace from easton"));
 
         lookup.ChooseDictionary(3);
         QCOMPARE(lookup.CurrentDictionary(), 2);
-        DoubleClickWord(window, QStringLiteral("grace"));
+        QVERIFY(window.DoubleClickWord(QStringLiteral("grace")));
         QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("Grace from smith"));
     }
 };

@@ -1,0 +1,193 @@
+// A scripted reading session on the real modules, for memory checkers: the
+// program starts as the reader does, runs ROUNDS rounds of 40 chapter
+// changes, 10 searches and 10 look-ups (5 rounds by default: 200, 50 and
+// 50), and closes its window. After every round it prints the heap in use,
+// SQLite's part of it and the peak resident size, so that growth with the
+// number of actions shows. Database errors are printed and counted; the exit code is 1 when
+// there was any.
+//
+//     XDG_CONFIG_HOME=<a copy of build/test-modules-config>
+//     VERSORA_MODULE_DIR=build/test-modules build/bench/leak_session [ROUNDS]
+//
+// scripts/leak-session.sh runs it under valgrind and without.
+
+#include "app/biblesheet.h"
+#include "app/broadcast.h"
+#include "app/mainframe.h"
+#include "app/versoraapp.h"
+#include "app/versoraview.h"
+#include "data/errorreport.h"
+#include "navigation/navigationform.h"
+#include "reader/biblepage.h"
+#include "scripture/panemessages.h"
+#include "scripture/readingstate.h"
+#include "search/searchpage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTreeWidget>
+
+#include <malloc.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <array>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class CountingSink final : public ErrorSink {
+public:
+    void Show(const QString& caption, const QString& text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
+        ++count;
+    }
+    int count = 0;
+};
+
+constexpr std::array<const char*, 10> SearchTexts = {
+    "shepherd", "lord my shepherd", "bread of life", "mercy", "faith hope",
+    "living water", "Jerusalem", "kingdom of heaven", "grace", "light"};
+
+// Words whose look-up ends in the dictionary catalogue, in order; Strong's
+// numbers and cross references are taken from the shown chapter and made up.
+constexpr std::array<const char*, 2> PlainWords = {"grace", "shepherd"};
+
+class Session {
+public:
+    explicit Session(CMainFrame& frame) : m_frame(frame) {}
+
+    void Round()
+    {
+        for (int change = 0; change < 40; ++change)
+            ChangeChapter(change);
+        for (const char* text : SearchTexts) {
+            Search(QString::fromUtf8(text));
+            LookUp();
+        }
+    }
+
+private:
+    [[nodiscard]] CBibleSheet* Translations() const { return m_frame.UpperView()->Sheet(); }
+    [[nodiscard]] CBiblePage* ShownPage() const
+    {
+        return Translations()->BiblePage(Translations()->currentIndex());
+    }
+
+    void Trigger(const QString& text) const
+    {
+        for (QAction* action : m_frame.findChildren<QAction*>()) {
+            if (action->text() == text) {
+                action->trigger();
+                return;
+            }
+        }
+    }
+
+    // Mostly Next, sometimes Previous, a book from the tree, or the other
+    // translation.
+    void ChangeChapter(int change)
+    {
+        switch (change % 10) {
+        case 3:
+        case 7:
+            Trigger(QStringLiteral(" <<< "));
+            break;
+        case 5: {
+            Trigger(QStringLiteral("&Navigation Tree"));
+            QTreeWidget* tree = m_frame.Navigation()->Tree();
+            m_book = (m_book + 17) % tree->topLevelItemCount();
+            tree->setCurrentItem(tree->topLevelItem(m_book));
+            break;
+        }
+        case 9:
+            Translations()->setCurrentIndex((Translations()->currentIndex() + 1)
+                                            % Translations()->count());
+            break;
+        default:
+            Trigger(QStringLiteral(" >>> "));
+        }
+    }
+
+    void Search(const QString& text) const
+    {
+        CSearch* page = m_frame.LowerView()->Sheet()->SearchPage();
+        page->SearchTextBox()->setEditText(text);
+        page->SearchButton()->click();
+    }
+
+    // A Strong's number of the shown chapter, a plain word or a cross
+    // reference, in turn, as a double click would pick them.
+    void LookUp()
+    {
+        switch (m_lookups++ % 3) {
+        case 0: {
+            const CAutoRichEditCtrl& control = *ShownPage()->RichEdit();
+            const qint32 at = control.FindText(QStringLiteral("<"));
+            if (at >= 0) {
+                QTextCursor cursor(control.document());
+                cursor.setPosition(at + 2);
+                ShownPage()->OnWordDoubleClick(control.cursorRect(cursor).center());
+                return;
+            }
+            SharedState().lookupWord = QStringLiteral("<430>");
+            break;
+        }
+        case 1:
+            SharedState().lookupWord =
+                QString::fromUtf8(PlainWords.at(size_t(m_lookups) % PlainWords.size()));
+            break;
+        default:
+            SharedState().lookupWord = QStringLiteral("{John-3-%1}").arg(m_lookups % 36 + 1);
+        }
+        BroadcastFromMainWindow(WM_LOOKUP_WORD);
+    }
+
+    CMainFrame& m_frame;
+    int m_book = 0;
+    int m_lookups = 0;
+};
+
+void PrintMemory(int round)
+{
+    const struct mallinfo2 heap = mallinfo2();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // SQLite's share is mostly the page caches of the modules the Bible
+    // pages keep open, which fill up to their limit as new books are read.
+    std::printf("after round %d (%d chapter changes): heap in use %zu KiB (SQLite %lld KiB), "
+                "peak RSS %ld KiB\n",
+                round, round * 40, heap.uordblks / 1024,
+                static_cast<long long>(sqlite3_memory_used() / 1024), usage.ru_maxrss);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    Q_INIT_RESOURCE(versora);
+    CVersoraApp application(argc, argv);
+    if (!application.InitInstance())
+        return 1;
+    // Not the message box: nobody is there to close it.
+    CountingSink errors;
+    SetErrorSink(&errors);
+    Session session(*application.MainFrame());
+    PrintMemory(0);
+    for (int round = 1; round <= rounds; ++round) {
+        session.Round();
+        PrintMemory(round);
+    }
+    application.MainFrame()->close();
+    QCoreApplication::processEvents();
+    SetErrorSink(nullptr);
+    return errors.count == 0 ? 0 : 1;
+}
