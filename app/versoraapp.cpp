@@ -1,10 +1,7 @@
 #include "app/versoraapp.h"
 
-#include "app/mainframe.h"
 #include "app/messageboxerrorsink.h"
-#include "app/profile.h"
-#include "app/versoradoc.h"
-#include "appearance/stylesheet.h"
+#include "app/readersession.h"
 
 #include <QIcon>
 
@@ -24,15 +21,6 @@ bool CVersoraApp::InitInstance()
 {
     m_errorBox = std::make_unique<MessageBoxErrorSink>();
     SetErrorSink(m_errorBox.get());
-    SetUpSettingsFile();
-    // Loaded here as well as by every Bible page, so that a run without any
-    // translation still saves the user's colours and font rather than blanks.
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    m_document = std::make_unique<CVersoraDoc>();
-    m_frame = std::make_unique<CMainFrame>();
-    m_frame->OnInitialUpdate();
-    m_frame->show();
-    m_frame->RestoreWindowPlacement();
+    m_session = std::make_unique<ReaderSession>();
     return true;
 }

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-class CMainFrame;
-class CVersoraDoc;
+#include "app/readersession.h"
+
 class MessageBoxErrorSink;
 
 // The application: sets up the settings file, loads the saved reading state,
@@ -21,10 +21,9 @@ public:
     // False when the program cannot start; the process then ends.
     bool InitInstance();
 
-    [[nodiscard]] CMainFrame* MainFrame() const { return m_frame.get(); }
+    [[nodiscard]] CMainFrame* MainFrame() const { return m_session ? &m_session->Frame() : nullptr; }
 
 private:
     std::unique_ptr<MessageBoxErrorSink> m_errorBox;
-    std::unique_ptr<CVersoraDoc> m_document;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<ReaderSession> m_session;
 };

@@ -2,7 +2,7 @@
 
 #include "app/mainframe.h"
 #include "app/profile.h"
-#include "app/versoradoc.h"
+#include "app/readersession.h"
 #include "app/versoraview.h"
 #include "app/biblesheet.h"
 #include "appearance/stylesheet.h"
@@ -44,30 +44,23 @@ public:
         DictionaryCatalogue() = ModuleCatalogue{};
         SharedStyleSheet() = StyleSheet{};
         qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
-        SetUpSettingsFile();
-        LoadStyleSheet();
-        BuildDocumentHeader();
-        m_document = std::make_unique<CVersoraDoc>();
-        m_frame = std::make_unique<CMainFrame>();
-        m_frame->OnInitialUpdate();
-        m_frame->show();
-        m_frame->RestoreWindowPlacement();
+        m_session = std::make_unique<ReaderSession>();
     }
 
-    [[nodiscard]] CMainFrame& Frame() const { return *m_frame; }
-    [[nodiscard]] CBibleSheet* Translations() const { return m_frame->UpperView()->Sheet(); }
-    [[nodiscard]] CBibleSheet* Bottom() const { return m_frame->LowerView()->Sheet(); }
+    [[nodiscard]] CMainFrame& Frame() const { return m_session->Frame(); }
+    [[nodiscard]] CBibleSheet* Translations() const { return Frame().UpperView()->Sheet(); }
+    [[nodiscard]] CBibleSheet* Bottom() const { return Frame().LowerView()->Sheet(); }
     [[nodiscard]] CBiblePage* Page(int index = 0) const { return Translations()->BiblePage(index); }
     [[nodiscard]] CSearch* Search() const { return Bottom()->SearchPage(); }
     [[nodiscard]] CLookupPage* Lookup() const { return Bottom()->LookupPage(); }
-    [[nodiscard]] CNavigationForm* Navigation() const { return m_frame->Navigation(); }
+    [[nodiscard]] CNavigationForm* Navigation() const { return Frame().Navigation(); }
     // The visible page's text, position for position.
     [[nodiscard]] QString ShownText(int page = 0) const { return Page(page)->RichEdit()->Text(); }
 
     // The menu command with this text; nullptr when there is none.
     [[nodiscard]] QAction* MenuAction(const QString& text) const
     {
-        for (QAction* action : m_frame->findChildren<QAction*>()) {
+        for (QAction* action : Frame().findChildren<QAction*>()) {
             if (action->text() == text)
                 return action;
         }
@@ -87,11 +80,10 @@ public:
     }
 
     // Closes the window as the user does, which saves the settings.
-    void Close() { m_frame->close(); }
+    void Close() { Frame().close(); }
 
     CapturingSink errors;
 
 private:
-    std::unique_ptr<CVersoraDoc> m_document;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<ReaderSession> m_session;
 };
