@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -49,15 +50,33 @@ QString WithArabicNumeral(QStringView fullName)
     return fullName.toString();
 }
 
+// The keys each book answers to (abbreviation, full name, full name with
+// digits), entry b - 1 for book b. Made once: folding the whole canon's names
+// on every call made a parse cost some thousand allocations.
+using BookNameKeys = std::array<QString, 3>;
+
+const std::array<BookNameKeys, BookCount>& CanonNameKeys()
+{
+    static const std::array<BookNameKeys, BookCount> keys = [] {
+        std::array<BookNameKeys, BookCount> table;
+        for (qint32 book = 1; book <= BookCount; ++book) {
+            const BookEntry& entry = CanonTable[book - 1];
+            table[book - 1] = {NameKey(entry.abbreviation), NameKey(entry.fullName),
+                               NameKey(WithArabicNumeral(entry.fullName))};
+        }
+        return table;
+    }();
+    return keys;
+}
+
 std::optional<qint32> BookByName(QStringView name)
 {
     const QString key = NameKey(name);
     if (key.isEmpty())
         return std::nullopt;
     for (qint32 book = 1; book <= BookCount; ++book) {
-        const BookEntry& entry = CanonTable[book - 1];
-        if (key == NameKey(entry.abbreviation) || key == NameKey(entry.fullName)
-            || key == NameKey(WithArabicNumeral(entry.fullName)))
+        const BookNameKeys& keys = CanonNameKeys()[book - 1];
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
             return book;
     }
     for (const BookAlias& alias : BookAliases) {

@@ -2,6 +2,7 @@
 
 #include "fuzz/fuzzcheck.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -57,9 +58,12 @@ QString Retyped(const char* name, quint32 flips)
 }
 
 // One process, one folder: a folder per input would cost more than the input.
+// In memory where there is a tmpfs: every write flushes the file to disk,
+// which would otherwise cost more than all the rest.
 QString SettingsPath()
 {
-    static const QTemporaryDir folder;
+    static const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    static const QTemporaryDir folder(base + QStringLiteral("/versora-fuzz-XXXXXX"));
     return folder.filePath(QStringLiteral("Versora.ini"));
 }
 
