@@ -1,6 +1,7 @@
 #include "app/inifile.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -147,6 +148,12 @@ qint32 IniFile::ReadInt(const QString& section, const QString& key, qint32 defau
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
+    // The reader, versora-tool and a second reader may write at the same
+    // time; without the lock one's rewrite of the file could drop the
+    // other's key. A lock left by a process that died is taken over.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMilliseconds))
+        return false;
     QString flatValue = value;
     flatValue.replace(u'\r', u' ').replace(u'\n', u' ');
     QStringList lines = ReadLines(m_path);

@@ -11,12 +11,14 @@
 // one counts.
 //
 // Every write replaces the whole file through a temporary file and a rename,
-// so a crash leaves either the old file or the new one on disk.
+// so a crash leaves either the old file or the new one on disk. Writers in
+// several processes take turns through a lock file beside it.
 class IniFile {
 public:
     explicit IniFile(QString path) : m_path(std::move(path)) {}
 
     static constexpr qsizetype MaxValueLength = 4095;
+    static constexpr int LockWaitMilliseconds = 5000;
 
     [[nodiscard]] QString ReadString(const QString& section, const QString& key,
                                      const QString& defaultValue) const;

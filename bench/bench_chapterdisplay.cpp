@@ -42,14 +42,8 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
     CAutoRichEditCtrl control;
     control.resize(480, 320);
     VersePositionMap map;
-    for (auto _ : state) {
-        control.StreamInRtf(document);
-        VerseMarking marking(control, map);
-        marking.BuildVersePositionMap(codes);
-        marking.HighlightActiveVerse();
-        marking.ColourLabel(ReferenceLabel(active), SharedStyleSheet().ActiveVerse);
-        marking.MarkSearchHits();
-    }
+    for (auto _ : state)
+        VerseMarking(control, map).DisplayChapter(document, codes);
     state.counters["verses"] = double(map.Size());
 }
 

@@ -12,10 +12,11 @@
 # VERSORA_MODULE_PASSWORD or of the settings file under XDG_CONFIG_HOME, else
 # BUILD_DIR/test-modules-config.
 #
-# Every open checks the module password with PBKDF2, at the cost the module
-# asks for (100,000 iterations). A third line shows what the rest costs: the
-# tool on a copy of KJV.vrd, in a temporary folder, whose verifier takes one
-# iteration of the same password.
+# A module checks the password with PBKDF2 (100,000 iterations) the first
+# time a settings file's password meets it; the settings then remember the
+# acceptance and later runs skip the slow hash. The first line is such a
+# later run, what a user meets every day; the third line is a first run,
+# each time with a fresh settings folder that holds only the password.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -32,7 +33,7 @@ command -v diatheke >/dev/null || { echo "diatheke is not installed" >&2; exit 1
 "$TOOL" chapter KJV "$REFERENCE" >/dev/null || { echo "versora-tool failed" >&2; exit 1; }
 
 python3 - <<'PY'
-import hashlib, os, shutil, sqlite3, statistics, subprocess, tempfile, time
+import os, statistics, subprocess, tempfile, time
 
 runs, reference, tool = int(os.environ["RUNS"]), os.environ["REFERENCE"], os.environ["TOOL"]
 modules = os.environ["VERSORA_MODULE_DIR"]
@@ -51,17 +52,11 @@ def module_password():
             return line.split("=", 1)[1]
     raise SystemExit("no module password configured")
 
-def one_iteration_copy(folder):
-    copy = os.path.join(folder, "KJV.vrd")
-    shutil.copyfile(os.path.join(modules, "KJV.vrd"), copy)
-    database = sqlite3.connect(copy)
-    salt = bytes.fromhex(database.execute(
-        "select Value from ModuleInfo where Key = 'PasswordSalt'").fetchone()[0])
-    key = hashlib.pbkdf2_hmac("sha256", module_password().encode(), salt, 1)
-    database.execute("update ModuleInfo set Value = '1' where Key = 'PasswordIterations'")
-    database.execute("update ModuleInfo set Value = ? where Key = 'PasswordKey'", (key.hex(),))
-    database.commit()
-    database.close()
+def fresh_settings(folder):
+    os.makedirs(os.path.join(folder, "Versora"), exist_ok=True)
+    path = os.path.join(folder, "Versora", "Versora.ini")
+    with open(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "w") as settings:
+        settings.write("[Modules]\nPassword=" + module_password() + "\n")
 
 def run(command, environment):
     start = time.perf_counter()
@@ -72,19 +67,23 @@ def run(command, environment):
         raise SystemExit(f"{command[0]} failed")
     return wall, (usage.ru_utime + usage.ru_stime) * 1000
 
+FIRST_RUN = "versora-tool, first run"
 with tempfile.TemporaryDirectory() as folder:
-    one_iteration_copy(folder)
-    cheap = dict(os.environ, VERSORA_MODULE_DIR=folder)
+    first_run = dict(os.environ, XDG_CONFIG_HOME=folder)
+    first_run.pop("VERSORA_MODULE_PASSWORD", None)
     commands = {
         "versora-tool": ([tool, "chapter", "KJV", reference], os.environ),
         "diatheke": (["diatheke", "-b", "engKJV2006eb", "-k", reference], os.environ),
-        "versora-tool, 1-iteration password check": ([tool, "chapter", "KJV", reference], cheap),
+        FIRST_RUN: ([tool, "chapter", "KJV", reference], first_run),
     }
     times = {name: [] for name in commands}
+    fresh_settings(folder)
     for name, (command, environment) in commands.items():
         run(command, environment)
     for _ in range(runs):
         for name, (command, environment) in commands.items():
+            if name == FIRST_RUN:
+                fresh_settings(folder)
             times[name].append(run(command, environment))
 
 medians = {}
@@ -92,9 +91,9 @@ for name, samples in times.items():
     wall = statistics.median(s[0] for s in samples)
     cpu = statistics.median(s[1] for s in samples)
     medians[name] = (wall, cpu)
-    print(f"{name:42s} wall {wall:7.1f} ms   cpu {cpu:7.1f} ms   ({runs} runs)")
+    print(f"{name:24s} wall {wall:7.1f} ms   cpu {cpu:7.1f} ms   ({runs} runs)")
 load = os.getloadavg()[0]
-for name in ("versora-tool", "versora-tool, 1-iteration password check"):
+for name in ("versora-tool", FIRST_RUN):
     wall = medians["diatheke"][0] / medians[name][0]
     cpu = medians["diatheke"][1] / medians[name][1]
     print(f"diatheke / {name}: {wall:.1f} (wall), {cpu:.1f} (cpu)")

@@ -1,6 +1,8 @@
 #include "data/moduledatabase.h"
 
+#include "data/likefunction.h"
 #include "data/passwordverifier.h"
+#include "data/rememberedpasswords.h"
 
 #include <QFileInfo>
 
@@ -35,6 +37,8 @@ SqliteConnection OpenReadOnly(const QString& path)
         const QString message = raw ? SqliteMessage(raw) : QString::fromUtf8(sqlite3_errstr(opened));
         throw ComError(E_FAIL_RESULT, QStringLiteral("Could not open '%1': %2.").arg(path, message));
     }
+    // The same LIKE, faster on the search's patterns over every verse.
+    UseFastLike(connection.get());
     return connection;
 }
 
@@ -166,6 +170,9 @@ void ModuleDatabase::CheckPassword(const QString& password) const
     };
     if (!iterationsRead || !IsWellFormed(verifier))
         ThrowNotAModule(QStringLiteral("its password verifier is missing or damaged"));
+    if (PasswordAcceptedBefore(verifier, password))
+        return;
     if (!VerifierAccepts(verifier, password))
         throw ComError(E_INVALID_PASSWORD_RESULT, QStringLiteral("Not a valid password."));
+    RememberPasswordAccepted(verifier, password);
 }

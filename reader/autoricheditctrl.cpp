@@ -4,9 +4,13 @@
 #include "reader/rtfreader.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +35,22 @@ QTextCharFormat ToTextFormat(const CharacterFormat& format)
     return text;
 }
 
+// A chapter uses a handful of formats over thousands of runs; each is
+// converted once.
+class TextFormats {
+public:
+    [[nodiscard]] const QTextCharFormat& For(const CharacterFormat& format)
+    {
+        for (const auto& [known, text] : m_formats)
+            if (known == format)
+                return text;
+        return m_formats.emplace_back(format, ToTextFormat(format)).second;
+    }
+
+private:
+    std::vector<std::pair<CharacterFormat, QTextCharFormat>> m_formats;
+};
+
 } // namespace
 
 QColor ToQColor(ColourValue colour)
@@ -53,29 +73,102 @@ void CAutoRichEditCtrl::StreamInRtf(const QString& rtf)
 
 void CAutoRichEditCtrl::ShowRichDocument(const RichDocument& document)
 {
-    // Built into a fresh document in one pass, laid out once when it is set.
-    auto* built = new QTextDocument(this);
-    built->setUndoRedoEnabled(false);
-    built->setDocumentMargin(this->document()->documentMargin());
+    QTextDocument* built = NewDocument();
+    TextFormats formats;
     QTextCursor cursor(built);
+    // One edit: the cursor does not look for its place on screen after every
+    // run, and the document reports one change instead of one per run.
+    cursor.beginEditBlock();
     for (qsizetype i = 0; i < document.paragraphs.size(); ++i) {
         const RichParagraph& paragraph = document.paragraphs.at(i);
-        const QTextCharFormat mark = ToTextFormat(paragraph.markFormat);
+        const QTextCharFormat mark = formats.For(paragraph.markFormat);
         if (i == 0)
             cursor.setBlockCharFormat(mark);
         else
             cursor.insertBlock(QTextBlockFormat(), mark);
         for (const TextRun& run : paragraph.runs)
-            cursor.insertText(run.text, ToTextFormat(run.format));
+            cursor.insertText(run.text, formats.For(run.format));
     }
-    setDocument(built); // deletes the document shown before when it is ours
+    cursor.endEditBlock();
     m_text = PlainText(document);
+    Present(built);
 }
 
 void CAutoRichEditCtrl::ShowPlainText(const QString& text)
 {
-    setPlainText(text);
-    m_text = document()->toPlainText();
+    QTextDocument* built = NewDocument();
+    built->setPlainText(text);
+    m_text = built->toPlainText();
+    Present(built);
+}
+
+QTextDocument* CAutoRichEditCtrl::NewDocument()
+{
+    // A document has no layout until it is shown, so filling and marking it
+    // before then lays nothing out.
+    auto* built = new QTextDocument(this);
+    built->setUndoRedoEnabled(false);
+    built->setDocumentMargin(document()->documentMargin());
+    // A null page size (0 × 0, not the invalid default, which means "unwrapped")
+    // keeps the layout the edit gives the document from laying it out before
+    // the edit sets its own width; it is then laid out once, at that width.
+    built->setPageSize(QSizeF(0, 0));
+    return built;
+}
+
+void CAutoRichEditCtrl::Present(QTextDocument* built)
+{
+    if (m_holds > 0) {
+        delete m_pending;
+        m_pending = built;
+        m_heldCursor = QTextCursor(built);
+        return;
+    }
+    // The edit deletes only a document it made itself; ours would otherwise
+    // live on, one per chapter ever shown, as long as the control.
+    QTextDocument* shown = document();
+    const bool ours = shown->parent() == this;
+    // The edit lays a new document out down to where it was scrolled; from
+    // the top that is one screen, and the caret then asks for the rest.
+    verticalScrollBar()->setValue(0);
+    setDocument(built);
+    if (ours)
+        delete shown;
+}
+
+void CAutoRichEditCtrl::HoldDisplay()
+{
+    if (m_holds++ == 0)
+        m_heldCursor = textCursor();
+}
+
+void CAutoRichEditCtrl::ReleaseDisplay()
+{
+    if (--m_holds > 0)
+        return;
+    if (m_pending != nullptr)
+        Present(std::exchange(m_pending, nullptr));
+    SetWorkingCursor(std::exchange(m_heldCursor, QTextCursor()));
+}
+
+QTextDocument* CAutoRichEditCtrl::WorkingDocument() const
+{
+    return m_pending != nullptr ? m_pending : document();
+}
+
+QTextCursor CAutoRichEditCtrl::WorkingCursor() const
+{
+    return m_holds > 0 ? m_heldCursor : textCursor();
+}
+
+void CAutoRichEditCtrl::SetWorkingCursor(const QTextCursor& cursor)
+{
+    if (m_holds > 0) {
+        m_heldCursor = cursor;
+        return;
+    }
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 qint32 CAutoRichEditCtrl::FindText(const QString& text, qint32 from, qint32 to) const
@@ -89,29 +182,28 @@ qint32 CAutoRichEditCtrl::FindText(const QString& text, qint32 from, qint32 to) 
 
 void CAutoRichEditCtrl::SetSel(qint32 start, qint32 end)
 {
-    const int last = qMax(0, document()->characterCount() - 1);
-    QTextCursor cursor(document());
+    const int last = qMax(0, WorkingDocument()->characterCount() - 1);
+    QTextCursor cursor(WorkingDocument());
     cursor.setPosition(qBound(0, start, last));
     cursor.setPosition(qBound(0, end, last), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-    ensureCursorVisible();
+    SetWorkingCursor(cursor);
 }
 
 void CAutoRichEditCtrl::ClearSelection()
 {
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = WorkingCursor();
     cursor.clearSelection();
-    setTextCursor(cursor);
+    SetWorkingCursor(cursor);
 }
 
 qint32 CAutoRichEditCtrl::SelectionStart() const
 {
-    return textCursor().selectionStart();
+    return WorkingCursor().selectionStart();
 }
 
 qint32 CAutoRichEditCtrl::SelectionEnd() const
 {
-    return textCursor().selectionEnd();
+    return WorkingCursor().selectionEnd();
 }
 
 QString CAutoRichEditCtrl::GetSelText() const
@@ -121,29 +213,29 @@ QString CAutoRichEditCtrl::GetSelText() const
 
 QTextCharFormat CAutoRichEditCtrl::SelectionCharFormat() const
 {
-    return textCursor().charFormat();
+    return WorkingCursor().charFormat();
 }
 
 void CAutoRichEditCtrl::ApplySelectionCharFormat(const QTextCharFormat& format)
 {
-    textCursor().mergeCharFormat(format);
+    WorkingCursor().mergeCharFormat(format);
 }
 
 void CAutoRichEditCtrl::ColourSelection(ColourValue colour)
 {
     QTextCharFormat format;
     format.setForeground(ToQColor(colour));
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = WorkingCursor();
     cursor.mergeCharFormat(format);
     cursor.setPosition(cursor.selectionEnd());
-    setTextCursor(cursor);
+    SetWorkingCursor(cursor);
 }
 
 void CAutoRichEditCtrl::SetSelectionBackground(ColourValue colour)
 {
     QTextCharFormat format;
     format.setBackground(ToQColor(colour));
-    textCursor().mergeCharFormat(format);
+    WorkingCursor().mergeCharFormat(format);
 }
 
 void CAutoRichEditCtrl::SetBackgroundColour(ColourValue colour)

@@ -3,6 +3,7 @@
 #include "appearance/stylesheet.h"
 
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 
 struct RichDocument;
@@ -11,6 +12,12 @@ struct RichDocument;
 // RTF document and offers the operations the pages mark and pick text with.
 // Every position counts one per character and one per paragraph end, the same
 // in all of them.
+//
+// Laying text out is what showing costs: each change to the shown document
+// lays out its paragraphs again and each selection brings itself into view.
+// So a display that streams in a document and then marks it holds the display
+// (HeldDisplay below): the document is built and marked before the control
+// lays it out, and the last selection is brought into view once at the end.
 class CAutoRichEditCtrl : public QTextEdit {
     Q_OBJECT
 
@@ -53,6 +60,12 @@ public:
     [[nodiscard]] qint32 GetTextLength() const;
     [[nodiscard]] const QString& Text() const { return m_text; }
 
+    // While the display is held, a document streamed in is built and changed
+    // out of sight; the selection operations work on it as usual. Releasing
+    // the last hold shows it with the selection made last, in view.
+    void HoldDisplay();
+    void ReleaseDisplay();
+
 Q_SIGNALS:
     // Emitted before the control processes the message, with the position in
     // viewport coordinates; the control then handles it as usual.
@@ -64,7 +77,29 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QString m_text; // the plain text, position for position
+    [[nodiscard]] QTextDocument* NewDocument();
+    // Shows the document, or keeps it to show when the display is released.
+    void Present(QTextDocument* built);
+    [[nodiscard]] QTextDocument* WorkingDocument() const;
+    [[nodiscard]] QTextCursor WorkingCursor() const;
+    void SetWorkingCursor(const QTextCursor& cursor);
+
+    QString m_text;                     // the plain text, position for position
+    qint32 m_holds = 0;                 // how many holds of the display are in force
+    QTextDocument* m_pending = nullptr; // streamed in while held, not shown yet
+    QTextCursor m_heldCursor;           // the selection while held
+};
+
+// Holds the control's display for its lifetime.
+class HeldDisplay {
+public:
+    explicit HeldDisplay(CAutoRichEditCtrl& control) : m_control(control) { m_control.HoldDisplay(); }
+    ~HeldDisplay() { m_control.ReleaseDisplay(); }
+    HeldDisplay(const HeldDisplay&) = delete;
+    HeldDisplay& operator=(const HeldDisplay&) = delete;
+
+private:
+    CAutoRichEditCtrl& m_control;
 };
 
 [[nodiscard]] QColor ToQColor(ColourValue colour);

@@ -86,15 +86,7 @@ void CBiblePage::ShowChapter()
         ReportComError(error);
         return;
     }
-    m_richEdit->StreamInRtf(document);
-    VerseMarking marking(*m_richEdit, m_versePositions);
-    marking.BuildVersePositionMap(codes);
-    const qint32 display = SharedState().navigationDisplay;
-    if (display != NavigationDisplayBookTree)
-        marking.HighlightActiveVerse();
-    marking.ColourLabel(ReferenceLabel(current), SharedStyleSheet().ActiveVerse);
-    if (display == NavigationDisplaySearchHits)
-        marking.MarkSearchHits();
+    VerseMarking(*m_richEdit, m_versePositions).DisplayChapter(document, codes);
     AddToHistory(EncodeVerseCode(current));
 }
 

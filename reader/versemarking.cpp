@@ -6,6 +6,20 @@
 
 #include <QFont>
 
+void VerseMarking::DisplayChapter(const QString& document, const QList<quint32>& codes)
+{
+    const HeldDisplay held(m_control);
+    m_control.StreamInRtf(document);
+    BuildVersePositionMap(codes);
+    const Reference current = SharedState().currentReference;
+    const qint32 display = SharedState().navigationDisplay;
+    if (display != NavigationDisplayBookTree)
+        HighlightActiveVerse();
+    ColourLabel(ReferenceLabel(current), SharedStyleSheet().ActiveVerse);
+    if (display == NavigationDisplaySearchHits)
+        MarkSearchHits();
+}
+
 void VerseMarking::BuildVersePositionMap(const QList<quint32>& codes)
 {
     m_map.Clear();

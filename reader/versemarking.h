@@ -20,6 +20,14 @@ public:
     {
     }
 
+    // A chapter display once its document is read: streams the document into
+    // the control, builds the map and marks the current reference's verse as
+    // the navigation display asks: its background unless the chapter was
+    // chosen in the book tree, its label always, the search words when it was
+    // reached from the search hits. The control shows the result once, with
+    // the last mark in view.
+    void DisplayChapter(const QString& document, const QList<quint32>& codes);
+
     // Finds every verse's label in the text; a verse whose label is missing is
     // left out of the map and its text counts to the verse before.
     void BuildVersePositionMap(const QList<quint32>& codes);

@@ -181,6 +181,20 @@ QString ReferenceLabel(Reference reference)
         .arg(reference.verse);
 }
 
+QString FullNameWithDigit(QStringView fullName)
+{
+    static constexpr std::array<std::pair<QStringView, QStringView>, 3> Numerals = {{
+        {u"III ", u"3 "},
+        {u"II ", u"2 "},
+        {u"I ", u"1 "},
+    }};
+    for (const auto& [roman, digit] : Numerals) {
+        if (fullName.startsWith(roman))
+            return digit.toString().append(fullName.mid(roman.size()));
+    }
+    return fullName.toString();
+}
+
 bool IsCanonVerse(Reference reference)
 {
     return reference.verse >= 1

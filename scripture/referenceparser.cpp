@@ -34,22 +34,6 @@ QString NameKey(QStringView name)
     return key.toCaseFolded();
 }
 
-// "I Samuel" -> "1 Samuel": the full names number their books in Roman
-// numerals, people type digits.
-QString WithArabicNumeral(QStringView fullName)
-{
-    static constexpr std::array<std::pair<QStringView, QStringView>, 3> Numerals = {{
-        {u"III ", u"3"},
-        {u"II ", u"2"},
-        {u"I ", u"1"},
-    }};
-    for (const auto& [roman, arabic] : Numerals) {
-        if (fullName.startsWith(roman))
-            return arabic.toString().append(fullName.mid(roman.size()));
-    }
-    return fullName.toString();
-}
-
 // The keys each book answers to (abbreviation, full name, full name with
 // digits), entry b - 1 for book b. Made once: folding the whole canon's names
 // on every call made a parse cost some thousand allocations.
@@ -62,7 +46,7 @@ const std::array<BookNameKeys, BookCount>& CanonNameKeys()
         for (qint32 book = 1; book <= BookCount; ++book) {
             const BookEntry& entry = CanonTable[book - 1];
             table[book - 1] = {NameKey(entry.abbreviation), NameKey(entry.fullName),
-                               NameKey(WithArabicNumeral(entry.fullName))};
+                               NameKey(FullNameWithDigit(entry.fullName))};
         }
         return table;
     }();

@@ -13,7 +13,7 @@ namespace {
 constexpr auto Commands = std::to_array<ToolCommand>({
     {"chapter", "CODE REF", RunChapterCommand},
 #ifdef VERSORA_TOOL_IMPORT
-    {"import", "SWORD_MODULE CODE", RunImport},
+    {"import", "SWORD_MODULE CODE", RunImportProgram},
 #endif
     {"lookup", "WORD [--book N] [--dictionary CODE]", RunLookupCommand},
     {"search", "CODE [--mode every|any|phrase] [--whole-words] [--from BOOK] [--to BOOK] TEXT...",

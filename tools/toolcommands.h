@@ -46,8 +46,10 @@ int RunLookupCommand(const QStringList& arguments);
 [[nodiscard]] int RunVerify(const QStringList& arguments);
 
 // versora-tool import SWORD_MODULE CODE: makes CODE.vrd in the module folder
-// from an installed SWORD module. 0 only when the module was written.
+// from an installed SWORD module. 0 only when the module was written. It
+// runs in versora-import; versora-tool's RunImportProgram hands over to it.
 [[nodiscard]] int RunImport(const QStringList& arguments);
+[[nodiscard]] int RunImportProgram(const QStringList& arguments);
 
 // versora-tool search CODE [--mode every|any|phrase] [--whole-words]
 // [--from BOOK] [--to BOOK] TEXT...: the Search page's search on one module;

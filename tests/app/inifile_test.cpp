@@ -186,6 +186,33 @@ TEST_F(IniFileTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     }
 }
 
+TEST_F(IniFileTest, WritersInTwoProcessesDoNotDropEachOthersKeys)
+{
+    // Each child counts its own key up; a rewrite made from a stale reading
+    // of the file would set the other child's key back or drop it.
+    constexpr int Writes = 100;
+    pid_t children[2] = {};
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            IniFile ini(PathIn());
+            bool allWritten = true;
+            for (int i = 1; i <= Writes; ++i)
+                allWritten = ini.WriteInt("Counts", QStringLiteral("child%1").arg(c), i) && allWritten;
+            _exit(allWritten ? 0 : 1);
+        }
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const IniFile ini(PathIn());
+    EXPECT_EQ(ini.ReadInt("Counts", "child0", 0), Writes);
+    EXPECT_EQ(ini.ReadInt("Counts", "child1", 0), Writes);
+}
+
 TEST_F(IniFileTest, WritingKeepsTheFilePermissions)
 {
     IniFile ini(PathIn());

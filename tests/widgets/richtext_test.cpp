@@ -124,6 +124,15 @@ private Q_SLOTS:
         QCOMPARE(LookAt(control, last + 10).colour, QColor());
     }
 
+    void aNewDocumentLeavesNothingOfTheOldOnes()
+    {
+        CAutoRichEditCtrl control;
+        for (const char* text : {"{\\rtf1 first}", "{\\rtf1 second}", "{\\rtf1 third}"})
+            control.StreamInRtf(QString::fromLatin1(text));
+        QCOMPARE(control.document()->toPlainText(), QStringLiteral("third"));
+        QCOMPARE(control.findChildren<QTextDocument*>().size(), 1);
+    }
+
     void colourSelectionOnAutomaticColourCollapsesToTheEnd()
     {
         CAutoRichEditCtrl control;
@@ -268,6 +277,37 @@ private Q_SLOTS:
         QCOMPARE(LookAt(control, start).background, highlight);
         QCOMPARE(LookAt(control, control.GetTextLength() - 1).background, highlight);
         QVERIFY(!LookAt(control, start - 2).background.isValid());
+    }
+
+    void theActiveVerseIsBroughtIntoView_data()
+    {
+        QTest::addColumn<qint32>("verse");
+        QTest::addColumn<qint32>("display");
+        QTest::newRow("last verse from the history") << 176 << qint32(NavigationDisplayHistory);
+        QTest::newRow("last verse from the search hits") << 176 << qint32(NavigationDisplaySearchHits);
+        QTest::newRow("middle verse from the history") << 88 << qint32(NavigationDisplayHistory);
+        QTest::newRow("first verse from the tree") << 1 << qint32(NavigationDisplayBookTree);
+    }
+
+    void theActiveVerseIsBroughtIntoView()
+    {
+        QFETCH(qint32, verse);
+        QFETCH(qint32, display);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        SetSearchTerms({FixtureModules::GeneratedWords(EncodeVerseCode(Verse(19, 119, verse)))
+                            .section(u' ', 0, 0)});
+        // From a view scrolled elsewhere: first to the end, then to the top.
+        ShowChapterAt(window, Verse(19, 119, 176), NavigationDisplayHistory);
+        ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplayBookTree);
+        ShowChapterAt(window, Verse(19, 119, verse), display);
+        const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+        QTextCursor label(control.document());
+        label.setPosition(control.FindText(ReferenceLabel(Verse(19, 119, verse))));
+        QVERIFY(control.viewport()->rect().contains(control.cursorRect(label).center()));
+        QVERIFY(!control.textCursor().hasSelection());
     }
 
     void aClickOnAnotherVerseMovesOnlyTheLabelColours_data()

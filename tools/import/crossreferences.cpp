@@ -19,20 +19,6 @@ constexpr std::array<BookAlias, 4> BookAliases = {{
     {u"Apocalypse", 66},
 }};
 
-// "I Kings" -> "1 Kings", "III John" -> "3 John"; other names unchanged.
-QString WithArabicNumeral(QStringView fullName)
-{
-    static const std::array<std::pair<QStringView, QStringView>, 3> Numerals = {{
-        {u"III ", u"3 "},
-        {u"II ", u"2 "},
-        {u"I ", u"1 "},
-    }};
-    for (const auto& [roman, arabic] : Numerals) {
-        if (fullName.startsWith(roman))
-            return arabic.toString() + fullName.mid(roman.size()).toString();
-    }
-    return fullName.toString();
-}
 
 std::optional<Reference> CanonVerse(qint32 book, qint32 chapter, qint32 verse)
 {
@@ -80,7 +66,7 @@ qint32 FindBookByName(QStringView name)
         const BookEntry& entry = CanonTable[book - 1];
         if (wanted.compare(entry.fullName, Qt::CaseInsensitive) == 0
             || wanted.compare(entry.abbreviation, Qt::CaseInsensitive) == 0
-            || wanted.compare(WithArabicNumeral(entry.fullName), Qt::CaseInsensitive) == 0)
+            || wanted.compare(FullNameWithDigit(entry.fullName), Qt::CaseInsensitive) == 0)
             return book;
     }
     for (const BookAlias& alias : BookAliases) {

@@ -1,0 +1,94 @@
+// The reader window as a user drives it, offscreen, on the real modules: the
+// program's own window is built once the way the program starts, then
+//   ShowChapter  "ShowChapter" broadcast to the window, as the book tree and
+//                the history send it: the visible page reads the chapter from
+//                its module, shows and marks it and adds it to the history;
+//   Next         the " >>> " menu item, which moves to the next chapter and
+//                shows it.
+// Psalm 119 is the longest chapter; Genesis 2 an ordinary one. Chosen in the
+// book tree, a chapter is shown from its top; at its last verse (as from the
+// history) the whole chapter is laid out to bring that verse into view.
+//
+//     XDG_CONFIG_HOME=build/test-modules-config VERSORA_MODULE_DIR=build/test-modules
+//     build/bench/bench_readerwindow --benchmark_repetitions=10
+//     --benchmark_report_aggregates_only=true
+// (one command line)
+//
+// The median of the repetitions is the figure to read. Start-up and memory
+// are measured on the whole process by bench/startup.sh.
+
+#include "app/broadcast.h"
+#include "app/mainframe.h"
+#include "app/versoraapp.h"
+#include "scripture/panemessages.h"
+#include "scripture/readingstate.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+CMainFrame* Frame = nullptr;
+
+QAction* MenuAction(const QString& text)
+{
+    for (QAction* action : Frame->menuBar()->cornerWidget()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void ShowChapter(benchmark::State& state, Reference chapter, NavigationDisplay display)
+{
+    SharedState().navigationDisplay = display;
+    for (auto _ : state) {
+        SharedState().currentReference = chapter;
+        SharedState().commandWord = CommandShowChapter.toString();
+        BroadcastFromMainWindow(WM_READER_COMMAND);
+    }
+}
+
+void Next(benchmark::State& state, Reference before)
+{
+    QAction* next = MenuAction(QStringLiteral(" >>> "));
+    if (next == nullptr) {
+        state.SkipWithError("no \" >>> \" menu item");
+        return;
+    }
+    SharedState().navigationDisplay = NavigationDisplayBookTree;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SharedState().currentReference = before;
+        state.ResumeTiming();
+        next->trigger();
+    }
+}
+
+BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, NavigationDisplayBookTree)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShowChapter, Psalm119At176FromTheHistory, Reference{19, 119, 176},
+                  NavigationDisplayHistory)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShowChapter, Genesis2FromTheTree, Reference{1, 2, 1}, NavigationDisplayBookTree)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Next, ToPsalm119, Reference{19, 118, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Next, ToGenesis2, Reference{1, 1, 1})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Q_INIT_RESOURCE(versora);
+    CVersoraApp application(argc, argv);
+    if (!application.InitInstance())
+        return 1;
+    Frame = application.MainFrame();
+    CVersoraApp::processEvents();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

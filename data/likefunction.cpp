@@ -1,0 +1,200 @@
+#include "data/likefunction.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+enum class Match { Yes, No, NotWithAnyWildcard };
+
+constexpr unsigned AnyRun = '%';
+constexpr unsigned AnyOne = '_';
+
+constexpr unsigned char FoldAscii(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+constexpr unsigned char UpperAscii(unsigned char c)
+{
+    return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+}
+
+// One character of UTF-8 text, decoded as SQLite decodes it (sqlite3Utf8Read),
+// so that "_" and non-ASCII characters agree with SQLite on any bytes.
+unsigned ReadCharacter(const unsigned char*& text)
+{
+    unsigned c = *text++;
+    if (c < 0xc0)
+        return c;
+    static constexpr std::array<unsigned char, 64> leadBits = {
+        0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c,
+        0x0d, 0x0e, 0x0f, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19,
+        0x1a, 0x1b, 0x1c, 0x1d, 0x1e, 0x1f, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06,
+        0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f, 0x00, 0x01, 0x02, 0x03,
+        0x04, 0x05, 0x06, 0x07, 0x00, 0x01, 0x02, 0x03, 0x00, 0x01, 0x00, 0x00,
+    };
+    c = leadBits[c - 0xc0];
+    while ((*text & 0xc0) == 0x80)
+        c = (c << 6) + (0x3f & *text++);
+    if (c < 0x80 || (c & 0xfffff800) == 0xd800 || (c & 0xfffffffe) == 0xfffe)
+        c = 0xfffd;
+    return c;
+}
+
+bool SameCharacter(unsigned a, unsigned b)
+{
+    return a == b || (a < 0x80 && b < 0x80 && FoldAscii(a) == FoldAscii(b));
+}
+
+// SQLite's patternCompare for LIKE without ESCAPE. NotWithAnyWildcard tells
+// the callers up the recursion that no other length of an earlier "%" can
+// help either.
+Match Compare(const unsigned char* pattern, const unsigned char* text)
+{
+    unsigned c = 0;
+    while ((c = ReadCharacter(pattern)) != 0) {
+        if (c == AnyRun) {
+            while ((c = ReadCharacter(pattern)) == AnyRun || c == AnyOne) {
+                if (c == AnyOne && ReadCharacter(text) == 0)
+                    return Match::NotWithAnyWildcard;
+            }
+            if (c == 0)
+                return Match::Yes;
+            while (*text) {
+                if (!SameCharacter(c, ReadCharacter(text)))
+                    continue;
+                const Match rest = Compare(pattern, text);
+                if (rest != Match::No)
+                    return rest;
+            }
+            return Match::NotWithAnyWildcard;
+        }
+        const unsigned t = ReadCharacter(text);
+        if (SameCharacter(c, t) || (c == AnyOne && t != 0))
+            continue;
+        return Match::No;
+    }
+    return *text == 0 ? Match::Yes : Match::No;
+}
+
+// The literal of a pattern "%literal%" (any number of "%" at either end) when
+// it is ASCII without wildcards, or nothing.
+std::string_view EnclosedLiteral(std::string_view pattern)
+{
+    const size_t first = pattern.find_first_not_of('%');
+    if (first == 0 || first == std::string_view::npos)
+        return {};
+    pattern.remove_prefix(first);
+    const size_t end = pattern.find_first_of("%_");
+    if (end == std::string_view::npos ||
+        pattern.find_first_not_of('%', end) != std::string_view::npos)
+        return {};
+    const std::string_view literal = pattern.substr(0, end);
+    for (const char c : literal) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return {};
+    }
+    return literal;
+}
+
+// How rare a character is in English text, higher being rarer; digits and
+// punctuation count as rarest.
+constexpr std::array<unsigned char, 256> Rarity = [] {
+    constexpr std::string_view commonFirst = " etaoinshrdlcumwfgypbvkjxqz";
+    std::array<unsigned char, 256> rarity{};
+    rarity.fill(static_cast<unsigned char>(commonFirst.size()));
+    for (size_t rank = 0; rank < commonFirst.size(); ++rank) {
+        const auto c = static_cast<unsigned char>(commonFirst[rank]);
+        rarity[c] = rarity[UpperAscii(c)] = static_cast<unsigned char>(rank);
+    }
+    return rarity;
+}();
+
+void DeletePattern(void* pattern)
+{
+    delete static_cast<LikePattern*>(pattern);
+}
+
+void Like(sqlite3_context* context, int /*argumentCount*/, sqlite3_value** arguments)
+{
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[1]));
+    const int limit =
+        sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1);
+    if (sqlite3_value_bytes(arguments[0]) > limit) {
+        sqlite3_result_error(context, "LIKE or GLOB pattern too complex", -1);
+        return;
+    }
+    if (!pattern || !text)
+        return; // NULL, as with SQLite's own LIKE
+    // SQLite keeps the prepared pattern while the statement's pattern stays
+    // the same, and may drop it at once otherwise: hand it over last.
+    const auto* kept = static_cast<const LikePattern*>(sqlite3_get_auxdata(context, 0));
+    std::unique_ptr<LikePattern> made;
+    if (!kept) {
+        made = std::make_unique<LikePattern>(pattern);
+        kept = made.get();
+    }
+    sqlite3_result_int(context, kept->Matches(text));
+    if (made)
+        sqlite3_set_auxdata(context, 0, made.release(), DeletePattern);
+}
+
+} // namespace
+
+LikePattern::LikePattern(const char* pattern) : m_pattern(pattern)
+{
+    const std::string_view literal = EnclosedLiteral(m_pattern);
+    if (literal.empty())
+        return;
+    for (const char c : literal)
+        m_literal += char(FoldAscii(c));
+    for (size_t i = 1; i < m_literal.size(); ++i) {
+        if (Rarity[static_cast<unsigned char>(m_literal[i])] >
+            Rarity[static_cast<unsigned char>(m_literal[m_anchor])])
+            m_anchor = i;
+    }
+    const auto key = static_cast<unsigned char>(m_literal[m_anchor]);
+    m_stops[0] = char(key);
+    m_stops[1] = char(UpperAscii(key));
+}
+
+bool LikePattern::Matches(const char* text) const
+{
+    if (!m_literal.empty())
+        return ContainsLiteral(text);
+    return Compare(reinterpret_cast<const unsigned char*>(m_pattern.c_str()),
+                   reinterpret_cast<const unsigned char*>(text)) == Match::Yes;
+}
+
+// Looks closer only where the rarest character stands. The literal holds no
+// NUL, so a comparison never reads past the end of the text.
+bool LikePattern::ContainsLiteral(const char* text) const
+{
+    for (size_t i = 0; i < m_anchor; ++i) {
+        if (text[i] == 0)
+            return false;
+    }
+    for (const char* at = text + m_anchor;; ++at) {
+        at += std::strcspn(at, m_stops);
+        if (*at == 0)
+            return false;
+        const char* start = at - m_anchor;
+        size_t matched = 0;
+        while (matched < m_literal.size() &&
+               FoldAscii(static_cast<unsigned char>(start[matched])) ==
+                   static_cast<unsigned char>(m_literal[matched]))
+            ++matched;
+        if (matched == m_literal.size())
+            return true;
+    }
+}
+
+void UseFastLike(sqlite3* connection)
+{
+    sqlite3_create_function(connection, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            Like, nullptr, nullptr);
+}
