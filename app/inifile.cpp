@@ -49,8 +49,12 @@ std::optional<QStringList> ReadLines(const QString& path)
         return QStringList();
     }
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    // Every carriage return at a line's end, so "\r\r\n" too (a file that
+    // went through a CRLF conversion twice): one left in a value would be
+    // lost by the next write of any other key. Writes turn a carriage return
+    // in a value into a blank, so none ever belongs to a value.
     for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
+        while (line.endsWith(u'\r'))
             line.chop(1);
     }
     if (!lines.isEmpty() && lines.last().isEmpty())

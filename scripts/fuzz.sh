@@ -10,12 +10,26 @@
 # stopped. A crash or hang leaves its input in build-fuzz/findings/ and makes
 # the script fail: turn it into a test case and fix it.
 #
+# The targets: rtfreader (the RTF reader), inifile (the settings file: read,
+# write one key, read back), rtfcolour (ParseRtfColour), searchquery (the
+# composed search statement, prepared by SQLite), lookupword (Strong's
+# numbers and cross references), pickword (the double-clicked word) and
+# referenceparser (references typed to versora-tool). Each checks promises of
+# its own besides running under the sanitizers; a broken one aborts with
+# "Broken promise: ...".
+#
 # The seeds of the RTF reader: versora-*.rtf are documents in the program's
 # own form (the default header, stored verse text with Strong's numbers,
 # lookup documents, a mixture of escapes); sword-*.rtf are diatheke's RTF of
 # Debian's SWORD modules, for example
 #   diatheke -b engKJV2006eb -f RTF -o n -k "Gen 1:1-5"
 #   diatheke -b StrongsGreek -f RTF -k 26
+# The seeds of pickword are the first 40 characters of
+#   diatheke -b engKJV2006eb -f plain -o n -k "Gen 1:1-5"
+# and the other seeds are the settings file the program writes, its colours,
+# search texts, lookup words and references as people type them. Inputs that
+# also choose options (which key, which search mode, where the click fell)
+# take those choices from their last bytes.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 

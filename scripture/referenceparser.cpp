@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -33,6 +34,24 @@ QString NameKey(QStringView name)
     return key.toCaseFolded();
 }
 
+// The keys each book answers to (abbreviation, full name, full name with
+// digits), entry b - 1 for book b. Made once: folding the whole canon's names
+// on every call made a parse cost some thousand allocations.
+using BookNameKeys = std::array<QString, 3>;
+
+const std::array<BookNameKeys, BookCount>& CanonNameKeys()
+{
+    static const std::array<BookNameKeys, BookCount> keys = [] {
+        std::array<BookNameKeys, BookCount> table;
+        for (qint32 book = 1; book <= BookCount; ++book) {
+            const BookEntry& entry = CanonTable[book - 1];
+            table[book - 1] = {NameKey(entry.abbreviation), NameKey(entry.fullName),
+                               NameKey(FullNameWithDigit(entry.fullName))};
+        }
+        return table;
+    }();
+    return keys;
+}
 
 std::optional<qint32> BookByName(QStringView name)
 {
@@ -40,9 +59,8 @@ std::optional<qint32> BookByName(QStringView name)
     if (key.isEmpty())
         return std::nullopt;
     for (qint32 book = 1; book <= BookCount; ++book) {
-        const BookEntry& entry = CanonTable[book - 1];
-        if (key == NameKey(entry.abbreviation) || key == NameKey(entry.fullName)
-            || key == NameKey(FullNameWithDigit(entry.fullName)))
+        const BookNameKeys& keys = CanonNameKeys()[book - 1];
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
             return book;
     }
     for (const BookAlias& alias : BookAliases) {

@@ -100,6 +100,17 @@ TEST_F(IniFileTest, WritesKeepOtherSectionsKeysAndTheFirstOfDuplicates)
                                     "size=24\n[Misc]\nx=9\n[Search]\n0=4\n"));
 }
 
+TEST_F(IniFileTest, CarriageReturnsAtALineEndAreNoPartOfTheValue)
+{
+    // Found by the settings fuzz target: the value read "lord\r" until a
+    // write of another key turned it into "lord".
+    WriteRaw("[Search]\r\r\n0=lord\r\r\n1=x\r\n");
+    IniFile ini(PathIn());
+    EXPECT_EQ(ini.ReadString("Search", "0", ""), QStringLiteral("lord"));
+    ASSERT_TRUE(ini.WriteString("Search", "1", "y"));
+    EXPECT_EQ(ini.ReadString("Search", "0", ""), QStringLiteral("lord"));
+}
+
 TEST_F(IniFileTest, LongValuesReadBackCutAt4095Units)
 {
     IniFile ini(PathIn());

@@ -1,0 +1,166 @@
+#include "data/moduleformat.h"
+#include "data/sqlitehandles.h"
+#include "scripture/readingstate.h"
+#include "search/searchcommand.h"
+
+#include "fuzz/fuzzcheck.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+namespace {
+
+// A statement split the way SQLite reads it: the text of every single-quoted
+// literal ('' standing for one apostrophe), and the rest with each literal
+// replaced by '?'. Typed text that got out of its literal shows in the rest.
+struct StatementShape {
+    QString skeleton;
+    QStringList literals;
+    bool unterminated = false;
+};
+
+StatementShape ShapeOf(const QString& statement)
+{
+    StatementShape shape;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        if (statement[i] != u'\'') {
+            shape.skeleton.append(statement[i]);
+            continue;
+        }
+        QString literal;
+        for (++i;; ++i) {
+            if (i >= statement.size()) {
+                shape.unterminated = true;
+                return shape;
+            }
+            if (statement[i] == u'\'') {
+                if (i + 1 < statement.size() && statement[i + 1] == u'\'') {
+                    literal.append(u'\'');
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            literal.append(statement[i]);
+        }
+        shape.literals.append(literal);
+        shape.skeleton.append(QStringLiteral("'?'"));
+    }
+    return shape;
+}
+
+sqlite3* BibleDatabase()
+{
+    static const SqliteConnection connection = [] {
+        sqlite3* raw = nullptr;
+        FuzzCheck(sqlite3_open(":memory:", &raw) == SQLITE_OK, "an in-memory database opens");
+        for (const char* statement : BibleSchema)
+            FuzzCheck(sqlite3_exec(raw, statement, nullptr, nullptr, nullptr) == SQLITE_OK, "the schema is made");
+        return SqliteConnection(raw);
+    }();
+    return connection.get();
+}
+
+void CheckPreparesAsOneStatement(const QString& statement)
+{
+    const QByteArray text = statement.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    const int prepared = sqlite3_prepare_v2(BibleDatabase(), text.constData(), int(text.size() + 1), &raw, &tail);
+    const SqliteStatement owned(raw);
+    if (prepared != SQLITE_OK)
+        std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(BibleDatabase()), text.constData());
+    FuzzCheck(prepared == SQLITE_OK && raw, "the statement prepares");
+    FuzzCheck(tail == text.constData() + text.size(), "nothing follows the one statement");
+    FuzzCheck(sqlite3_bind_parameter_count(raw) == 0, "the statement has no parameters");
+}
+
+// The number of words the typed text gives: non-empty fields among the first
+// twenty between spaces; a phrase is one.
+quint32 ExpectedWordCount(const QString& text, SearchMode mode)
+{
+    quint32 words = 0;
+    const QStringList fields = text.split(u' ');
+    for (qsizetype i = 0; i < fields.size() && i < SearchTermList::Capacity; ++i)
+        words += fields[i].isEmpty() ? 0 : 1;
+    return mode == SearchModePhrase ? qMin(words, 1u) : words;
+}
+
+QString ExpectedPattern(QString word, bool partialMatch)
+{
+    word.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+    if (partialMatch)
+        return u'%' + word.remove(u'@') + u'%';
+    return QStringLiteral("% ") + word.replace(u'@', u' ') + QStringLiteral(" %");
+}
+
+// From the first verse of the earlier book to the last verse of the later.
+std::pair<quint32, quint32> ExpectedBounds(const SearchChoices& choices)
+{
+    const int first = qMin(choices.fromBookIndex, choices.toBookIndex) + 1;
+    const int last = qMax(choices.fromBookIndex, choices.toBookIndex) + 1;
+    const qint32 chapters = CanonTable[last - 1].chapterCount;
+    return {EncodeVerseCode({first, 1, 1}), EncodeVerseCode({last, chapters, ChapterVerseCount(last, chapters)})};
+}
+
+void CheckCodeBounds(const QString& skeleton, const SearchChoices& choices)
+{
+    static const QRegularExpression bounds(
+        QStringLiteral("where SearchText\\.Code >= (\\d+) and SearchText\\.Code <= (\\d+) and "));
+    const QRegularExpressionMatch match = bounds.match(skeleton);
+    FuzzCheck(match.hasMatch(), "the statement bounds the codes");
+    const auto [lower, upper] = ExpectedBounds(choices);
+    FuzzCheck(match.captured(1).toUInt() == lower && match.captured(2).toUInt() == upper,
+              "the code bounds are those of the chosen books");
+}
+
+// The statement of the same choices with harmless words in place of the typed
+// ones: its structure is the one every search of that many words must have.
+QString PlaceholderSkeleton(quint32 words, const SearchChoices& choices)
+{
+    SearchTermList placeholders;
+    for (quint32 i = 0; i < words; ++i)
+        placeholders.terms[placeholders.count++] = QStringLiteral("w%1").arg(i);
+    const auto [lower, upper] = ExpectedBounds(choices);
+    return ShapeOf(ComposeSearchQuery(placeholders, choices.mode, choices.partialMatch, {lower, upper})).skeleton;
+}
+
+void CheckSearch(const QString& text, const SearchChoices& choices)
+{
+    const quint32 words = ExpectedWordCount(text, choices.mode);
+    if (!PrepareSearch(text, choices)) {
+        FuzzCheck(text.size() < MinimumSearchTextLength || words == 0, "a text with words is searched");
+        return;
+    }
+    FuzzCheck(words > 0, "a text without words is not searched");
+    const ReadingState& state = SharedState();
+    CheckPreparesAsOneStatement(state.searchQuery);
+    const StatementShape shape = ShapeOf(state.searchQuery);
+    FuzzCheck(!shape.unterminated, "every literal is closed");
+    FuzzCheck(shape.skeleton == PlaceholderSkeleton(words, choices), "typed text leaves the structure alone");
+    FuzzCheck(shape.skeleton.count(QStringLiteral(" like ")) == qsizetype(words), "one LIKE per word");
+    FuzzCheck(state.searchTerms.count == words && shape.literals.size() == qsizetype(words), "one pattern per word");
+    for (quint32 i = 0; i < words; ++i) {
+        FuzzCheck(shape.literals[i] == ExpectedPattern(state.searchTerms.terms[i], choices.partialMatch),
+                  "each pattern is its word with its boundaries");
+    }
+    CheckCodeBounds(shape.skeleton, choices);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    SearchChoices choices;
+    choices.mode = SearchMode(input.ConsumeIntegralInRange(0, 2));
+    choices.partialMatch = input.ConsumeBool();
+    choices.fromBookIndex = input.ConsumeIntegralInRange(0, BookCount - 1);
+    choices.toBookIndex = input.ConsumeIntegralInRange(0, BookCount - 1);
+    const std::vector<uint8_t> typed = input.ConsumeRemainingBytes<uint8_t>();
+    for (const QString& text : TextReadings(typed.data(), typed.size()))
+        CheckSearch(text, choices);
+    return 0;
+}
