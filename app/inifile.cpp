@@ -48,7 +48,12 @@ std::optional<QStringList> ReadLines(const QString& path)
             return std::nullopt;
         return QStringList();
     }
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QByteArray bytes = file.readAll();
+    // Editors on other systems start a UTF-8 file with a byte order mark;
+    // it would otherwise hide the first section's name.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     // Every carriage return at a line's end, so "\r\r\n" too (a file that
     // went through a CRLF conversion twice): one left in a value would be
     // lost by the next write of any other key. Writes turn a carriage return

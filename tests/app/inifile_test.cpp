@@ -111,6 +111,17 @@ TEST_F(IniFileTest, CarriageReturnsAtALineEndAreNoPartOfTheValue)
     EXPECT_EQ(ini.ReadString("Search", "0", ""), QStringLiteral("lord"));
 }
 
+TEST_F(IniFileTest, AByteOrderMarkDoesNotHideTheFirstSection)
+{
+    // Editors on other systems start a UTF-8 file with one.
+    WriteRaw("\xEF\xBB\xBF[Misc]\nkey=66022021\n");
+    IniFile ini(PathIn());
+    EXPECT_EQ(ini.ReadInt("Misc", "key", 0), 66022021);
+    ASSERT_TRUE(ini.WriteString("Misc", "WindowPos", "1"));
+    EXPECT_EQ(ini.ReadInt("Misc", "key", 0), 66022021);
+    EXPECT_EQ(ReadRaw().count("[Misc]"), 1);
+}
+
 TEST_F(IniFileTest, LongValuesReadBackCutAt4095Units)
 {
     IniFile ini(PathIn());
