@@ -2,6 +2,7 @@
 
 #include "app/profile.h"
 #include "data/comerror.h"
+#include "data/moduledatabase.h"
 #include "data/modulepassword.h"
 #include "scripture/modulecatalogue.h"
 #include "tools/import/progressbar.h"
@@ -134,6 +135,10 @@ int RunImport(const QStringList& arguments)
                 {[&](qsizetype done, qsizetype total) { bar.Update(reading, done, total); },
                  [&](qsizetype done, qsizetype total) { bar.Update(writing, done, total); }});
         }
+        // Opening the new module proves it opens; the settings then remember
+        // that it accepts the password, so the reader's first start does not
+        // pay the slow hash again.
+        (void)ModuleDatabase::Open(request.path, request.password);
         PrintSummary(request, summary);
         return 0;
     } catch (const ImportError& error) {
