@@ -1,6 +1,8 @@
 #include "data/likefunction.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -113,6 +115,20 @@ constexpr std::array<unsigned char, 256> Rarity = [] {
     return rarity;
 }();
 
+// The position of the literal's rarest character, passing over position
+// `skipped` unless the literal has no other (a position past the end skips
+// none).
+size_t RarestPosition(const std::string& literal, size_t skipped)
+{
+    size_t rarest = skipped == 0 && literal.size() > 1 ? 1 : 0;
+    for (size_t i = 0; i < literal.size(); ++i) {
+        if (i != skipped && Rarity[static_cast<unsigned char>(literal[i])] >
+                              Rarity[static_cast<unsigned char>(literal[rarest])])
+            rarest = i;
+    }
+    return rarest;
+}
+
 void DeletePattern(void* pattern)
 {
     delete static_cast<LikePattern*>(pattern);
@@ -145,6 +161,19 @@ void Like(sqlite3_context* context, int /*argumentCount*/, sqlite3_value** argum
 
 } // namespace
 
+// A letter is compared with the case bit set on both sides, which is exact
+// for ASCII letters: only the two cases of the letter give the same byte.
+LikePattern::Anchor::Anchor(const std::string& foldedLiteral, size_t offsetInLiteral)
+    : offset(offsetInLiteral)
+{
+    const auto c = static_cast<unsigned char>(foldedLiteral[offset]);
+    const bool letter = c >= 'a' && c <= 'z';
+    for (size_t i = 0; i < BlockBytes; ++i) {
+        caseBits[i] = letter ? 0x20 : 0;
+        wanted[i] = c;
+    }
+}
+
 LikePattern::LikePattern(const char* pattern) : m_pattern(pattern)
 {
     const std::string_view literal = EnclosedLiteral(m_pattern);
@@ -152,45 +181,79 @@ LikePattern::LikePattern(const char* pattern) : m_pattern(pattern)
         return;
     for (const char c : literal)
         m_literal += char(FoldAscii(c));
-    for (size_t i = 1; i < m_literal.size(); ++i) {
-        if (Rarity[static_cast<unsigned char>(m_literal[i])] >
-            Rarity[static_cast<unsigned char>(m_literal[m_anchor])])
-            m_anchor = i;
-    }
-    const auto key = static_cast<unsigned char>(m_literal[m_anchor]);
-    m_stops[0] = char(key);
-    m_stops[1] = char(UpperAscii(key));
+    const size_t rarest = RarestPosition(m_literal, m_literal.size());
+    const size_t nextRarest = RarestPosition(m_literal, rarest);
+    m_anchors = {Anchor(m_literal, rarest), Anchor(m_literal, nextRarest)};
+}
+
+LikePattern::BlockMarks LikePattern::Anchor::Places(const char* text) const
+{
+    Block block;
+    std::memcpy(&block, text + offset, sizeof block);
+    return (block | caseBits) == wanted;
 }
 
 bool LikePattern::Matches(const char* text) const
 {
     if (!m_literal.empty())
-        return ContainsLiteral(text);
+        return ContainsLiteral(text, std::strlen(text));
     return Compare(reinterpret_cast<const unsigned char*>(m_pattern.c_str()),
                    reinterpret_cast<const unsigned char*>(text)) == Match::Yes;
 }
 
-// Looks closer only where the rarest character stands. The literal holds no
-// NUL, so a comparison never reads past the end of the text.
-bool LikePattern::ContainsLiteral(const char* text) const
+// Sixteen places are tested at once, and the last block overlaps the one
+// before it rather than leave a remainder. The literal holds no NUL, so a
+// match never reaches past the text's first NUL, where SQLite ends the text.
+bool LikePattern::ContainsLiteral(const char* text, size_t length) const
 {
-    for (size_t i = 0; i < m_anchor; ++i) {
-        if (text[i] == 0)
+    if (length < m_literal.size())
+        return false;
+    const size_t places = length - m_literal.size() + 1;
+    if (places < BlockBytes) {
+        for (size_t start = 0; start < places; ++start) {
+            if (LiteralAt(text + start))
+                return true;
+        }
+        return false;
+    }
+    const size_t lastBlock = places - BlockBytes;
+    for (size_t start = 0;; start += BlockBytes) {
+        start = std::min(start, lastBlock);
+        const char* block = text + start;
+        // A place is looked at closer only where both anchors stand at their
+        // offsets from it, which in a verse is rare even for common letters.
+        const BlockMarks marks = m_anchors[0].Places(block) & m_anchors[1].Places(block);
+        if (AnyMarked(marks) && MarkedPlaceHoldsLiteral(block, marks))
+            return true;
+        if (start == lastBlock)
             return false;
     }
-    for (const char* at = text + m_anchor;; ++at) {
-        at += std::strcspn(at, m_stops);
-        if (*at == 0)
-            return false;
-        const char* start = at - m_anchor;
-        size_t matched = 0;
-        while (matched < m_literal.size() &&
-               FoldAscii(static_cast<unsigned char>(start[matched])) ==
-                   static_cast<unsigned char>(m_literal[matched]))
-            ++matched;
-        if (matched == m_literal.size())
+}
+
+bool LikePattern::MarkedPlaceHoldsLiteral(const char* block, BlockMarks marks) const
+{
+    for (size_t i = 0; i < BlockBytes; ++i) {
+        if (marks[i] && LiteralAt(block + i))
             return true;
     }
+    return false;
+}
+
+bool LikePattern::AnyMarked(BlockMarks marks)
+{
+    uint64_t halves[2] = {};
+    std::memcpy(halves, &marks, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+bool LikePattern::LiteralAt(const char* place) const
+{
+    for (size_t i = 0; i < m_literal.size(); ++i) {
+        if (FoldAscii(static_cast<unsigned char>(place[i])) !=
+            static_cast<unsigned char>(m_literal[i]))
+            return false;
+    }
+    return true;
 }
 
 void UseFastLike(sqlite3* connection)

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 // SQLite's LIKE with two arguments, matched exactly as SQLite matches it:
@@ -10,8 +12,9 @@
 // texts end at their first NUL. The difference is speed on the search's
 // patterns. For "%literal%" with an ASCII literal SQLite tries a match at
 // every occurrence of the literal's first character, which for a whole word
-// ("% lord %") is every blank of the verse; here the text is scanned for the
-// literal's rarest character and a match is tried only there.
+// ("% lord %") is every blank of the verse; here the text is scanned sixteen
+// bytes at a time for places where the literal's two rarest characters stand
+// at their offsets, and a match is tried only there.
 class LikePattern {
 public:
     explicit LikePattern(const char* pattern);
@@ -19,12 +22,33 @@ public:
     [[nodiscard]] bool Matches(const char* text) const;
 
 private:
-    [[nodiscard]] bool ContainsLiteral(const char* text) const;
+    // Sixteen bytes of text, and the marks that a comparison of them gives
+    // (-1 where equal, else 0). GCC and Clang compile the operations on these
+    // to SIMD instructions where the processor has them.
+    static constexpr size_t BlockBytes = 16;
+    using Block = unsigned char __attribute__((vector_size(BlockBytes)));
+    using BlockMarks = signed char __attribute__((vector_size(BlockBytes)));
+
+    // A character of the literal, `offset` bytes into a match.
+    struct Anchor {
+        Anchor() = default;
+        Anchor(const std::string& foldedLiteral, size_t offset);
+        // Marks byte i when the character stands at text + i + offset.
+        [[nodiscard]] BlockMarks Places(const char* text) const;
+
+        size_t offset = 0;
+        Block caseBits{}; // 0x20 in every byte for a letter
+        Block wanted{};   // the character (lower case) in every byte
+    };
+
+    [[nodiscard]] bool ContainsLiteral(const char* text, size_t length) const;
+    [[nodiscard]] bool MarkedPlaceHoldsLiteral(const char* block, BlockMarks marks) const;
+    [[nodiscard]] bool LiteralAt(const char* place) const;
+    [[nodiscard]] static bool AnyMarked(BlockMarks marks);
 
     std::string m_pattern;
     std::string m_literal; // of "%literal%", folded to lower case; else empty
-    size_t m_anchor = 0;   // the literal's rarest character
-    char m_stops[3] = {};  // that character in both cases, for strcspn
+    std::array<Anchor, 2> m_anchors;
 };
 
 // Makes LIKE on the connection (the form without ESCAPE) a LikePattern,

@@ -89,11 +89,32 @@ TEST_F(LikeFunction, AgreesWithSqliteOnRandomPatternsAndTexts)
         ExpectSameAsSqlite(make(8), make(5));
 }
 
+// The search's patterns are "%literal%", matched sixteen places at a time;
+// verses are long enough for many blocks and a last block that overlaps.
+TEST_F(LikeFunction, AgreesWithSqliteOnLiteralsInLongTexts)
+{
+    const std::vector<std::string> textSymbols = {"a", "A", "b", "d", " ", "'", "é", "\xC3"};
+    const std::vector<std::string> literalSymbols = {"a", "A", "b", "d", " ", "'"};
+    std::mt19937 random(20261216);
+    auto make = [&](const std::vector<std::string>& symbols, size_t minimum, size_t maximum) {
+        std::string made;
+        const size_t length = minimum + random() % (maximum - minimum + 1);
+        for (size_t i = 0; i < length; ++i)
+            made += symbols[random() % symbols.size()];
+        return made;
+    };
+    for (int i = 0; i < 20000; ++i)
+        ExpectSameAsSqlite(make(textSymbols, 0, 70), '%' + make(literalSymbols, 1, 6) + '%');
+}
+
 TEST_F(LikeFunction, TextEndsAtItsFirstNulAsInSqlite)
 {
     using namespace std::string_literals;
     for (const std::string& pattern : {"%b%"s, "a"s, "a_b"s, "%\0%"s})
         ExpectSameAsSqlite("a\0b"s, pattern);
+    const std::string longText = " and the word of the "s + '\0' + " lord came unto me "s;
+    for (const std::string& pattern : {"%lord%"s, "% lord %"s, "%the%"s})
+        ExpectSameAsSqlite(longText, pattern);
 }
 
 TEST_F(LikeFunction, NullAndAnOverlongPatternAsInSqlite)
