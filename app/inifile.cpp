@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStringList>
+#include <QByteArrayList>
 
 #include <optional>
 
@@ -38,28 +38,30 @@ bool SameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The file's lines as stored, so that a line no write touches keeps its
+// bytes, even bytes that are not UTF-8 from an editor in another encoding.
 // No lines for a missing file; nothing at all for one that exists but cannot
 // be read, which a write must not replace: it still holds the user's settings.
-std::optional<QStringList> ReadLines(const QString& path)
+std::optional<QByteArrayList> ReadLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.exists())
             return std::nullopt;
-        return QStringList();
+        return QByteArrayList();
     }
     QByteArray bytes = file.readAll();
     // Editors on other systems start a UTF-8 file with a byte order mark;
     // it would otherwise hide the first section's name.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    QByteArrayList lines = bytes.split('\n');
     // Every carriage return at a line's end, so "\r\r\n" too (a file that
     // went through a CRLF conversion twice): one left in a value would be
     // lost by the next write of any other key. Writes turn a carriage return
     // in a value into a blank, so none ever belongs to a value.
-    for (QString& line : lines) {
-        while (line.endsWith(u'\r'))
+    for (QByteArray& line : lines) {
+        while (line.endsWith('\r'))
             line.chop(1);
     }
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -74,13 +76,14 @@ struct Location {
     qsizetype insertLine = -1;
 };
 
-Location Locate(const QStringList& lines, const QString& section, const QString& key)
+Location Locate(const QByteArrayList& lines, const QString& section, const QString& key)
 {
     Location location;
     bool inSection = false;
     bool sectionSeen = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const auto name = SectionName(lines[i])) {
+        const QString line = QString::fromUtf8(lines[i]);
+        if (const auto name = SectionName(line)) {
             if (inSection)
                 break; // only the first section of that name counts
             inSection = SameName(*name, section);
@@ -91,12 +94,12 @@ Location Locate(const QStringList& lines, const QString& section, const QString&
         }
         if (!inSection)
             continue;
-        const auto keyLine = ParseKeyLine(lines[i]);
+        const auto keyLine = ParseKeyLine(line);
         if (keyLine && SameName(keyLine->key, key)) {
             location.keyLine = i;
             return location;
         }
-        if (!lines[i].trimmed().isEmpty())
+        if (!line.trimmed().isEmpty())
             location.insertLine = i + 1;
     }
     if (!sectionSeen)
@@ -104,12 +107,12 @@ Location Locate(const QStringList& lines, const QString& section, const QString&
     return location;
 }
 
-bool WriteLines(const QString& path, const QStringList& lines)
+bool WriteLines(const QString& path, const QByteArrayList& lines)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray text = (lines.join(u'\n') + u'\n').toUtf8();
+    const QByteArray text = lines.join('\n') + '\n';
     // A short text stays in the device's buffer until commit, and commit
     // would rename the file into place even when writing that buffer out
     // failed, say on a full disk: flush first, and look.
@@ -138,25 +141,30 @@ std::optional<qint32> ParseLeadingInteger(QStringView text)
     return qint32(negative ? -value : value); // wraps like the platform's own reader
 }
 
+// The whole value of the key, or nothing when the key is absent.
+std::optional<QString> ReadValue(const QString& path, const QString& section, const QString& key)
+{
+    const QByteArrayList lines = ReadLines(path).value_or(QByteArrayList());
+    const Location location = Locate(lines, section, key);
+    if (location.keyLine < 0)
+        return std::nullopt;
+    const QString line = QString::fromUtf8(lines[location.keyLine]);
+    return ParseKeyLine(line)->value.toString();
+}
+
 } // namespace
 
 QString IniFile::ReadString(const QString& section, const QString& key,
                             const QString& defaultValue) const
 {
-    const QStringList lines = ReadLines(m_path).value_or(QStringList());
-    const Location location = Locate(lines, section, key);
-    if (location.keyLine < 0)
-        return defaultValue;
-    return ParseKeyLine(lines[location.keyLine])->value.left(MaxValueLength).toString();
+    const std::optional<QString> value = ReadValue(m_path, section, key);
+    return value ? value->left(MaxValueLength) : defaultValue;
 }
 
 qint32 IniFile::ReadInt(const QString& section, const QString& key, qint32 defaultValue) const
 {
-    const QStringList lines = ReadLines(m_path).value_or(QStringList());
-    const Location location = Locate(lines, section, key);
-    if (location.keyLine < 0)
-        return defaultValue;
-    return ParseLeadingInteger(ParseKeyLine(lines[location.keyLine])->value).value_or(0);
+    const std::optional<QString> value = ReadValue(m_path, section, key);
+    return value ? ParseLeadingInteger(*value).value_or(0) : defaultValue;
 }
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value)
@@ -169,18 +177,19 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
         return false;
     QString flatValue = value;
     flatValue.replace(u'\r', u' ').replace(u'\n', u' ');
-    std::optional<QStringList> read = ReadLines(m_path);
+    std::optional<QByteArrayList> read = ReadLines(m_path);
     if (!read)
         return false;
-    QStringList& lines = *read;
+    QByteArrayList& lines = *read;
     const Location location = Locate(lines, section, key);
     if (location.keyLine >= 0) {
-        const QStringView storedKey = ParseKeyLine(lines[location.keyLine])->key;
-        lines[location.keyLine] = storedKey.toString() + u'=' + flatValue;
+        const QString line = QString::fromUtf8(lines[location.keyLine]);
+        const QStringView storedKey = ParseKeyLine(line)->key;
+        lines[location.keyLine] = (storedKey.toString() + u'=' + flatValue).toUtf8();
     } else if (location.insertLine >= 0) {
-        lines.insert(location.insertLine, key + u'=' + flatValue);
+        lines.insert(location.insertLine, (key + u'=' + flatValue).toUtf8());
     } else {
-        lines << u'[' + section + u']' << key + u'=' + flatValue;
+        lines << (u'[' + section + u']').toUtf8() << (key + u'=' + flatValue).toUtf8();
     }
     return WriteLines(m_path, lines);
 }

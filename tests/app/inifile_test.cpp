@@ -137,12 +137,17 @@ TEST_F(IniFileTest, ALineBreakInAValueCannotStartANewKey)
     EXPECT_EQ(ini.ReadInt("Misc", "key", 1001001), 1001001);
 }
 
-TEST_F(IniFileTest, BytesThatAreNotUtf8DoNotStopReading)
+// A file edited by hand in another encoding: reading goes on, and a write of
+// any other key leaves those bytes as they were.
+TEST_F(IniFileTest, BytesThatAreNotUtf8DoNotStopReadingAndSurviveWrites)
 {
     WriteRaw("[Search]\n0=caf\xe9\xff\n1=ok\n");
-    const IniFile ini(PathIn());
+    IniFile ini(PathIn());
     EXPECT_FALSE(ini.ReadString("Search", "0", "").isEmpty());
     EXPECT_EQ(ini.ReadString("Search", "1", ""), QStringLiteral("ok"));
+    ASSERT_TRUE(ini.WriteString("Search", "1", QStringLiteral("caf\u00e9")));
+    ASSERT_TRUE(ini.WriteString("Font", "size", QStringLiteral("24")));
+    EXPECT_EQ(ReadRaw(), QByteArray("[Search]\n0=caf\xe9\xff\n1=caf\xc3\xa9\n[Font]\nsize=24\n"));
 }
 
 TEST_F(IniFileTest, AFailedWriteLeavesThePreviousFileWhole)
