@@ -1,6 +1,7 @@
 #include "data/moduledatabase.h"
 
 #include "data/likefunction.h"
+#include "data/modulepassword.h"
 #include "data/passwordverifier.h"
 #include "data/rememberedpasswords.h"
 
@@ -44,6 +45,20 @@ SqliteConnection OpenReadOnly(const QString& path)
     // The same LIKE, faster on the search's patterns over every verse.
     UseFastLike(connection.get());
     return connection;
+}
+
+// With no password at all, the user needs to know where one is given, not
+// that it was wrong.
+QString RejectedPasswordMessage(const QString& password)
+{
+    const QString rejected = QStringLiteral("Not a valid password.");
+    if (!password.isEmpty())
+        return rejected;
+    return rejected + QStringLiteral(" No module password is set: give it as %1 in section "
+                                     "[%2] of the settings file, or in the environment "
+                                     "variable %3.")
+                          .arg(ModulePasswordKey, ModulePasswordSection,
+                               QLatin1String(ModulePasswordVariable));
 }
 
 } // namespace
@@ -177,6 +192,6 @@ void ModuleDatabase::CheckPassword(const QString& password) const
     if (PasswordAcceptedBefore(verifier, password))
         return;
     if (!VerifierAccepts(verifier, password))
-        throw ComError(E_INVALID_PASSWORD_RESULT, QStringLiteral("Not a valid password."));
+        throw ComError(E_INVALID_PASSWORD_RESULT, RejectedPasswordMessage(password));
     RememberPasswordAccepted(verifier, password);
 }

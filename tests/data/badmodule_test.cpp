@@ -58,7 +58,10 @@ std::function<QString(FixtureModules&)> WithPassword(const QString& password)
 const BadModule BadModules[] = {
     {"WrongPassword", WithPassword(FixtureModules::Password() + u'x'), E_INVALID_PASSWORD_RESULT,
      "Not a valid password."},
-    {"EmptyPassword", WithPassword({}), E_INVALID_PASSWORD_RESULT, "Not a valid password."},
+    {"EmptyPassword", WithPassword({}), E_INVALID_PASSWORD_RESULT,
+     "Not a valid password. No module password is set: give it as Password in section "
+     "[Modules] of the settings file, or in the environment variable "
+     "VERSORA_MODULE_PASSWORD."},
     {"MissingFile", Kjv, E_FAIL_RESULT, "Could not find file '%1'."},
     {"Folder",
      [](FixtureModules& modules) {
