@@ -1,5 +1,5 @@
 #include "data/likefunction.h"
-#include "data/sqlitehandles.h"
+#include "support/sqlitelike.h"
 
 #include <gtest/gtest.h>
 
@@ -13,34 +13,15 @@ namespace {
 // with ours.
 class LikeFunction : public ::testing::Test {
 protected:
-    LikeFunction() : m_sqlite(Open()), m_ours(Open()) { UseFastLike(m_ours.get()); }
-
-    static SqliteConnection Open()
+    LikeFunction() : m_sqlite(OpenInMemoryDatabase()), m_ours(OpenInMemoryDatabase())
     {
-        sqlite3* raw = nullptr;
-        sqlite3_open(":memory:", &raw);
-        return SqliteConnection(raw);
-    }
-
-    // "text LIKE pattern" on `connection`: 1, 0, -1 for NULL, or the error.
-    static std::string Like(sqlite3* connection, const std::string& text,
-                            const std::string& pattern)
-    {
-        sqlite3_stmt* raw = nullptr;
-        sqlite3_prepare_v2(connection, "select ?1 like ?2", -1, &raw, nullptr);
-        const SqliteStatement statement(raw);
-        sqlite3_bind_text(raw, 1, text.data(), int(text.size()), SQLITE_STATIC);
-        sqlite3_bind_text(raw, 2, pattern.data(), int(pattern.size()), SQLITE_STATIC);
-        if (sqlite3_step(raw) != SQLITE_ROW)
-            return sqlite3_errmsg(connection);
-        if (sqlite3_column_type(raw, 0) == SQLITE_NULL)
-            return "NULL";
-        return std::to_string(sqlite3_column_int(raw, 0));
+        UseFastLike(m_ours.get());
     }
 
     void ExpectSameAsSqlite(const std::string& text, const std::string& pattern)
     {
-        EXPECT_EQ(Like(m_ours.get(), text, pattern), Like(m_sqlite.get(), text, pattern))
+        EXPECT_EQ(LikeResult(m_ours.get(), text, pattern),
+                  LikeResult(m_sqlite.get(), text, pattern))
             << "'" << text << "' like '" << pattern << "'";
     }
 
@@ -119,11 +100,11 @@ TEST_F(LikeFunction, TextEndsAtItsFirstNulAsInSqlite)
 
 TEST_F(LikeFunction, NullAndAnOverlongPatternAsInSqlite)
 {
-    EXPECT_EQ(Like(m_ours.get(), "a", "NULL"), "0");
+    EXPECT_EQ(LikeResult(m_ours.get(), "a", "NULL"), "0");
     for (sqlite3* connection : {m_sqlite.get(), m_ours.get()})
         sqlite3_limit(connection, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 8);
     ExpectSameAsSqlite("abc", "%abcdefgh%");
-    EXPECT_EQ(Like(m_ours.get(), "abc", "%abcdefgh%"), "LIKE or GLOB pattern too complex");
+    EXPECT_EQ(LikeResult(m_ours.get(), "abc", "%abcdefgh%"), "LIKE or GLOB pattern too complex");
     for (const char* statement : {"select null like 'a'", "select 'a' like null"}) {
         sqlite3_stmt* raw = nullptr;
         sqlite3_prepare_v2(m_ours.get(), statement, -1, &raw, nullptr);
