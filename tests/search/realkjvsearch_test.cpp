@@ -25,7 +25,12 @@ constexpr quint32 Psalm39v4 = 19039004;  // "LORD, make me to know mine end"
 
 class RealKjvSearch : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { SetUpSettingsFile(); } // the module password
+    static void SetUpTestSuite()
+    {
+        // The module password the RealModules fixture stored with the modules.
+        qputenv("XDG_CONFIG_HOME", VERSORA_TEST_MODULE_DIR "-config");
+        SetUpSettingsFile();
+    }
 
     void SetUp() override { ResetSharedState(); }
 

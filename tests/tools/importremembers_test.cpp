@@ -52,6 +52,9 @@ TEST(ImportTool, TheNewModuleOpensWithoutTheSlowHashAfterwards)
     const PasswordVerifier verifier{QByteArray::fromHex(Info(path, InfoPasswordSalt)),
                                     Info(path, InfoPasswordIterations).toInt(),
                                     QByteArray::fromHex(Info(path, InfoPasswordKey))};
+    // The password the import stored in the settings, not one the caller's
+    // environment may give.
+    qunsetenv(ModulePasswordVariable);
     SetProfileFileName(settings);
     EXPECT_TRUE(PasswordAcceptedBefore(verifier, ModulePassword()));
     SetProfileFileName({});
