@@ -42,9 +42,18 @@ import_modules() {
         -P "$ROOT/scripts/import-modules.cmake"
 }
 
+# When ccache is installed, compilations are cached under paths relative to
+# the checkout, so that another clone or build folder reuses them.
+COMPILER_CACHE=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1
+    COMPILER_CACHE=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 build_project() {
     say "Configuring in $BUILD_DIR"
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "${COMPILER_CACHE[@]}" "$@" >/dev/null
     say "Building"
     cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

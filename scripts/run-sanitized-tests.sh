@@ -22,7 +22,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 install_packages
 say "Configuring the sanitizer build in $SANITIZE_BUILD_DIR"
 cmake -S "$ROOT" -B "$SANITIZE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVERSORA_SANITIZE=ON -DVERSORA_WERROR=ON >/dev/null
+    "${COMPILER_CACHE[@]}" -DVERSORA_SANITIZE=ON -DVERSORA_WERROR=ON >/dev/null
 say "Building"
 cmake --build "$SANITIZE_BUILD_DIR" --parallel "$(nproc)"
 say "Running the tests under the sanitizers"
