@@ -195,6 +195,39 @@ private Q_SLOTS:
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [2 Search Results]"));
     }
 
+    // Tab follows the page as it reads: the text and its button, how the
+    // words match, then which books; Shift+Tab walks the same way back. As on
+    // the platform, Tab stops once per radio group, at its checked button.
+    void tabRunsThroughThePageAsItReads()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        window.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
+        const QList<QWidget*> reading = {
+            page.SearchTextBox(),           page.SearchButton(),
+            page.ModeButtons()->button(0),  page.PartialMatchBox(),
+            page.ScopeButtons()->button(0), page.FromBookBox(),
+            page.ToBookBox(),
+        };
+        const auto walk = [&](QWidget* start, Qt::KeyboardModifiers modifiers) {
+            start->setFocus(Qt::TabFocusReason);
+            QList<QWidget*> reached;
+            for (qsizetype i = 0; i < reading.size(); ++i) {
+                reached.append(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            }
+            return reached;
+        };
+
+        QCOMPARE(walk(reading.first(), Qt::NoModifier), reading);
+        QList<QWidget*> backwards(reading.rbegin(), reading.rend());
+        QCOMPARE(walk(reading.last(), Qt::ShiftModifier), backwards);
+    }
+
     void aStrongsNumberOpensTheLexiconOfTheTestament_data()
     {
         QTest::addColumn<quint32>("verse");
