@@ -1,6 +1,7 @@
 #include "navigation/navigationform.h"
 
 #include "app/broadcast.h"
+#include "app/handlerguard.h"
 #include "scripture/canon.h"
 #include "scripture/panemessages.h"
 #include "scripture/readingstate.h"
@@ -41,7 +42,9 @@ CNavigationForm::CNavigationForm(QWidget* parent) : QWidget(parent), m_tree(new 
     m_tree->setDragDropMode(QAbstractItemView::NoDragDrop);
     m_tree->header()->setStretchLastSection(true);
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem*, QTreeWidgetItem*) { OnSelectionChanged(); });
+            [this](QTreeWidgetItem*, QTreeWidgetItem*) {
+                GuardHandler(u"show the chosen chapter", [this] { OnSelectionChanged(); });
+            });
     connect(m_tree, &QTreeWidget::itemExpanded, this, &CNavigationForm::OnItemExpanded);
 }
 
@@ -53,7 +56,7 @@ void CNavigationForm::OnInitialUpdate()
 bool CNavigationForm::event(QEvent* event)
 {
     if (event->type() == WM_NAVIGATION_MODE) {
-        OnNavigationMode();
+        GuardHandler(u"fill the navigation pane", [this] { OnNavigationMode(); });
         return true;
     }
     return QWidget::event(event);

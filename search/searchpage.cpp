@@ -1,6 +1,7 @@
 #include "search/searchpage.h"
 
 #include "app/broadcast.h"
+#include "app/handlerguard.h"
 #include "scripture/canon.h"
 #include "scripture/panemessages.h"
 #include "scripture/readingstate.h"
@@ -117,17 +118,19 @@ void CSearch::OnScopePreset(int scope)
 
 void CSearch::OnSearch()
 {
-    SearchChoices choices;
-    choices.mode = SearchMode(m_mode->checkedId());
-    choices.partialMatch = m_partialMatch->isChecked();
-    choices.fromBookIndex = m_fromBook->currentIndex();
-    choices.toBookIndex = m_toBook->currentIndex();
-    if (!PrepareSearch(m_searchText->currentText(), choices))
-        return;
-    SharedState().commandWord = CommandSearch.toString();
-    BroadcastFromMainWindow(WM_READER_COMMAND);
-    RefillRecentSearches();
-    m_searchText->setCurrentIndex(0);
+    GuardHandler(u"run the search", [this] {
+        SearchChoices choices;
+        choices.mode = SearchMode(m_mode->checkedId());
+        choices.partialMatch = m_partialMatch->isChecked();
+        choices.fromBookIndex = m_fromBook->currentIndex();
+        choices.toBookIndex = m_toBook->currentIndex();
+        if (!PrepareSearch(m_searchText->currentText(), choices))
+            return;
+        SharedState().commandWord = CommandSearch.toString();
+        BroadcastFromMainWindow(WM_READER_COMMAND);
+        RefillRecentSearches();
+        m_searchText->setCurrentIndex(0);
+    });
 }
 
 bool CSearch::eventFilter(QObject* watched, QEvent* event)
