@@ -21,6 +21,12 @@ QTreeWidgetItem* MakeItem(const QString& text, quint32 code)
     return item;
 }
 
+// A book's own item, or the book that holds a chapter's item.
+QTreeWidgetItem* BookOf(QTreeWidgetItem* item)
+{
+    return item->parent() ? item->parent() : item;
+}
+
 void SetCaption(const QString& caption)
 {
     if (QWidget* window = MainWindow())
@@ -42,10 +48,10 @@ CNavigationForm::CNavigationForm(QWidget* parent) : QWidget(parent), m_tree(new 
     m_tree->setDragDropMode(QAbstractItemView::NoDragDrop);
     m_tree->header()->setStretchLastSection(true);
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem*, QTreeWidgetItem*) {
-                GuardHandler(u"show the chosen chapter", [this] { OnSelectionChanged(); });
+            [this](QTreeWidgetItem*, QTreeWidgetItem* previous) {
+                GuardHandler(u"show the chosen chapter",
+                             [this, previous] { OnSelectionChanged(previous); });
             });
-    connect(m_tree, &QTreeWidget::itemExpanded, this, &CNavigationForm::OnItemExpanded);
 }
 
 void CNavigationForm::OnInitialUpdate()
@@ -159,27 +165,27 @@ void CNavigationForm::OnNavigationMode()
         FillSearchHits();
 }
 
-void CNavigationForm::OnSelectionChanged()
+void CNavigationForm::OnSelectionChanged(QTreeWidgetItem* previous)
 {
     if (m_filling)
         return;
     QTreeWidgetItem* selected = m_tree->currentItem();
     if (!selected)
         return;
-    // Selecting a book or chapter opens that book and closes the one before.
-    QTreeWidgetItem* book = selected->parent() ? selected->parent() : selected;
-    if (book->childCount() > 0)
-        book->setExpanded(true);
+    MoveExpansion(selected, previous);
     SharedState().currentReference = DecodeVerseCode(selected->data(0, CodeRole).toUInt());
     SharedState().commandWord = CommandShowChapter.toString();
     BroadcastFromMainWindow(WM_READER_COMMAND);
 }
 
-void CNavigationForm::OnItemExpanded(QTreeWidgetItem* expanded)
+// The platform's single-expand tree: a choice opens its book and closes the
+// book of the choice it replaces. A book opened by its arrow is no choice and
+// closes nothing, so the chosen chapter never hides inside a closed book.
+void CNavigationForm::MoveExpansion(QTreeWidgetItem* selected, QTreeWidgetItem* previous)
 {
-    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = m_tree->topLevelItem(i);
-        if (item != expanded && item->isExpanded())
-            item->setExpanded(false);
-    }
+    QTreeWidgetItem* book = BookOf(selected);
+    if (previous && BookOf(previous) != book)
+        BookOf(previous)->setExpanded(false);
+    if (book->childCount() > 0)
+        book->setExpanded(true);
 }
