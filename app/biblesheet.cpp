@@ -1,5 +1,6 @@
 #include "app/biblesheet.h"
 
+#include "app/handlerguard.h"
 #include "lookup/lookuppage.h"
 #include "reader/biblepage.h"
 #include "scripture/modulecatalogue.h"
@@ -54,5 +55,5 @@ void CBibleSheet::AddBottomPages()
 void CBibleSheet::OnTabChanged(int index)
 {
     if (auto* page = qobject_cast<CPropertyPage*>(widget(index)))
-        page->Activate();
+        GuardHandler(u"bring the page to the front", [page] { page->Activate(); });
 }

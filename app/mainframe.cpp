@@ -2,6 +2,7 @@
 
 #include "app/aboutdlg.h"
 #include "app/broadcast.h"
+#include "app/handlerguard.h"
 #include "app/mysplitzero.h"
 #include "app/profile.h"
 #include "app/versoraview.h"
@@ -119,29 +120,35 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 
 void CMainFrame::SetNavigationMode(QStringView mode)
 {
-    SharedState().navigationMode = mode.toString();
-    BroadcastFromMainWindow(WM_NAVIGATION_MODE);
+    GuardHandler(u"fill the navigation pane", [mode] {
+        SharedState().navigationMode = mode.toString();
+        BroadcastFromMainWindow(WM_NAVIGATION_MODE);
+    });
 }
 
 void CMainFrame::SendReaderCommand(QStringView command)
 {
-    SharedState().commandWord = command.toString();
-    BroadcastFromMainWindow(WM_READER_COMMAND);
+    GuardHandler(u"carry out the reader command", [command] {
+        SharedState().commandWord = command.toString();
+        BroadcastFromMainWindow(WM_READER_COMMAND);
+    });
 }
 
 void CMainFrame::OnFonts()
 {
-    StyleSheet& sheet = SharedStyleSheet();
-    CVRFontDialog dialog(this);
-    dialog.m_strFaceName = sheet.fontface;
-    dialog.m_nPointSize = sheet.size / 2;
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    sheet.fontface = dialog.m_strFaceName;
-    sheet.size = dialog.m_nPointSize * 2;
-    BuildDocumentHeader();
-    SaveStyleSheet();
-    SendReaderCommand(CommandShowChapter);
+    GuardHandler(u"change the font", [this] {
+        StyleSheet& sheet = SharedStyleSheet();
+        CVRFontDialog dialog(this);
+        dialog.m_strFaceName = sheet.fontface;
+        dialog.m_nPointSize = sheet.size / 2;
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        sheet.fontface = dialog.m_strFaceName;
+        sheet.size = dialog.m_nPointSize * 2;
+        BuildDocumentHeader();
+        SaveStyleSheet();
+        SendReaderCommand(CommandShowChapter);
+    });
 }
 
 void CMainFrame::OnAbout()
@@ -190,7 +197,7 @@ void CMainFrame::RestoreWindowPlacement()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    OnDestroy();
+    GuardHandler(u"save the settings", [this] { OnDestroy(); });
     QMainWindow::closeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "lookup/lookuppage.h"
 
+#include "app/handlerguard.h"
 #include "appearance/stylesheet.h"
 #include "scripture/panemessages.h"
 
@@ -16,7 +17,7 @@ CLookupPage::CLookupPage(QWidget* parent) : CPropertyPage(parent), m_ctrlText(ne
     connect(m_ctrlText, &CAutoRichEditCtrl::MouseMessageFiltered, this,
             [this](CAutoRichEditCtrl::MouseMessage message, const QPoint&) {
                 if (message == CAutoRichEditCtrl::MouseMessage::RightButtonDown)
-                    ChooseDictionary();
+                    GuardHandler(u"offer the dictionaries", [this] { ChooseDictionary(); });
             });
 }
 
@@ -30,7 +31,7 @@ void CLookupPage::OnInitDialog()
 bool CLookupPage::event(QEvent* event)
 {
     if (event->type() == WM_LOOKUP_WORD) {
-        OnLookupWord();
+        GuardHandler(u"look the word up", [this] { OnLookupWord(); });
         return true;
     }
     return CPropertyPage::event(event);

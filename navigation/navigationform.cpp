@@ -1,6 +1,7 @@
 #include "navigation/navigationform.h"
 
 #include "app/broadcast.h"
+#include "app/handlerguard.h"
 #include "scripture/canon.h"
 #include "scripture/panemessages.h"
 #include "scripture/readingstate.h"
@@ -18,6 +19,12 @@ QTreeWidgetItem* MakeItem(const QString& text, quint32 code)
     auto* item = new QTreeWidgetItem(QStringList{text});
     item->setData(0, CodeRole, code);
     return item;
+}
+
+// A book's own item, or the book that holds a chapter's item.
+QTreeWidgetItem* BookOf(QTreeWidgetItem* item)
+{
+    return item->parent() ? item->parent() : item;
 }
 
 void SetCaption(const QString& caption)
@@ -41,8 +48,10 @@ CNavigationForm::CNavigationForm(QWidget* parent) : QWidget(parent), m_tree(new 
     m_tree->setDragDropMode(QAbstractItemView::NoDragDrop);
     m_tree->header()->setStretchLastSection(true);
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem*, QTreeWidgetItem*) { OnSelectionChanged(); });
-    connect(m_tree, &QTreeWidget::itemExpanded, this, &CNavigationForm::OnItemExpanded);
+            [this](QTreeWidgetItem*, QTreeWidgetItem* previous) {
+                GuardHandler(u"show the chosen chapter",
+                             [this, previous] { OnSelectionChanged(previous); });
+            });
 }
 
 void CNavigationForm::OnInitialUpdate()
@@ -53,7 +62,7 @@ void CNavigationForm::OnInitialUpdate()
 bool CNavigationForm::event(QEvent* event)
 {
     if (event->type() == WM_NAVIGATION_MODE) {
-        OnNavigationMode();
+        GuardHandler(u"fill the navigation pane", [this] { OnNavigationMode(); });
         return true;
     }
     return QWidget::event(event);
@@ -156,27 +165,27 @@ void CNavigationForm::OnNavigationMode()
         FillSearchHits();
 }
 
-void CNavigationForm::OnSelectionChanged()
+void CNavigationForm::OnSelectionChanged(QTreeWidgetItem* previous)
 {
     if (m_filling)
         return;
     QTreeWidgetItem* selected = m_tree->currentItem();
     if (!selected)
         return;
-    // Selecting a book or chapter opens that book and closes the one before.
-    QTreeWidgetItem* book = selected->parent() ? selected->parent() : selected;
-    if (book->childCount() > 0)
-        book->setExpanded(true);
+    MoveExpansion(selected, previous);
     SharedState().currentReference = DecodeVerseCode(selected->data(0, CodeRole).toUInt());
     SharedState().commandWord = CommandShowChapter.toString();
     BroadcastFromMainWindow(WM_READER_COMMAND);
 }
 
-void CNavigationForm::OnItemExpanded(QTreeWidgetItem* expanded)
+// The platform's single-expand tree: a choice opens its book and closes the
+// book of the choice it replaces. A book opened by its arrow is no choice and
+// closes nothing, so the chosen chapter never hides inside a closed book.
+void CNavigationForm::MoveExpansion(QTreeWidgetItem* selected, QTreeWidgetItem* previous)
 {
-    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = m_tree->topLevelItem(i);
-        if (item != expanded && item->isExpanded())
-            item->setExpanded(false);
-    }
+    QTreeWidgetItem* book = BookOf(selected);
+    if (previous && BookOf(previous) != book)
+        BookOf(previous)->setExpanded(false);
+    if (book->childCount() > 0)
+        book->setExpanded(true);
 }

@@ -30,8 +30,8 @@ private:
     void FillHistory();
     void FillSearchHits();
     void OnNavigationMode();
-    void OnSelectionChanged();
-    void OnItemExpanded(QTreeWidgetItem* item);
+    void OnSelectionChanged(QTreeWidgetItem* previous);
+    void MoveExpansion(QTreeWidgetItem* selected, QTreeWidgetItem* previous);
 
     // Starts and ends a refill: while it runs, selection changes are ignored
     // and the tree is not repainted.

@@ -1,6 +1,7 @@
 #include "reader/biblepage.h"
 
 #include "app/broadcast.h"
+#include "app/handlerguard.h"
 #include "appearance/stylesheet.h"
 #include "data/errorreport.h"
 #include "reader/pickword.h"
@@ -53,7 +54,7 @@ void CBiblePage::OnSetActive()
 bool CBiblePage::event(QEvent* event)
 {
     if (event->type() == WM_READER_COMMAND) {
-        OnReaderCommand();
+        GuardHandler(u"carry out the reader command", [this] { OnReaderCommand(); });
         return true;
     }
     return CPropertyPage::event(event);
@@ -133,17 +134,19 @@ void CBiblePage::OnSearch()
 
 void CBiblePage::OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const QPoint& position)
 {
-    switch (message) {
-    case CAutoRichEditCtrl::MouseMessage::LeftButtonDown:
-        OnVerseClick(position);
-        break;
-    case CAutoRichEditCtrl::MouseMessage::RightButtonDown:
-        ShowCopyMenu();
-        break;
-    case CAutoRichEditCtrl::MouseMessage::LeftButtonDoubleClick:
-        OnWordDoubleClick(position);
-        break;
-    }
+    GuardHandler(u"act on the mouse click", [&] {
+        switch (message) {
+        case CAutoRichEditCtrl::MouseMessage::LeftButtonDown:
+            OnVerseClick(position);
+            break;
+        case CAutoRichEditCtrl::MouseMessage::RightButtonDown:
+            ShowCopyMenu();
+            break;
+        case CAutoRichEditCtrl::MouseMessage::LeftButtonDoubleClick:
+            OnWordDoubleClick(position);
+            break;
+        }
+    });
 }
 
 void CBiblePage::OnVerseClick(const QPoint& position)

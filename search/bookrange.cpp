@@ -10,7 +10,7 @@ namespace {
 void CheckBookIndex(int index)
 {
     if (index < 0 || index >= BookCount)
-        throw std::out_of_range("book list index outside 0..65");
+        throw std::out_of_range("the book lists must each show one of the 66 books");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "search/searchpage.h"
 
 #include "app/broadcast.h"
+#include "app/handlerguard.h"
 #include "scripture/canon.h"
 #include "scripture/panemessages.h"
 #include "scripture/readingstate.h"
@@ -40,6 +41,9 @@ CSearch::CSearch(QWidget* parent) : CPropertyPage(parent)
     BuildControls();
 }
 
+// Tab runs through the controls in the order they are made here, which is the
+// page as a person reads it: the text and its button, how the words match,
+// then which books.
 void CSearch::BuildControls()
 {
     m_searchText = new QComboBox(this);
@@ -59,12 +63,12 @@ void CSearch::BuildControls()
 
     auto* scopeBox = new QGroupBox(this);
     m_scope = new QButtonGroup(this);
-    m_fromBook = new QComboBox(scopeBox);
-    m_toBook = new QComboBox(scopeBox);
     auto* scopeLayout = new QGridLayout(scopeBox);
     scopeLayout->addWidget(AddRadio(m_scope, QStringLiteral("Entire Bible"), 0, scopeBox), 0, 0);
     scopeLayout->addWidget(AddRadio(m_scope, QStringLiteral("OT"), 1, scopeBox), 1, 0);
     scopeLayout->addWidget(AddRadio(m_scope, QStringLiteral("NT"), 2, scopeBox), 2, 0);
+    m_fromBook = new QComboBox(scopeBox);
+    m_toBook = new QComboBox(scopeBox);
     scopeLayout->addWidget(m_fromBook, 0, 1, 2, 1, Qt::AlignVCenter);
     scopeLayout->addWidget(m_toBook, 1, 1, 2, 1, Qt::AlignVCenter);
     connect(m_scope, &QButtonGroup::idClicked, this, &CSearch::OnScopePreset);
@@ -114,17 +118,19 @@ void CSearch::OnScopePreset(int scope)
 
 void CSearch::OnSearch()
 {
-    SearchChoices choices;
-    choices.mode = SearchMode(m_mode->checkedId());
-    choices.partialMatch = m_partialMatch->isChecked();
-    choices.fromBookIndex = m_fromBook->currentIndex();
-    choices.toBookIndex = m_toBook->currentIndex();
-    if (!PrepareSearch(m_searchText->currentText(), choices))
-        return;
-    SharedState().commandWord = CommandSearch.toString();
-    BroadcastFromMainWindow(WM_READER_COMMAND);
-    RefillRecentSearches();
-    m_searchText->setCurrentIndex(0);
+    GuardHandler(u"run the search", [this] {
+        SearchChoices choices;
+        choices.mode = SearchMode(m_mode->checkedId());
+        choices.partialMatch = m_partialMatch->isChecked();
+        choices.fromBookIndex = m_fromBook->currentIndex();
+        choices.toBookIndex = m_toBook->currentIndex();
+        if (!PrepareSearch(m_searchText->currentText(), choices))
+            return;
+        SharedState().commandWord = CommandSearch.toString();
+        BroadcastFromMainWindow(WM_READER_COMMAND);
+        RefillRecentSearches();
+        m_searchText->setCurrentIndex(0);
+    });
 }
 
 bool CSearch::eventFilter(QObject* watched, QEvent* event)

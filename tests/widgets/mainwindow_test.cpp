@@ -24,6 +24,15 @@ void WriteSetting(const QTemporaryDir& config, const char* section, const char* 
     WriteProfileString(QLatin1String(section), QLatin1String(key), value);
 }
 
+// Clicks the expand arrow of a book, as a person opens it without choosing it.
+void ClickArrowOf(QTreeWidget& tree, QTreeWidgetItem* book)
+{
+    tree.scrollToItem(book);
+    const QRect row = tree.visualItemRect(book);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(row.left() - tree.indentation() / 2, row.center().y()));
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -69,6 +78,32 @@ private Q_SLOTS:
         QVERIFY(!tree->topLevelItem(0)->isExpanded());
         QCOMPARE(SharedState().currentReference, (Reference{19, 1, 1}));
         QVERIFY(window.ShownText().startsWith(QStringLiteral("Ps 1:1")));
+    }
+
+    // As the platform's single-expand tree does: opening a book by its arrow
+    // leaves the book of the chosen chapter open, and only a new choice
+    // closes the book the choice left.
+    void aBookOpenedByItsArrowStaysOpenBesideTheCurrentOne()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QTreeWidget* tree = window.Navigation()->Tree();
+        QTreeWidgetItem* exodus = tree->topLevelItem(1);
+        QTreeWidgetItem* psalms = tree->topLevelItem(18);
+        tree->setCurrentItem(psalms->child(22));
+
+        ClickArrowOf(*tree, exodus);
+        QVERIFY(exodus->isExpanded());
+        QVERIFY(psalms->isExpanded());
+        QCOMPARE(tree->currentItem(), psalms->child(22));
+        QCOMPARE(SharedState().currentReference, (Reference{19, 23, 1}));
+
+        tree->setCurrentItem(exodus->child(2));
+        QVERIFY(exodus->isExpanded());
+        QVERIFY(!psalms->isExpanded());
+        QCOMPARE(SharedState().currentReference, (Reference{2, 3, 1}));
     }
 
     void previousAndNextStepOverBookEdgesAndStopAtTheEnds_data()

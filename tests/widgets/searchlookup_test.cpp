@@ -38,6 +38,22 @@ const FixtureVerses LordVerses = {
     {MatthewLord, FixtureVerse("the angel of the lordship appeared")},
 };
 
+// The two ways to run a search, as a test's data rows.
+void AddSearchWays()
+{
+    QTest::addColumn<bool>("withEnter");
+    QTest::newRow("Search button") << false;
+    QTest::newRow("Enter in the search box") << true;
+}
+
+void PressSearch(CSearch& page, bool withEnter)
+{
+    if (withEnter)
+        QTest::keyClick(page.SearchTextBox()->lineEdit(), Qt::Key_Return);
+    else
+        QTest::mouseClick(page.SearchButton(), Qt::LeftButton);
+}
+
 void TypeAndSearch(CSearch& page, const QString& text)
 {
     page.SearchTextBox()->setEditText(text);
@@ -81,9 +97,7 @@ class SearchLookupTest : public QObject {
 private Q_SLOTS:
     void searchingListsTheHitsAndShowsTheFirst_data()
     {
-        QTest::addColumn<bool>("withEnter");
-        QTest::newRow("Search button") << false;
-        QTest::newRow("Enter in the search box") << true;
+        AddSearchWays();
     }
 
     void searchingListsTheHitsAndShowsTheFirst()
@@ -96,10 +110,7 @@ private Q_SLOTS:
         CSearch& page = *window.Search();
         QVERIFY(page.PartialMatchBox()->isChecked());
         page.SearchTextBox()->setEditText(QStringLiteral("lord"));
-        if (withEnter)
-            QTest::keyClick(page.SearchTextBox()->lineEdit(), Qt::Key_Return);
-        else
-            QTest::mouseClick(page.SearchButton(), Qt::LeftButton);
+        PressSearch(page, withEnter);
 
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [3 Search Results]"));
         QCOMPARE(TreeLabels(*window.Navigation()),
@@ -193,6 +204,77 @@ private Q_SLOTS:
         TypeAndSearch(page, QStringLiteral("cedar"));
         QCOMPARE(Hits(), (QList<quint32>{Code(1, 1, 1), Code(19, 1, 1)}));
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [2 Search Results]"));
+    }
+
+    void aSearchThatCannotBeComposedIsReportedAndTheWindowGoesOn_data()
+    {
+        AddSearchWays();
+    }
+
+    // A book list that shows no book cannot bound the search: the person is
+    // told, nothing of the search has happened, and the next search runs.
+    void aSearchThatCannotBeComposedIsReportedAndTheWindowGoesOn()
+    {
+        QFETCH(bool, withEnter);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        const QStringList recent = SharedState().recentSearches;
+        const QStringList tree = TreeLabels(*window.Navigation());
+        const auto search = [&] {
+            page.SearchTextBox()->setEditText(QStringLiteral("lord"));
+            PressSearch(page, withEnter);
+        };
+
+        page.FromBookBox()->setCurrentIndex(-1);
+        search();
+        QCOMPARE(window.errors.shown,
+                 QStringList{"Versora|Run-time error `-2147418113 (8000ffff)'\n\n"
+                             "Could not run the search: "
+                             "the book lists must each show one of the 66 books."});
+        QCOMPARE(SharedState().recentSearches, recent);
+        QCOMPARE(SharedState().searchHits.count, 0u);
+        QCOMPARE(TreeLabels(*window.Navigation()), tree);
+
+        page.FromBookBox()->setCurrentIndex(0);
+        search();
+        QCOMPARE(Hits(), (QList<quint32>{GenesisLord, PsalmLord, MatthewLord}));
+        QCOMPARE(window.errors.shown.size(), 1);
+    }
+
+    // Tab follows the page as it reads: the text and its button, how the
+    // words match, then which books; Shift+Tab walks the same way back. As on
+    // the platform, Tab stops once per radio group, at its checked button.
+    void tabRunsThroughThePageAsItReads()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        window.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
+        const QList<QWidget*> reading = {
+            page.SearchTextBox(),           page.SearchButton(),
+            page.ModeButtons()->button(0),  page.PartialMatchBox(),
+            page.ScopeButtons()->button(0), page.FromBookBox(),
+            page.ToBookBox(),
+        };
+        const auto walk = [&](QWidget* start, Qt::KeyboardModifiers modifiers) {
+            start->setFocus(Qt::TabFocusReason);
+            QList<QWidget*> reached;
+            for (qsizetype i = 0; i < reading.size(); ++i) {
+                reached.append(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            }
+            return reached;
+        };
+
+        QCOMPARE(walk(reading.first(), Qt::NoModifier), reading);
+        QList<QWidget*> backwards(reading.rbegin(), reading.rend());
+        QCOMPARE(walk(reading.last(), Qt::ShiftModifier), backwards);
     }
 
     void aStrongsNumberOpensTheLexiconOfTheTestament_data()

@@ -1,0 +1,37 @@
+#include "app/handlerguard.h"
+
+#include "data/errorreport.h"
+
+#include <QString>
+
+namespace {
+
+// The platform's code for a failure nobody planned for; the error box shows
+// it as 8000ffff.
+constexpr HResult E_UNEXPECTED_RESULT = HResult(0x8000FFFFu);
+
+void ReportUnexpected(QStringView action, const char* reason)
+{
+    ReportComError(E_UNEXPECTED_RESULT,
+                   QStringLiteral("Could not %1: %2.").arg(action, QString::fromUtf8(reason)));
+}
+
+} // namespace
+
+void ReportHandlerFailure(QStringView action, const std::exception_ptr& failure) noexcept
+{
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ComError& error) {
+            ReportComError(error);
+        } catch (const std::exception& error) {
+            ReportUnexpected(action, error.what());
+        } catch (...) {
+            ReportUnexpected(action, "an unknown failure");
+        }
+    } catch (...) {
+        // Showing the box failed too, most likely for want of memory: there
+        // is no way left to tell the person, and the program must go on.
+    }
+}
