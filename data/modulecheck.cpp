@@ -151,6 +151,76 @@ void CheckSearchText(const ModuleDatabase& database, ModuleCheckReport& report)
                                .arg(TotalVerseCount);
 }
 
+// The first word where the two part; words alike but spaced otherwise still
+// mislead a search that looks for " word ".
+QString FirstDifference(const QString& stored, const QString& wanted)
+{
+    const QStringList storedWords = stored.split(u' ', Qt::SkipEmptyParts);
+    const QStringList wantedWords = wanted.split(u' ', Qt::SkipEmptyParts);
+    qsizetype i = 0;
+    while (i < storedWords.size() && i < wantedWords.size() && storedWords[i] == wantedWords[i])
+        ++i;
+    if (i == storedWords.size() && i == wantedWords.size())
+        return QStringLiteral("the words are spaced otherwise");
+    const auto wordAt = [i](const QStringList& words) {
+        return i < words.size() ? u'"' + words[i] + u'"' : QStringLiteral("nothing");
+    };
+    return QStringLiteral("word %1 is %2 where the text has %3")
+        .arg(i + 1)
+        .arg(wordAt(storedWords), wordAt(wantedWords));
+}
+
+// A search finds a verse by its SearchText words, so words left from another
+// text find verses that do not say them and miss those that do.
+void CheckVerseWords(const ModuleDatabase& database, VerseWordsRule verseWords,
+                     ModuleCheckReport& report)
+{
+    RowProblems problems(report.problems, SearchTextTableName);
+    ForEachRow(database,
+               QStringLiteral("SELECT SearchText.Code, SearchText.Words, BibleTable.Text "
+                              "FROM SearchText JOIN BibleTable ON BibleTable.Code = SearchText.Code "
+                              "WHERE typeof(SearchText.Words) = 'text' "
+                              "AND typeof(BibleTable.Text) = 'text' ORDER BY SearchText.Code"),
+               [&](sqlite3_stmt* statement) {
+                   const QString stored = SqliteColumnText(statement, 1);
+                   const QString wanted = verseWords(SqliteColumnText(statement, 2));
+                   if (stored != wanted)
+                       problems.Add(QStringLiteral("SearchText has other words for %1 than its "
+                                                   "text: %2.")
+                                        .arg(DescribeCode(sqlite3_column_int64(statement, 0)),
+                                             FirstDifference(stored, wanted)));
+               });
+    problems.Finish();
+}
+
+// The importer writes the keys in their order; a key out of it is an entry
+// that moved, and a look-up would show it under another headword or number.
+// The comparison is the column's own: NOCASE text for a dictionary, numbers
+// for a lexicon.
+void CheckKeyOrder(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    RowProblems problems(report.problems, DictionaryTableName);
+    ForEachRow(database,
+               QStringLiteral("SELECT position, Code, previous, Code = previous FROM "
+                              "(SELECT rowid AS position, Code, "
+                              "LAG(Code) OVER (ORDER BY rowid) AS previous FROM DictionaryTable) "
+                              "WHERE Code <= previous ORDER BY position"),
+               [&](sqlite3_stmt* statement) {
+                   const qint64 row = sqlite3_column_int64(statement, 0);
+                   const QString key = SqliteColumnText(statement, 1);
+                   if (sqlite3_column_int(statement, 3) != 0)
+                       problems.Add(QStringLiteral("Row %1 of DictionaryTable repeats the key %2.")
+                                        .arg(row)
+                                        .arg(key));
+                   else
+                       problems.Add(QStringLiteral("Row %1 of DictionaryTable has the key %2 "
+                                                   "after %3.")
+                                        .arg(row)
+                                        .arg(key, SqliteColumnText(statement, 2)));
+               });
+    problems.Finish();
+}
+
 void CheckEntries(const ModuleDatabase& database, ModuleKind kind, ModuleCheckReport& report)
 {
     const QString codeType = kind == ModuleKind::Lexicon ? QStringLiteral("integer")
@@ -173,6 +243,7 @@ void CheckEntries(const ModuleDatabase& database, ModuleKind kind, ModuleCheckRe
     if (wrongTexts > 0)
         report.problems << QStringLiteral("%1 rows of DictionaryTable have a Text that is not text.")
                                .arg(wrongTexts);
+    CheckKeyOrder(database, report);
 }
 
 void CheckInfo(const ModuleDatabase& database, ModuleCheckReport& report)
@@ -189,7 +260,8 @@ void CheckInfo(const ModuleDatabase& database, ModuleCheckReport& report)
                                .arg(PasswordVerifier::DefaultIterations);
 }
 
-void CheckContent(const ModuleDatabase& database, ModuleCheckReport& report)
+void CheckContent(const ModuleDatabase& database, VerseWordsRule verseWords,
+                  ModuleCheckReport& report)
 {
     CheckInfo(database, report);
     switch (database.Kind()) {
@@ -202,6 +274,8 @@ void CheckContent(const ModuleDatabase& database, ModuleCheckReport& report)
             CheckBibleTable(database, report);
         if (wordsShaped)
             CheckSearchText(database, report);
+        if (bibleShaped && wordsShaped)
+            CheckVerseWords(database, verseWords, report);
         break;
     }
     case ModuleKind::Dictionary:
@@ -218,13 +292,14 @@ void CheckContent(const ModuleDatabase& database, ModuleCheckReport& report)
 
 } // namespace
 
-ModuleCheckReport CheckModuleFile(const QString& path, const QString& password)
+ModuleCheckReport CheckModuleFile(const QString& path, const QString& password,
+                                  VerseWordsRule verseWords)
 {
     ModuleCheckReport report;
     try {
         const ModuleDatabase database = ModuleDatabase::Open(path, password);
         report.kind = database.Kind();
-        CheckContent(database, report);
+        CheckContent(database, verseWords, report);
     } catch (const ComError& error) {
         report.problems << error.Description();
     }

@@ -2,6 +2,7 @@
 
 #include "appearance/stylesheet.h"
 #include "data/errorreport.h"
+#include "lookup/lookupdocuments.h"
 #include "lookup/lookupword.h"
 #include "lookup/wordlookup.h"
 #include "reader/biblemodulereader.h"
@@ -101,6 +102,40 @@ std::unique_ptr<BibleModuleReader> OpenVerseSource()
     return reader;
 }
 
+// What the look-up did not find, when the document says so: the page shows
+// such a document, but a script needs the failure in the status. Read off
+// the document, so that the tool and the page cannot disagree about it.
+std::optional<QString> WhatWasNotFound(const LookupOptions& options, const WordLookup& lookup,
+                                       const QString& document)
+{
+    const QString& header = SharedStyleSheet().documentHeader;
+    switch (KindOfLookupWord(options.word)) {
+    case LookupKind::StrongsNumber: {
+        const QString& number = SharedState().lookupWord; // the bare number by now
+        if (document == LexiconNotFoundDocument(header, number))
+            return QStringLiteral("the %1 lexicon has no entry %2")
+                .arg(LexiconCode(options.book), number);
+        break;
+    }
+    case LookupKind::CrossReference: {
+        const CrossReferenceTarget target = ParseCrossReference(options.word);
+        if (target.kind == CrossReferenceTarget::Kind::OutsideCanon)
+            return QStringLiteral("%1 names no verse of the Bible").arg(options.word);
+        if (document == RowTextDocument(header, {}))
+            return QStringLiteral("%1 could not be read").arg(ReferenceLabel(target.reference));
+        break;
+    }
+    case LookupKind::DictionaryWord:
+        if (document == DictionaryNotFoundDocument(header, options.word))
+            return QStringLiteral("the dictionary %1 has no entry beginning with '%2'")
+                .arg(DictionaryCatalogue().Code(lookup.CurrentDictionary()), options.word);
+        break;
+    case LookupKind::TooShort:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int RunLookupCommand(const QStringList& arguments)
@@ -143,6 +178,14 @@ int RunLookupCommand(const QStringList& arguments)
                      qUtf8Printable(options->word));
         return 1;
     }
+    // The error is on standard error already; a half-made document is no
+    // answer.
+    if (errors.Failed())
+        return 1;
+    if (const std::optional<QString> missing = WhatWasNotFound(*options, lookup, *document)) {
+        std::fprintf(stderr, "versora-tool: %s\n", qUtf8Printable(*missing));
+        return 1;
+    }
     PrintAsPlainText(*document);
-    return errors.Failed() ? 1 : 0;
+    return 0;
 }

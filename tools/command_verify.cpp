@@ -2,6 +2,7 @@
 
 #include "data/modulecheck.h"
 #include "data/modulepassword.h"
+#include "tools/import/versewords.h"
 
 #include <cstdio>
 
@@ -12,7 +13,7 @@ int RunVerify(const QStringList& arguments)
         return 2;
     }
     const QString& path = arguments.first();
-    const ModuleCheckReport report = CheckModuleFile(path, ModulePassword());
+    const ModuleCheckReport report = CheckModuleFile(path, ModulePassword(), SearchWordsOfVerse);
     for (const QString& problem : report.problems)
         std::printf("%s: %s\n", qUtf8Printable(path), qUtf8Printable(problem));
     if (!report.Sound())

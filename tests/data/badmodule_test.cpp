@@ -4,6 +4,7 @@
 
 #include "scripture/canon.h"
 #include "support/fixturemodules.h"
+#include "tools/import/versewords.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +155,7 @@ TEST_P(OpeningABadModule, IsRejectedByTheCheckerUnlessSoundOfItsKind)
     const QString connection = bad.make(m_modules);
     const std::optional<ModuleConnection> parsed = ParseModuleConnectionString(connection);
     ASSERT_TRUE(parsed);
-    const ModuleCheckReport report = CheckModuleFile(parsed->path, parsed->password);
+    const ModuleCheckReport report = CheckModuleFile(parsed->path, parsed->password, SearchWordsOfVerse);
     EXPECT_EQ(report.Sound(), bad.soundOfItsKind) << report.problems.join(u'\n').toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "scripture/canon.h"
 #include "scripture/canonsequence.h"
 #include "support/fixturemodules.h"
+#include "tools/import/versewords.h"
 
 #include <QDir>
 #include <QFile>
@@ -352,7 +353,7 @@ TEST_F(RecordsetTest, ReadingLeavesTheModuleFileUntouched)
                                  "(select Code from SearchText where Words like ?1)"),
                   {QStringLiteral("% words of 1001%")});
         EXPECT_FALSE(search.IsEOF());
-        EXPECT_TRUE(CheckModuleFile(path, FixtureModules::Password()).Sound());
+        EXPECT_TRUE(CheckModuleFile(path, FixtureModules::Password(), SearchWordsOfVerse).Sound());
         EXPECT_THROW(OpenBible(search, QStringLiteral("KJV"),
                                QStringLiteral("update BibleTable set Text = ''")),
                      ComError);

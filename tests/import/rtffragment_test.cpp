@@ -1,4 +1,5 @@
 #include "tools/import/rtffragment.h"
+#include "tools/import/versewords.h"
 
 #include "rtftext.h"
 
@@ -36,7 +37,7 @@ TEST(RtfFragmentBuilder, OnlyTheColoursOfWordsAreSearchable)
         builder.AppendText(text);
         builder.PopColour();
     }
-    EXPECT_EQ(builder.SearchableText().simplified(), u"In Follow"_s);
+    EXPECT_EQ(SearchWordsOfVerse(builder.Rtf()), u" In Follow "_s);
     EXPECT_EQ(builder.VisibleText(), u"Gen 1:1 In <1> Follow [note] {Gen-1-1}"_s);
 }
 

@@ -6,11 +6,10 @@
 #include "scripture/canon.h"
 #include "scripture/canonsequence.h"
 #include "scripture/modulecatalogue.h"
-#include "search/searchwords.h"
+#include "tools/import/versewords.h"
 #include "tools/modulewriter/modulewriter.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,20 +22,11 @@ const PasswordVerifier& FixtureVerifier()
     return verifier;
 }
 
-// What a reader would not see of planted RTF: control words, escaped and
-// grouping braces, Strong's numbers. Enough for the text tests plant.
-QString VisibleWords(const QString& text)
-{
-    static const QRegularExpression markup(
-        QStringLiteral(R"(\\[A-Za-z]+-?\d* ?|\\[{}\\]|[{}]|<\d+>)"));
-    return QString(text).remove(markup);
-}
-
 // Text and SearchText words of a planted verse.
 std::pair<QString, QString> PlantedRow(quint32 code, const FixtureVerse& verse)
 {
-    return {FixtureModules::VerseText(code, verse.text),
-            verse.words.value_or(NormalizeSearchWords(VisibleWords(verse.text)))};
+    const QString text = FixtureModules::VerseText(code, verse.text);
+    return {text, verse.words.value_or(SearchWordsOfVerse(text))};
 }
 
 void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
@@ -48,9 +38,8 @@ void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
         const quint32 code = canon[size_t(i)];
         const auto found = planted.constFind(code);
         if (found == planted.constEnd()) {
-            const QString words = FixtureModules::GeneratedWords(code);
-            writer.AddVerse(code, FixtureModules::VerseText(code, words),
-                            NormalizeSearchWords(words));
+            const QString text = FixtureModules::VerseText(code, FixtureModules::GeneratedWords(code));
+            writer.AddVerse(code, text, SearchWordsOfVerse(text));
         } else {
             const auto [text, words] = PlantedRow(code, *found);
             writer.AddVerse(code, text, words);

@@ -22,8 +22,8 @@
 //
 // Every verse's Text is "\cf1 <label>\cf2 " followed by its words: those
 // planted for it, or GeneratedWords(code). Its SearchText row holds the words
-// as NormalizeSearchWords() reduces them, after the markup below has been
-// taken out; plant `words` as well where a test needs something else. A
+// the importer would give that text (SearchWordsOfVerse()); plant `words` as
+// well where a test needs something else. A
 // module that cannot be written throws std::runtime_error (ModuleWriteError
 // is one), which fails the test that asked for it.
 

@@ -1,6 +1,7 @@
 #include "support/fixturemodules.h"
 #include "support/toolrun.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,9 +68,8 @@ TEST_F(ReaderCommandsTest, LookupPrintsTheDocumentAsText)
     };
     const Case cases[] = {
         {{"lookup", "grace"}, "Grace favour\n"},
-        {{"lookup", "gracex", "--dictionary", "easton"}, "gracex not found in dictionary\n"},
+        {{"lookup", "GRA", "--dictionary", "easton"}, "Grace favour\n"},
         {{"lookup", "<430>", "--book", "40"}, "anechomai\n"},
-        {{"lookup", "{Gen-51-1}"}, "\n"},
     };
     for (const Case& c : cases) {
         const ToolRun run = Run(c.arguments);
@@ -112,6 +112,42 @@ TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
         const ToolRun run = Run(c.arguments);
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.errors.contains(QLatin1String(c.message))) << run.errors.toStdString();
+    }
+}
+
+// A look-up that finds nothing, or fails, says so on standard error and
+// leaves standard output empty, so that a script can trust both.
+TEST_F(ReaderCommandsTest, LookupsThatFindNothingFailWithoutOutput)
+{
+    m_modules.WriteBytes(QStringLiteral("Smith"), QByteArray(4096, 'x'));
+    QTemporaryDir brokenBible;
+    {
+        QFile kjv(brokenBible.filePath(QStringLiteral("KJV.vrd")));
+        ASSERT_TRUE(kjv.open(QIODevice::WriteOnly));
+        kjv.write(QByteArray(4096, 'x'));
+    }
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"lookup", "{Xyz-1-1}"}, "versora-tool: {Xyz-1-1} names no verse of the Bible\n"},
+        {{"lookup", "{Gen-999-999}"}, "versora-tool: {Gen-999-999} names no verse of the Bible\n"},
+        {{"lookup", "{Gen-0-0}"}, "versora-tool: {Gen-0-0} names no verse of the Bible\n"},
+        {{"lookup", "{Gen-51-1}"}, "versora-tool: {Gen-51-1} names no verse of the Bible\n"},
+        {{"lookup", "<99999>", "--book", "40"}, "versora-tool: the Greek lexicon has no entry 99999\n"},
+        {{"lookup", "<H430>", "--book", "40"}, "versora-tool: the Greek lexicon has no entry H430\n"},
+        {{"lookup", "gracex", "--dictionary", "easton"},
+         "versora-tool: the dictionary Easton has no entry beginning with 'gracex'\n"},
+        {{"lookup", "grace", "--dictionary", "Smith"}, "Run-time error"},
+        {{"lookup", "{Gen-1-1}", "--modules", brokenBible.path()}, "Run-time error"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.output, QString());
         EXPECT_TRUE(run.errors.contains(QLatin1String(c.message))) << run.errors.toStdString();
     }
 }

@@ -3,6 +3,7 @@
 #include "data/modulepassword.h"
 #include "support/fixturemodules.h"
 #include "support/toolrun.h"
+#include "tools/import/versewords.h"
 
 #include <QTemporaryDir>
 
@@ -14,7 +15,7 @@ class VerifyTest : public ::testing::Test {
 protected:
     [[nodiscard]] ModuleCheckReport Check(const QString& code) const
     {
-        return CheckModuleFile(m_modules.Path(code), FixtureModules::Password());
+        return CheckModuleFile(m_modules.Path(code), FixtureModules::Password(), SearchWordsOfVerse);
     }
 
     FixtureModules m_modules;
@@ -25,12 +26,23 @@ TEST_F(VerifyTest, SoundModulesOfEachKindPass)
     m_modules.WriteBible(QStringLiteral("KJV"));
     m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Aaron", "brother of Moses"}, {"Abba", "father"}});
     m_modules.WriteLexicon(QStringLiteral("Greek"), {{1, "alpha"}, {26, "agape"}, {5624, "opheleo"}});
+    // Keys in the order of the column, which ignores case, as lookups do.
+    m_modules.WriteDictionary(QStringLiteral("Smith"), {{"aaron", "x"}, {"Abba", "x"}, {"ABEL", "x"}});
+    // Words amid what a verse stores besides its words, planted as a search
+    // should see them.
+    m_modules.WriteBible(
+        QStringLiteral("WEB"),
+        {{1001001, {"In the \\cf3 <7225>\\cf2  beginning \\cf4 [a note]\\cf2  God \\cf5 \\{Gen-1-2\\}"
+                    "\\cf6 Follow me\\cf2 , \\i he\\i0  said\\'92s",
+                    " In the beginning God Follow me he said's "}}});
     const struct {
         const char* code;
         ModuleKind kind;
         qint64 rows;
     } cases[] = {{"KJV", ModuleKind::Bible, 31102},
+                 {"WEB", ModuleKind::Bible, 31102},
                  {"Easton", ModuleKind::Dictionary, 2},
+                 {"Smith", ModuleKind::Dictionary, 3},
                  {"Greek", ModuleKind::Lexicon, 3}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.code);
@@ -79,6 +91,43 @@ TEST_F(VerifyTest, EachFaultIsNamed)
         {"wordInLexicon", "Greek", "INSERT INTO DictionaryTable VALUES('G26', 'x')",
          "1 rows of DictionaryTable have a Code of another type than integer.", 1},
         {"noTable", "Greek", "DROP TABLE DictionaryTable", "Table DictionaryTable is missing.", 1},
+        {"wordsOfAnotherVerse", "KJV",
+         "UPDATE SearchText SET Words = (SELECT Words FROM SearchText WHERE Code = 1001002) "
+         "WHERE Code = 1001001",
+         "SearchText has other words for 1001001 (Gen 1:1) than its text: word 4 is \"1001002\" "
+         "where the text has \"1001001\".",
+         1},
+        {"textRewrittenWordsLeft", "KJV",
+         "UPDATE BibleTable SET Text = '\\cf1 Gen 1:3\\cf2 And there was light' WHERE Code = 1001003",
+         "SearchText has other words for 1001003 (Gen 1:3) than its text: word 1 is \"fixture\" "
+         "where the text has \"And\".",
+         1},
+        {"wordLost", "KJV", "UPDATE SearchText SET Words = ' fixture words of ' WHERE Code = 1001004",
+         "SearchText has other words for 1001004 (Gen 1:4) than its text: word 4 is nothing where "
+         "the text has \"1001004\".",
+         1},
+        {"wordsWithoutBlanksAround", "KJV",
+         "UPDATE SearchText SET Words = 'fixture words of 1001005' WHERE Code = 1001005",
+         "SearchText has other words for 1001005 (Gen 1:5) than its text: the words are spaced "
+         "otherwise.",
+         1},
+        {"allWordsShifted", "KJV",
+         "UPDATE SearchText SET Words = (SELECT Words FROM SearchText AS next "
+         "WHERE next.Code > SearchText.Code ORDER BY next.Code LIMIT 1) WHERE Code < 1002001",
+         "SearchText has other words for 1001001 (Gen 1:1) than its text: word 4 is \"1001002\" "
+         "where the text has \"1001001\".",
+         ReportedRowProblems + 1},
+        {"shuffledLexicon", "Greek",
+         "UPDATE DictionaryTable SET Code = CASE Code WHEN 430 THEN 5705 WHEN 5705 THEN 430 "
+         "ELSE Code END",
+         "Row 3 of DictionaryTable has the key 430 after 5705.", 1},
+        {"repeatedNumber", "Greek", "UPDATE DictionaryTable SET Code = 26 WHERE Code = 430",
+         "Row 2 of DictionaryTable repeats the key 26.", 1},
+        {"dictionaryOutOfOrder", "Easton", "UPDATE DictionaryTable SET Code = 'Zion' WHERE Code = 'Abba'",
+         "Row 3 of DictionaryTable has the key Abel after Zion.", 1},
+        {"repeatedHeadwordInAnotherCase", "Easton",
+         "UPDATE DictionaryTable SET Code = 'AARON' WHERE Code = 'Abba'",
+         "Row 2 of DictionaryTable repeats the key AARON.", 1},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -86,9 +135,11 @@ TEST_F(VerifyTest, EachFaultIsNamed)
         if (code == u"KJV")
             m_modules.WriteBible(code);
         else if (code == u"Easton")
-            m_modules.WriteDictionary(code, {{"Aaron", "brother of Moses"}});
+            m_modules.WriteDictionary(code, {{"Aaron", "brother of Moses"}, {"Abba", "father"},
+                                             {"Abel", "breath"}});
         else
-            m_modules.WriteLexicon(code, {{26, "agape"}});
+            m_modules.WriteLexicon(code, {{26, "agape"}, {430, "anechomai"}, {5705, "heos"},
+                                           {5706, "x"}});
         ASSERT_EQ(m_modules.Execute(code, QString::fromUtf8(damage.sql)), QString());
         const ModuleCheckReport report = Check(code);
         ASSERT_FALSE(report.Sound());

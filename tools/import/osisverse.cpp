@@ -1,10 +1,10 @@
 #include "tools/import/osisverse.h"
 
-#include "search/searchwords.h"
 #include "tools/import/crossreferences.h"
 #include "tools/import/markupscanner.h"
 #include "tools/import/openelements.h"
 #include "tools/import/strongsnumber.h"
+#include "tools/import/versewords.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -253,5 +253,6 @@ StoredVerse ConvertVerse(Reference reference, const QStringList& osisEntries)
         builder.RequestBlank();
         AppendOsisEntry(entry, builder);
     }
-    return {builder.Rtf(), NormalizeSearchWords(builder.SearchableText())};
+    const QString text = builder.Rtf();
+    return {text, SearchWordsOfVerse(text)};
 }

@@ -21,7 +21,7 @@ void AppendOsisEntry(QStringView osis, RtfFragmentBuilder& builder);
 
 struct StoredVerse {
     QString text;  // the RTF fragment of BibleTable.Text
-    QString words; // SearchText.Words: the words alone (searchwords.h)
+    QString words; // SearchText.Words: the words alone (versewords.h)
 };
 
 // The label in the label colour, a blank, then every entry the source holds

@@ -34,7 +34,6 @@ void RtfFragmentBuilder::AppendParagraphBreak()
     m_blankPending = false;
     m_rtf += u"\\par ";
     m_visible += u'\n';
-    m_searchable += u'\n';
     m_atParagraphStart = true;
 }
 
@@ -90,7 +89,6 @@ void RtfFragmentBuilder::WritePendingBlank()
     m_blankPending = false;
     m_rtf += u' ';
     m_visible += u' ';
-    m_searchable += u' ';
 }
 
 void RtfFragmentBuilder::WriteStateBeforeText()
@@ -116,7 +114,4 @@ void RtfFragmentBuilder::AppendEscaped(QStringView text)
         m_rtf += character;
     }
     m_visible += text;
-    const TextColour colour = m_colours.last();
-    if (colour == TextColour::Normal || colour == TextColour::WordsOfJesus)
-        m_searchable += text;
 }

@@ -5,10 +5,8 @@
 #include <QStringView>
 
 // Builds one stored RTF fragment (a verse, a lexicon or dictionary entry) and,
-// alongside it, the plain text a reader sees of it and the part of that text
-// a search looks at: the words themselves, without label, Strong's numbers,
-// notes and cross references, so that a phrase is found even where a
-// number or a note stands between its words.
+// alongside it, the plain text a reader sees of it. What a search looks at
+// follows from the fragment's colours (versewords.h).
 //
 // The fragment must stay valid between the document header and the "\par "
 // that follows it, and whatever state it leaves must not spill into the next
@@ -59,9 +57,6 @@ public:
     // The fragment, with any italic or bold run that is still open closed.
     [[nodiscard]] QString Rtf() const;
     [[nodiscard]] const QString& VisibleText() const { return m_visible; }
-    // The visible text in the colours of words (Normal, WordsOfJesus); blanks
-    // stand where the rest was.
-    [[nodiscard]] const QString& SearchableText() const { return m_searchable; }
 
 private:
     struct Run {
@@ -85,5 +80,4 @@ private:
     bool m_atParagraphStart = true;
     QString m_rtf;
     QString m_visible;
-    QString m_searchable;
 };

@@ -16,7 +16,7 @@
 //     ModuleWriter writer(ModuleKind::Bible, dir + "/KJV.vrd", {"KJV", "2.10"},
 //                         MakePasswordVerifier(EnsureModulePassword()));
 //     for (each verse of the canon, in order)
-//         writer.AddVerse(code, rtf, NormalizeSearchWords(visibleText));
+//         writer.AddVerse(code, rtf, SearchWordsOfVerse(rtf));
 //     writer.Finish();
 //
 // Every failure throws ModuleWriteError with a message for the user.

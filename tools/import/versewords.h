@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The SearchText.Words of a verse, made from its stored text: what stands in
+// the colours of words (normal text, the words of Jesus) as
+// NormalizeSearchWords() reduces it. The label, Strong's numbers, notes and
+// cross references are left out, each parting the words either side like a
+// blank, so that a phrase is found across them. The importer makes every
+// verse's words with this and versora-tool verify checks them with it, so
+// the two cannot disagree.
+[[nodiscard]] QString SearchWordsOfVerse(QStringView storedText);
