@@ -1,6 +1,7 @@
 #include "readerwindow.h"
 
 #include "support/fixturemodules.h"
+#include "textformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,6 +222,34 @@ private Q_SLOTS:
             QCOMPARE(window.Frame().geometry(), expected);
         else
             QVERIFY(window.Frame().geometry() != QRect(50, 50, 640, 480));
+    }
+
+    void junkColourSettingsShowTheChapterInTheDefaultColours()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{1001001, "In the beginning \\cf3 <7225>\\cf2  God"}});
+        QTemporaryDir config;
+        WriteSetting(config, "Font", "normal", QStringLiteral("}}}{{{\\cf999"));
+        WriteSetting(config, "Font", "strong", QStringLiteral("}{\\red1"));
+        WriteSetting(config, "Font", "verse", QStringLiteral("junk"));
+        WriteSetting(config, "Font", "background", QStringLiteral("junk"));
+        {
+            ReaderWindow window(config.path());
+            QVERIFY(window.ShownText().startsWith(
+                QStringLiteral("Gen 1:1In the beginning <7225> God")));
+            const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+            QCOMPARE(
+                FormatAt(control, control.FindText(QStringLiteral("<7225>"))).foreground().color(),
+                QColor(165, 42, 42));
+            QCOMPARE(control.palette().color(QPalette::Base), QColor(Qt::white));
+            window.Close();
+        }
+        const QString text = ReadSettingsFile(config);
+        for (const char* line :
+             {"normal=\\red0\\green0\\blue0\n", "strong=\\red165\\green42\\blue42\n",
+              "verse=\\red0\\green0\\blue0\n", "background=\\red255\\green255\\blue255\n"})
+            QVERIFY2(text.contains(QLatin1String(line)), line);
     }
 
     void theLayoutKeepsTheNavigationWidthAndGivesTheUpperViewTheHeight()
