@@ -1,5 +1,6 @@
 #include "readerwindow.h"
 
+#include "app/windowplacement.h"
 #include "support/fixturemodules.h"
 #include "textformat.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -23,6 +25,15 @@ void WriteSetting(const QTemporaryDir& config, const char* section, const char* 
     SetProfileFileName(config.filePath(QStringLiteral("Versora/Versora.ini")));
     QDir().mkpath(config.filePath(QStringLiteral("Versora")));
     WriteProfileString(QLatin1String(section), QLatin1String(key), value);
+}
+
+QString RectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 } // namespace
@@ -222,6 +233,48 @@ private Q_SLOTS:
             QCOMPARE(window.Frame().geometry(), expected);
         else
             QVERIFY(window.Frame().geometry() != QRect(50, 50, 640, 480));
+    }
+
+    void aPlacementOffTheScreenComesBackOnItAndIsSavedSo_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QSize>("size"); // an invalid one: the screen's whole area
+        QTest::newRow("absurd") << QStringLiteral(
+                                       "0 1 -1 -1 -1 -1 -99999999 -99999999 99999999 99999999")
+                                << QSize();
+        QTest::newRow("5300 square at -300,-300")
+            << QStringLiteral("0 1 -1 -1 -1 -1 -300 -300 5000 5000") << QSize();
+        QTest::newRow("beyond 32 bits")
+            << QStringLiteral("0 1 -1 -1 -1 -1 -99999999999 -99999999999 99999999999 99999999999")
+            << QSize();
+        QTest::newRow("on a monitor that is gone")
+            << QStringLiteral("0 1 -1 -1 -1 -1 3000 2000 3640 2480") << QSize(640, 480);
+    }
+
+    void aPlacementOffTheScreenComesBackOnItAndIsSavedSo()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QSize, size);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        WriteSetting(config, "Misc", "WindowPos", saved);
+        QRect area;
+        QRect normal;
+        {
+            ReaderWindow window(config.path());
+            area = window.Frame().screen()->availableGeometry();
+            normal = window.Frame().geometry();
+            window.Close();
+        }
+        QVERIFY2(area.contains(normal),
+                 qPrintable(RectText(normal) + QStringLiteral(" outside ") + RectText(area)));
+        QCOMPARE(normal.size(), size.isValid() ? size : area.size());
+        const QString line =
+            ReadSettingsFile(config).section(QStringLiteral("WindowPos="), 1).section(u'\n', 0, 0);
+        const std::optional<WindowPlacement> written = WindowPlacement::FromText(line);
+        QVERIFY2(written, qPrintable(line));
+        QCOMPARE(written->normalPosition, normal);
     }
 
     void junkColourSettingsShowTheChapterInTheDefaultColours()
