@@ -5,6 +5,7 @@
 #include "app/handlerguard.h"
 #include "app/mysplitzero.h"
 #include "app/profile.h"
+#include "app/screenplacement.h"
 #include "app/versoraview.h"
 #include "app/windowplacement.h"
 #include "appearance/stylesheet.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -24,6 +26,20 @@ namespace {
 constexpr int NavigationPaneWidth = 105;
 // What the lower reader view keeps of the window's height, frame included.
 constexpr int LowerPaneShare = 220;
+
+// What each screen leaves to windows, the primary screen's first.
+QList<QRect> AvailableScreenAreas()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QList<QRect> areas;
+    if (primary)
+        areas.append(primary->availableGeometry());
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.append(screen->availableGeometry());
+    }
+    return areas;
+}
 
 } // namespace
 
@@ -183,11 +199,7 @@ void CMainFrame::RestoreWindowPlacement()
     const std::optional<WindowPlacement> placement = WindowPlacement::FromText(saved);
     if (!placement)
         return;
-    // A hand-edited rectangle may be inverted or absurdly large; keep it to
-    // something a screen can show.
-    const QRect normal = placement->normalPosition.normalized();
-    setGeometry(normal.x(), normal.y(), qBound(minimumWidth(), normal.width(), 16384),
-                qBound(minimumHeight(), normal.height(), 16384));
+    setGeometry(PlaceOnScreen(placement->normalPosition, minimumSize(), AvailableScreenAreas()));
     if (placement->showCmd == WindowPlacement::ShowMaximized)
         showMaximized();
     else if (placement->showCmd == WindowPlacement::ShowMinimized)

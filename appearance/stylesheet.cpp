@@ -2,26 +2,42 @@
 
 #include "app/profile.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString FontSection = QStringLiteral("Font");
+const QLatin1String DefaultFontFace("Verdana");
+constexpr qint32 DefaultFontSize = 24;
 
-// Like C's atoi: leading blanks, an optional sign, digits up to the first
-// other character; no digits give 0.
-qint64 LeadingDecimal(QStringView text)
+// The integer at the start of a setting as C's atoi finds it: after leading
+// blanks, an optional sign and the digits up to the first other character.
+// Gives the sign and the digits, or nothing when there are no digits.
+QStringView LeadingInteger(QStringView text)
 {
-    qsizetype position = 0;
-    while (position < text.size() && text[position].isSpace())
-        ++position;
-    bool negative = false;
-    if (position < text.size() && (text[position] == u'-' || text[position] == u'+')) {
-        negative = text[position] == u'-';
-        ++position;
-    }
-    qint64 value = 0;
-    for (; position < text.size() && text[position] >= u'0' && text[position] <= u'9'; ++position)
-        value = (value * 10 + (text[position].unicode() - u'0')) & 0xFFFFFFFF;
-    return negative ? -value : value;
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    qsizetype end = start;
+    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+        ++end;
+    const qsizetype firstDigit = end;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+        ++end;
+    return end == firstDigit ? QStringView() : text.sliced(start, end - start);
+}
+
+// The low eight bits of the leading integer, however many digits it has.
+ColourValue LowByteOfLeadingInteger(QStringView text)
+{
+    QStringView integer = LeadingInteger(text);
+    const bool negative = integer.startsWith(u'-');
+    if (negative || integer.startsWith(u'+'))
+        integer = integer.sliced(1);
+    ColourValue value = 0;
+    for (const QChar digit : integer)
+        value = (value * 10 + (digit.unicode() - u'0')) & 0xFF;
+    return negative ? -value & 0xFF : value;
 }
 
 // A substring that forgives a negative start or length and a range past the end.
@@ -42,14 +58,63 @@ QString FormatColour(ColourValue colour)
         .arg((colour >> 16) & 0xFF, 3, 10, QLatin1Char('0'));
 }
 
-QString ReadFontString(const char* key, const char* defaultValue)
+QString ReadFontString(const char* key, QLatin1String defaultValue)
 {
-    return GetProfileString(FontSection, QLatin1String(key), QLatin1String(defaultValue));
+    return GetProfileString(FontSection, QLatin1String(key), defaultValue);
 }
 
-ColourValue ReadFontColour(const char* key, const char* defaultValue)
+// An empty entry of the colour table is RTF's automatic colour, the
+// control's own text colour: a choice, and harmless in the header.
+QString ReadColourTableEntry(const char* key, const char* defaultValue)
 {
-    return ParseRtfColour(ReadFontString(key, defaultValue));
+    const QString entry = ReadFontString(key, QLatin1String(defaultValue));
+    return entry.isEmpty() || IsRtfColour(entry) ? entry : QString::fromLatin1(defaultValue);
+}
+
+ColourValue ReadDisplayColour(const char* key, const char* defaultValue)
+{
+    const QString colour = ReadFontString(key, QLatin1String(defaultValue));
+    return ParseRtfColour(IsRtfColour(colour) ? colour : QString::fromLatin1(defaultValue));
+}
+
+// Read as text, so that a number beyond 32 bits counts as out of range
+// rather than as whatever its low 32 bits make.
+qint32 ReadFontSize()
+{
+    const QString text =
+        GetProfileString(FontSection, QStringLiteral("size"), QString::number(DefaultFontSize));
+    bool isNumber = false;
+    const qint64 size = LeadingInteger(text).toLongLong(&isNumber);
+    return isNumber && size >= SmallestFontSize && size <= LargestFontSize ? qint32(size)
+                                                                           : DefaultFontSize;
+}
+
+// The font table ends a face name at ";", and no escape keeps one in it.
+bool IsUsableFontFace(QStringView face)
+{
+    return !face.contains(u';');
+}
+
+QString ReadFontFace()
+{
+    const QString face = ReadFontString("fontface", DefaultFontFace);
+    return IsUsableFontFace(face) ? face : QString(DefaultFontFace);
+}
+
+// The font table reads braces and backslashes as RTF, so they go in as the
+// control symbols that stand for themselves.
+QString FontTableName(const QString& face)
+{
+    if (!IsUsableFontFace(face))
+        return DefaultFontFace;
+    QString escaped;
+    escaped.reserve(face.size());
+    for (const QChar c : face) {
+        if (c == u'\\' || c == u'{' || c == u'}')
+            escaped.append(u'\\');
+        escaped.append(c);
+    }
+    return escaped;
 }
 
 } // namespace
@@ -64,33 +129,49 @@ ColourValue ParseRtfColour(const QString& text)
 {
     const qsizetype green = text.indexOf(QLatin1String("\\green"));
     const qsizetype blue = text.indexOf(QLatin1String("\\blue"));
-    const qint64 red = LeadingDecimal(ForgivingMid(text, 4, green - 4));
-    const qint64 greenValue = LeadingDecimal(ForgivingMid(text, green + 6, blue - green - 6));
-    const qint64 blueValue = LeadingDecimal(ForgivingMid(text, blue + 5, text.size()));
-    return ColourValue(red & 0xFF) | ColourValue(greenValue & 0xFF) << 8
-           | ColourValue(blueValue & 0xFF) << 16;
+    const ColourValue red = LowByteOfLeadingInteger(ForgivingMid(text, 4, green - 4));
+    const ColourValue greenValue =
+        LowByteOfLeadingInteger(ForgivingMid(text, green + 6, blue - green - 6));
+    const ColourValue blueValue =
+        LowByteOfLeadingInteger(ForgivingMid(text, blue + 5, text.size()));
+    return red | greenValue << 8 | blueValue << 16;
+}
+
+bool IsRtfColour(QStringView text)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("\\A\\\\red([0-9]{1,3})\\\\green([0-9]{1,3})\\\\blue([0-9]{1,3})\\z"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return false;
+    for (int component = 1; component <= 3; ++component) {
+        if (match.capturedView(component).toInt() > 255)
+            return false;
+    }
+    return true;
 }
 
 void LoadStyleSheet()
 {
     StyleSheet& sheet = SharedStyleSheet();
-    sheet.strong = ReadFontString("strong", "\\red165\\green42\\blue42");
-    sheet.footnote = ReadFontString("footnote", "\\red255\\green69\\blue0");
-    sheet.fontface = ReadFontString("fontface", "Verdana");
-    sheet.size = GetProfileInt(FontSection, QStringLiteral("size"), 24);
-    sheet.normal = ReadFontString("normal", "\\red0\\green0\\blue0");
-    sheet.verse = ReadFontString("verse", "\\red0\\green0\\blue0");
-    sheet.crossref = ReadFontString("crossref", "\\red49\\green79\\blue79");
+    sheet.strong = ReadColourTableEntry("strong", "\\red165\\green42\\blue42");
+    sheet.footnote = ReadColourTableEntry("footnote", "\\red255\\green69\\blue0");
+    sheet.fontface = ReadFontFace();
+    sheet.size = ReadFontSize();
+    sheet.normal = ReadColourTableEntry("normal", "\\red0\\green0\\blue0");
+    sheet.verse = ReadColourTableEntry("verse", "\\red0\\green0\\blue0");
+    sheet.crossref = ReadColourTableEntry("crossref", "\\red49\\green79\\blue79");
     sheet.verseColour = ParseRtfColour(sheet.verse);
-    sheet.background = ReadFontColour("background", "\\red255\\green255\\blue255");
-    sheet.ActiveVerse = ReadFontColour("ActiveVerse", "\\red0\\green100\\blue0");
-    sheet.HighLight = ReadFontColour("HighLight", "\\red235\\green255\\blue255");
-    sheet.SearchHighLight = ReadFontColour("SearchHighLight", "\\red0\\green0\\blue255");
+    sheet.background = ReadDisplayColour("background", "\\red255\\green255\\blue255");
+    sheet.ActiveVerse = ReadDisplayColour("ActiveVerse", "\\red0\\green100\\blue0");
+    sheet.HighLight = ReadDisplayColour("HighLight", "\\red235\\green255\\blue255");
+    sheet.SearchHighLight = ReadDisplayColour("SearchHighLight", "\\red0\\green0\\blue255");
 }
 
 void BuildDocumentHeader()
 {
-    // Plain concatenation: the values go in exactly as they stand.
+    // The colours and the size go in as they stand: LoadStyleSheet let only
+    // the checked shapes in. The face may come from the font dialog as well.
     StyleSheet& sheet = SharedStyleSheet();
     const auto text = [](const char* ascii) { return QLatin1String(ascii); };
     sheet.documentHeader = text("{\\rtf1{\\colortbl;  ") + sheet.verse + text("; ") + sheet.normal
@@ -98,8 +179,9 @@ void BuildDocumentHeader()
                            + sheet.crossref
                            + text("; \\red255\\green0\\blue0; \\red0\\green0\\blue255; "
                                   "\\red0\\green0\\blue0;}{\\fonttbl {\\f1 ")
-                           + sheet.fontface + text(";} {\\f2 ") + sheet.fontface
-                           + text(";}}\\f1\\fs") + QString::number(sheet.size) + u' ';
+                           + FontTableName(sheet.fontface) + text(";} {\\f2 ")
+                           + FontTableName(sheet.fontface) + text(";}}\\f1\\fs")
+                           + QString::number(sheet.size) + u' ';
 }
 
 void SaveStyleSheet()

@@ -12,13 +12,27 @@
 // A colour value: red in bits 0-7, green 8-15, blue 16-23.
 using ColourValue = quint32;
 
+// Font sizes, in half-points, that a setting may ask for. The font dialog
+// offers 8 to 18 points; a hand-edited size beyond that is still the user's
+// choice, so the bounds only keep out what cannot be meant: below 1 point
+// the dialog's whole points name nothing, and at 200 points one line is
+// already taller than the upper reader view of the smallest window
+// (260 pixels at 96 dots an inch).
+constexpr qint32 SmallestFontSize = 2;
+constexpr qint32 LargestFontSize = 400;
+
+// Holds only what LoadStyleSheet has checked: a colour or size of another
+// shape in the settings file is replaced by the key's default, which a save
+// then writes back.
 struct StyleSheet {
     QString documentHeader;
-    // RTF colour definitions such as "\red165\green42\blue42", kept verbatim.
+    // RTF colour definitions such as "\red165\green42\blue42", kept verbatim
+    // when they have the shape IsRtfColour accepts; empty is RTF's automatic
+    // colour.
     QString strong;
     QString footnote;
     QString fontface;
-    qint32 size = 0; // half-points, as RTF's \fs takes it
+    qint32 size = 0; // half-points, as RTF's \fs takes it; SmallestFontSize to LargestFontSize
     QString normal;
     QString verse;
     QString crossref;
@@ -33,17 +47,34 @@ struct StyleSheet {
 // The one style sheet of the process; empty until the first load.
 StyleSheet& SharedStyleSheet();
 
-// Reads section "Font" of the settings file; absent keys take their defaults.
-// Does not rebuild the header: call BuildDocumentHeader next.
+// Reads section "Font" of the settings file; absent keys take their defaults,
+// and so do values of another shape: a colour that IsRtfColour refuses (for
+// the five colour-table keys the empty value is kept), a size whose leading
+// integer, read as GetProfileInt reads it but without cutting it to 32
+// bits, lies outside SmallestFontSize to LargestFontSize, and a face with
+// ";". Does not rebuild the header: call BuildDocumentHeader next.
 void LoadStyleSheet();
 
 // Composes the header every document starts with. It leaves the outer RTF
-// group open: a document is header + body + "}".
+// group open: a document is header + body + "}". Nothing in it can leave its
+// place: the colours and the size are checked on loading, and the face goes
+// into the font table with "\", "{" and "}" as RTF's control symbols for
+// them; a face with ";", which would end the name early, is replaced by the
+// default "Verdana".
 void BuildDocumentHeader();
 
 // Writes every key of section "Font", the four display colours in the
 // three-digit form "\red000\green100\blue000".
 void SaveStyleSheet();
+
+// Whether a colour setting has the one shape that may go into the document
+// header: "\redN\greenN\blueN", each N one to three ASCII digits of value 0
+// to 255, so both "\red7" and the saved form "\red007" pass. Nothing else
+// may stand before, between or after: no blank (RTF would read "\red 7" as
+// \red and the text "7"), sign, ";" (it would add a colour to the table and
+// move every later one), brace, other control word or other letter case.
+// ParseRtfColour reads a value of this shape as it reads any other.
+[[nodiscard]] bool IsRtfColour(QStringView text);
 
 // "\red0\green100\blue0" -> 0x006400. Tolerates anything: components that
 // cannot be found count as 0, and each keeps its low eight bits.

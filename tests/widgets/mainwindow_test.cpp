@@ -1,11 +1,14 @@
 #include "readerwindow.h"
 
+#include "app/windowplacement.h"
 #include "support/fixturemodules.h"
+#include "textformat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -31,6 +34,15 @@ void ClickArrowOf(QTreeWidget& tree, QTreeWidgetItem* book)
     const QRect row = tree.visualItemRect(book);
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(row.left() - tree.indentation() / 2, row.center().y()));
+}
+
+QString RectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 } // namespace
@@ -256,6 +268,76 @@ private Q_SLOTS:
             QCOMPARE(window.Frame().geometry(), expected);
         else
             QVERIFY(window.Frame().geometry() != QRect(50, 50, 640, 480));
+    }
+
+    void aPlacementOffTheScreenComesBackOnItAndIsSavedSo_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QSize>("size"); // an invalid one: the screen's whole area
+        QTest::newRow("absurd") << QStringLiteral(
+                                       "0 1 -1 -1 -1 -1 -99999999 -99999999 99999999 99999999")
+                                << QSize();
+        QTest::newRow("5300 square at -300,-300")
+            << QStringLiteral("0 1 -1 -1 -1 -1 -300 -300 5000 5000") << QSize();
+        QTest::newRow("beyond 32 bits")
+            << QStringLiteral("0 1 -1 -1 -1 -1 -99999999999 -99999999999 99999999999 99999999999")
+            << QSize();
+        QTest::newRow("on a monitor that is gone")
+            << QStringLiteral("0 1 -1 -1 -1 -1 3000 2000 3640 2480") << QSize(640, 480);
+    }
+
+    void aPlacementOffTheScreenComesBackOnItAndIsSavedSo()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QSize, size);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        WriteSetting(config, "Misc", "WindowPos", saved);
+        QRect area;
+        QRect normal;
+        {
+            ReaderWindow window(config.path());
+            area = window.Frame().screen()->availableGeometry();
+            normal = window.Frame().geometry();
+            window.Close();
+        }
+        QVERIFY2(area.contains(normal),
+                 qPrintable(RectText(normal) + QStringLiteral(" outside ") + RectText(area)));
+        QCOMPARE(normal.size(), size.isValid() ? size : area.size());
+        const QString line =
+            ReadSettingsFile(config).section(QStringLiteral("WindowPos="), 1).section(u'\n', 0, 0);
+        const std::optional<WindowPlacement> written = WindowPlacement::FromText(line);
+        QVERIFY2(written, qPrintable(line));
+        QCOMPARE(written->normalPosition, normal);
+    }
+
+    void junkColourSettingsShowTheChapterInTheDefaultColours()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{1001001, "In the beginning \\cf3 <7225>\\cf2  God"}});
+        QTemporaryDir config;
+        WriteSetting(config, "Font", "normal", QStringLiteral("}}}{{{\\cf999"));
+        WriteSetting(config, "Font", "strong", QStringLiteral("}{\\red1"));
+        WriteSetting(config, "Font", "verse", QStringLiteral("junk"));
+        WriteSetting(config, "Font", "background", QStringLiteral("junk"));
+        {
+            ReaderWindow window(config.path());
+            QVERIFY(window.ShownText().startsWith(
+                QStringLiteral("Gen 1:1In the beginning <7225> God")));
+            const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+            QCOMPARE(
+                FormatAt(control, control.FindText(QStringLiteral("<7225>"))).foreground().color(),
+                QColor(165, 42, 42));
+            QCOMPARE(control.palette().color(QPalette::Base), QColor(Qt::white));
+            window.Close();
+        }
+        const QString text = ReadSettingsFile(config);
+        for (const char* line :
+             {"normal=\\red0\\green0\\blue0\n", "strong=\\red165\\green42\\blue42\n",
+              "verse=\\red0\\green0\\blue0\n", "background=\\red255\\green255\\blue255\n"})
+            QVERIFY2(text.contains(QLatin1String(line)), line);
     }
 
     void theLayoutKeepsTheNavigationWidthAndGivesTheUpperViewTheHeight()
