@@ -89,7 +89,8 @@ TEST_F(LikeFunction, AgreesWithSqliteOnRandomPatternsAndTexts)
     const std::vector<std::string> symbols = {"a", "A", "b", " ", "%", "_", "é", "É", "\xC3", "'"};
     std::mt19937 random(20240611);
     for (int i = 0; i < 20000; ++i)
-        ExpectSameAsSqlite(RandomString(random, symbols, 0, 8), RandomString(random, symbols, 0, 5));
+        ExpectSameAsSqlite(RandomString(random, symbols, 0, 8),
+                           RandomString(random, symbols, 0, 5));
 }
 
 // The search's patterns are "%literal%", matched sixteen places at a time;
@@ -145,7 +146,8 @@ TEST_F(LikeFunction, AnEscapeThatIsNotOneCharacterAsInSqlite)
 {
     for (const std::string escape : {"", "ab", "\\\\", "éa", "a\xC3"})
         ExpectSameAsSqlite("a", "a", escape);
-    EXPECT_EQ(LikeResult(m_ours.get(), "a", "a", ""), "ESCAPE expression must be a single character");
+    EXPECT_EQ(LikeResult(m_ours.get(), "a", "a", ""),
+              "ESCAPE expression must be a single character");
     const char* nullEscape = "select 'a' like 'a' escape null";
     EXPECT_EQ(Rows(m_ours.get(), nullEscape), "NULL ");
     EXPECT_EQ(Rows(m_ours.get(), nullEscape), Rows(m_sqlite.get(), nullEscape));
@@ -164,7 +166,8 @@ TEST_F(LikeFunction, TheSamePatternWithAnotherEscapeOnEveryRow)
 
 TEST_F(LikeFunction, AgreesWithSqliteOnRandomEscapedPatternsAndTexts)
 {
-    const std::vector<std::string> symbols = {"a", "A", "b", " ", "%", "_", "\\", "!", "é", "\xC3"};
+    const std::vector<std::string> symbols = {"a", "A", "b", " ", "%",
+                                              "_", "\\", "!", "é", "\xC3"};
     const std::vector<std::string> escapes = {"\\", "!", "a", "%", "_", "é"};
     std::mt19937 random(20251216);
     for (int i = 0; i < 20000; ++i)

@@ -207,8 +207,9 @@ TEST_F(WordLookupTest, APlainWordFindsTheFirstHeadwordThatBeginsWithIt)
 
 TEST_F(WordLookupTest, TheFirstHeadwordInKeyOrderWhateverTheOrderOfTheRows)
 {
-    m_modules.WriteDictionary(QStringLiteral("Easton"),
-                              {{"Abel-mizraim", "the mourning"}, {"ABEL", "the son"}, {"abel", "x"}});
+    m_modules.WriteDictionary(
+        QStringLiteral("Easton"),
+        {{"Abel-mizraim", "the mourning"}, {"ABEL", "the son"}, {"abel", "x"}});
     StartPage();
     EXPECT_EQ(LookUp(QStringLiteral("abel")), DictionaryEntryDocument(Header, "ABEL", "the son"));
 }
@@ -226,7 +227,8 @@ TEST_F(WordLookupTest, APlainWordReadsARangeOfTheHeadwordIndex)
     QStringList steps;
     while (sqlite3_step(plan.get()) == SQLITE_ROW)
         steps.append(SqliteColumnText(plan.get(), 3));
-    EXPECT_EQ(steps, QStringList{"SEARCH DictionaryTable USING INDEX DictionaryCode (Code>? AND Code<?)"});
+    EXPECT_EQ(steps, QStringList{
+                         "SEARCH DictionaryTable USING INDEX DictionaryCode (Code>? AND Code<?)"});
 }
 
 TEST_F(WordLookupTest, AOneCharacterWordChangesNothing)
