@@ -11,9 +11,6 @@ namespace {
 
 enum class Match { Yes, No, NotWithAnyWildcard };
 
-constexpr unsigned AnyRun = '%';
-constexpr unsigned AnyOne = '_';
-
 constexpr unsigned char FoldAscii(unsigned char c)
 {
     return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
@@ -51,55 +48,85 @@ bool SameCharacter(unsigned a, unsigned b)
     return a == b || (a < 0x80 && b < 0x80 && FoldAscii(a) == FoldAscii(b));
 }
 
-// SQLite's patternCompare for LIKE without ESCAPE. NotWithAnyWildcard tells
-// the callers up the recursion that no other length of an earlier "%" can
-// help either.
-Match Compare(const unsigned char* pattern, const unsigned char* text)
+// The characters with a meaning of their own in a pattern, as SQLite sets
+// them: an escape character that is "%" or "_" is only the escape. 0 stands
+// for none, since no character of a pattern is 0.
+struct Wildcards {
+    explicit Wildcards(unsigned escapeCharacter)
+        : anyRun(escapeCharacter == '%' ? 0 : '%'), anyOne(escapeCharacter == '_' ? 0 : '_'),
+          escape(escapeCharacter)
+    {
+    }
+
+    unsigned anyRun;
+    unsigned anyOne;
+    unsigned escape;
+};
+
+// SQLite's patternCompare for LIKE. NotWithAnyWildcard tells the callers up
+// the recursion that no other length of an earlier "%" can help either.
+Match Compare(const unsigned char* pattern, const unsigned char* text, const Wildcards& wildcards)
 {
+    const unsigned char* escaped = nullptr; // just behind the last escaped character
     unsigned c = 0;
     while ((c = ReadCharacter(pattern)) != 0) {
-        if (c == AnyRun) {
-            while ((c = ReadCharacter(pattern)) == AnyRun || c == AnyOne) {
-                if (c == AnyOne && ReadCharacter(text) == 0)
+        if (c == wildcards.anyRun) {
+            while ((c = ReadCharacter(pattern)) == wildcards.anyRun ||
+                   (c == wildcards.anyOne && wildcards.anyOne != 0)) {
+                if (c == wildcards.anyOne && ReadCharacter(text) == 0)
                     return Match::NotWithAnyWildcard;
             }
             if (c == 0)
                 return Match::Yes;
+            if (c == wildcards.escape && (c = ReadCharacter(pattern)) == 0)
+                return Match::NotWithAnyWildcard;
             while (*text) {
                 if (!SameCharacter(c, ReadCharacter(text)))
                     continue;
-                const Match rest = Compare(pattern, text);
+                const Match rest = Compare(pattern, text, wildcards);
                 if (rest != Match::No)
                     return rest;
             }
             return Match::NotWithAnyWildcard;
         }
+        if (c == wildcards.escape) {
+            if ((c = ReadCharacter(pattern)) == 0)
+                return Match::No;
+            escaped = pattern;
+        }
         const unsigned t = ReadCharacter(text);
-        if (SameCharacter(c, t) || (c == AnyOne && t != 0))
+        if (SameCharacter(c, t) || (c == wildcards.anyOne && pattern != escaped && t != 0))
             continue;
         return Match::No;
     }
     return *text == 0 ? Match::Yes : Match::No;
 }
 
-// The literal of a pattern "%literal%" (any number of "%" at either end) when
-// it is ASCII without wildcards, or nothing.
-std::string_view EnclosedLiteral(std::string_view pattern)
+// The literal of a pattern "%literal%" (any number of "%" at either end), its
+// escapes resolved, when it is ASCII without wildcards; else empty.
+std::string EnclosedLiteral(const std::string& pattern, const Wildcards& wildcards)
 {
-    const size_t first = pattern.find_first_not_of('%');
-    if (first == 0 || first == std::string_view::npos)
+    const auto* next = reinterpret_cast<const unsigned char*>(pattern.c_str());
+    if (wildcards.anyRun == 0 || ReadCharacter(next) != wildcards.anyRun)
         return {};
-    pattern.remove_prefix(first);
-    const size_t end = pattern.find_first_of("%_");
-    if (end == std::string_view::npos ||
-        pattern.find_first_not_of('%', end) != std::string_view::npos)
-        return {};
-    const std::string_view literal = pattern.substr(0, end);
-    for (const char c : literal) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return {};
+    unsigned c = 0;
+    while ((c = ReadCharacter(next)) == wildcards.anyRun) {
     }
-    return literal;
+    std::string literal;
+    for (; c != 0 && c != wildcards.anyRun; c = ReadCharacter(next)) {
+        if (c == wildcards.anyOne)
+            return {};
+        if (c == wildcards.escape && (c = ReadCharacter(next)) == 0)
+            return {};
+        if (c >= 0x80)
+            return {};
+        literal += char(c);
+    }
+    if (c != wildcards.anyRun)
+        return {}; // no "%" closes it
+    while ((c = ReadCharacter(next)) == wildcards.anyRun) {
+    }
+    return c == 0 ? literal : std::string();
 }
 
 // How rare a character is in English text, higher being rarer; digits and
@@ -134,24 +161,61 @@ void DeletePattern(void* pattern)
     delete static_cast<LikePattern*>(pattern);
 }
 
-void Like(sqlite3_context* context, int /*argumentCount*/, sqlite3_value** arguments)
+// Characters as SQLite counts them for ESCAPE (sqlite3Utf8CharLen), up to
+// two, which is enough to tell one from any other count.
+int CharacterCountUpToTwo(const unsigned char* text)
 {
-    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[1]));
+    int count = 0;
+    while (*text && count < 2) {
+        if (*text++ >= 0xc0) {
+            while ((*text & 0xc0) == 0x80)
+                ++text;
+        }
+        ++count;
+    }
+    return count;
+}
+
+// The escape character of LIKE's third argument into `escape`. False when
+// the result is settled already: NULL for a NULL escape, SQLite's error for
+// an escape that is not one character.
+bool ReadEscapeArgument(sqlite3_context* context, sqlite3_value* argument, unsigned& escape)
+{
+    const unsigned char* text = sqlite3_value_text(argument);
+    if (!text)
+        return false;
+    if (CharacterCountUpToTwo(text) != 1) {
+        sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+        return false;
+    }
+    escape = ReadCharacter(text);
+    return true;
+}
+
+// like(pattern, text) and like(pattern, text, escape), the checks in
+// SQLite's order.
+void Like(sqlite3_context* context, int argumentCount, sqlite3_value** arguments)
+{
     const int limit =
         sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1);
     if (sqlite3_value_bytes(arguments[0]) > limit) {
         sqlite3_result_error(context, "LIKE or GLOB pattern too complex", -1);
         return;
     }
+    unsigned escape = LikePattern::NoEscape;
+    if (argumentCount == 3 && !ReadEscapeArgument(context, arguments[2], escape))
+        return;
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[1]));
     if (!pattern || !text)
         return; // NULL, as with SQLite's own LIKE
     // SQLite keeps the prepared pattern while the statement's pattern stays
-    // the same, and may drop it at once otherwise: hand it over last.
+    // the same, and may drop it at once otherwise: hand it over last. The
+    // escape may change while the pattern does not.
     const auto* kept = static_cast<const LikePattern*>(sqlite3_get_auxdata(context, 0));
     std::unique_ptr<LikePattern> made;
-    if (!kept) {
-        made = std::make_unique<LikePattern>(pattern);
+    if (!kept || kept->Escape() != escape) {
+        made = std::make_unique<LikePattern>(pattern, escape);
         kept = made.get();
     }
     sqlite3_result_int(context, kept->Matches(text));
@@ -174,13 +238,14 @@ LikePattern::Anchor::Anchor(const std::string& foldedLiteral, size_t offsetInLit
     }
 }
 
-LikePattern::LikePattern(const char* pattern) : m_pattern(pattern)
+LikePattern::LikePattern(const char* pattern, unsigned escape)
+    : m_pattern(pattern), m_escape(escape)
 {
-    const std::string_view literal = EnclosedLiteral(m_pattern);
-    if (literal.empty())
+    m_literal = EnclosedLiteral(m_pattern, Wildcards(m_escape));
+    if (m_literal.empty())
         return;
-    for (const char c : literal)
-        m_literal += char(FoldAscii(c));
+    for (char& c : m_literal)
+        c = char(FoldAscii(static_cast<unsigned char>(c)));
     const size_t rarest = RarestPosition(m_literal, m_literal.size());
     const size_t nextRarest = RarestPosition(m_literal, rarest);
     m_anchors = {Anchor(m_literal, rarest), Anchor(m_literal, nextRarest)};
@@ -198,7 +263,8 @@ bool LikePattern::Matches(const char* text) const
     if (!m_literal.empty())
         return ContainsLiteral(text, std::strlen(text));
     return Compare(reinterpret_cast<const unsigned char*>(m_pattern.c_str()),
-                   reinterpret_cast<const unsigned char*>(text)) == Match::Yes;
+                   reinterpret_cast<const unsigned char*>(text),
+                   Wildcards(m_escape)) == Match::Yes;
 }
 
 // Sixteen places are tested at once, and the last block overlaps the one
@@ -258,6 +324,8 @@ bool LikePattern::LiteralAt(const char* place) const
 
 void UseFastLike(sqlite3* connection)
 {
-    sqlite3_create_function(connection, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            Like, nullptr, nullptr);
+    for (const int argumentCount : {2, 3})
+        sqlite3_create_function(connection, "like", argumentCount,
+                                SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Like, nullptr,
+                                nullptr);
 }

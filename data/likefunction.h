@@ -6,20 +6,28 @@
 #include <cstddef>
 #include <string>
 
-// SQLite's LIKE with two arguments, matched exactly as SQLite matches it:
-// "%" stands for any run of characters, "_" for one character, ASCII letters
-// match without regard to case and every other character only itself; both
-// texts end at their first NUL. The difference is speed on the search's
-// patterns. For "%literal%" with an ASCII literal SQLite tries a match at
-// every occurrence of the literal's first character, which for a whole word
-// ("% lord %") is every blank of the verse; here the text is scanned sixteen
-// bytes at a time for places where the literal's two rarest characters stand
-// at their offsets, and a match is tried only there.
+// SQLite's LIKE, with or without ESCAPE, matched exactly as SQLite matches
+// it: "%" stands for any run of characters, "_" for one character, the
+// escape character makes the character after it stand for itself, ASCII
+// letters match without regard to case and every other character only
+// itself; both texts end at their first NUL. An escape character that is
+// itself "%" or "_" takes that wildcard's place. The difference is speed on
+// the search's patterns. For "%literal%" with an ASCII literal (escaped
+// characters included) SQLite tries a match at every occurrence of the
+// literal's first character, which for a whole word ("% lord %") is every
+// blank of the verse; here the text is scanned sixteen bytes at a time for
+// places where the literal's two rarest characters stand at their offsets,
+// and a match is tried only there.
 class LikePattern {
 public:
-    explicit LikePattern(const char* pattern);
+    // The escape character as SQLite reads it from the ESCAPE text; NoEscape
+    // for LIKE without ESCAPE.
+    static constexpr unsigned NoEscape = 0;
+
+    explicit LikePattern(const char* pattern, unsigned escape = NoEscape);
 
     [[nodiscard]] bool Matches(const char* text) const;
+    [[nodiscard]] unsigned Escape() const { return m_escape; }
 
 private:
     // Sixteen bytes of text, and the marks that a comparison of them gives
@@ -47,11 +55,12 @@ private:
     [[nodiscard]] static bool AnyMarked(BlockMarks marks);
 
     std::string m_pattern;
+    unsigned m_escape;
     std::string m_literal; // of "%literal%", folded to lower case; else empty
     std::array<Anchor, 2> m_anchors;
 };
 
-// Makes LIKE on the connection (the form without ESCAPE) a LikePattern,
+// Makes LIKE on the connection, with and without ESCAPE, a LikePattern,
 // prepared once per statement, with SQLite's own limit on the pattern's
-// length.
+// length and its own errors for an ESCAPE that is not one character.
 void UseFastLike(sqlite3* connection);

@@ -20,8 +20,11 @@
 //   sees of each verse, as searches match it (see searchwords.h).
 // Dictionary module
 //   DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL):
-//   headword and RTF entry. NOCASE lets the index serve the lookups' prefix
-//   LIKE, which ignores case.
+//   headword and RTF entry. NOCASE orders the index as the lookups' prefix
+//   match ignores case (ASCII letters only, as LIKE does), so that a lookup
+//   reads only the range of keys that begin with its word. LIKE alone cannot
+//   use the index: the connection's LIKE is our own function, which SQLite
+//   does not turn into a range, so the lookup writes the range out.
 // Lexicon module (Greek, Hebrew)
 //   DictionaryTable(Code INTEGER NOT NULL, Text TEXT NOT NULL): Strong's
 //   number and RTF entry.

@@ -14,9 +14,16 @@
 namespace {
 
 const QString LexiconQuery = QStringLiteral("select * from DictionaryTable where Code = ?1");
-// The word is the bound pattern's prefix, so a quote in it ("Lord's") is
-// only a character.
-const QString DictionaryQuery = QStringLiteral("select * from DictionaryTable where Code like ?1");
+// The entries whose Code begins with the word (?2 is the word and "%"), the
+// first in key order. The connection's LIKE is our own function, which SQLite
+// cannot turn into a range of the index, so the range is written out: the
+// keys from ?1, the word up to its first wildcard, to ?1 followed by the
+// byte 0xFF, which no UTF-8 text holds. The key's NOCASE folds ASCII letters
+// only, as LIKE does, so the range holds every entry that LIKE matches. The
+// words are bound, so a quote in them ("Lord's") is only a character.
+const QString DictionaryQuery =
+    QStringLiteral("select * from DictionaryTable where Code >= ?1 and Code < ?1 || "
+                   "cast(x'ff' as text) and Code like ?2 order by Code");
 
 const QString& Header()
 {
@@ -32,14 +39,24 @@ QVariant StrongsNumberParameter(const QString& number)
     return isNumber ? QVariant(value) : QVariant(number);
 }
 
+// The word up to LIKE's first wildcard, or up to a NUL, where SQLite ends
+// the pattern: every key the pattern matches begins with it.
+QString PrefixBeforeWildcards(const QString& word)
+{
+    qsizetype end = 0;
+    while (end < word.size() && word[end] != u'%' && word[end] != u'_' && word[end] != QChar(0))
+        ++end;
+    return word.left(end);
+}
+
 // Opens a fresh recordset into `holder` (releasing what it held) and, when a
 // first row exists, stands on it.
 Recordset& OpenLookupRecordset(std::unique_ptr<Recordset>& holder, const QString& query,
-                               const QString& connection, const QVariant& parameter)
+                               const QString& connection, const QVariantList& parameters)
 {
     holder = std::make_unique<Recordset>();
     holder->Open(query, connection, adOpenForwardOnly, adLockReadOnly, adCmdTableDirect,
-                 {parameter});
+                 parameters);
     if (!holder->IsBOF())
         holder->MoveFirst();
     return *holder;
@@ -102,7 +119,7 @@ std::optional<QString> WordLookup::LookUpStrongsNumber()
     m_strQuery = LexiconQuery;
     try {
         Recordset& recordset = OpenLookupRecordset(m_pLexiconRs, m_strQuery, m_strConnection,
-                                                   StrongsNumberParameter(*number));
+                                                   {StrongsNumberParameter(*number)});
         m_strDocument = recordset.IsEOF()
                             ? LexiconNotFoundDocument(Header(), *number)
                             : RowTextDocument(Header(), recordset.Field(1).toString());
@@ -142,7 +159,7 @@ QString WordLookup::LookUpDictionaryWord()
     m_strDocument = DictionaryDocumentOpening(Header());
     try {
         Recordset& recordset = OpenLookupRecordset(m_pDictionaryRs, m_strQuery, m_strConnection,
-                                                   word + u'%');
+                                                   {PrefixBeforeWildcards(word), word + u'%'});
         m_strDocument = recordset.IsEOF()
                             ? DictionaryNotFoundDocument(Header(), word)
                             : DictionaryEntryDocument(Header(), recordset.Field(0).toString(),

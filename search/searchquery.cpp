@@ -7,10 +7,26 @@
 namespace {
 
 constexpr QChar BoundaryMarker = u'@';
+// Written after every pattern as its ESCAPE character.
+constexpr QChar LikeEscape = u'\\';
+
+// The typed text stands for itself: "%", "_" and the escape character are
+// each preceded by the escape character.
+QString EscapedForLike(const QString& word)
+{
+    QString escaped;
+    escaped.reserve(word.size());
+    for (const QChar c : word) {
+        if (c == u'%' || c == u'_' || c == LikeEscape)
+            escaped.append(LikeEscape);
+        escaped.append(c);
+    }
+    return escaped;
+}
 
 QString WordPattern(const QString& word, bool partialMatch)
 {
-    QString pattern = QStringLiteral("%@") + word + QStringLiteral("@%");
+    QString pattern = QStringLiteral("%@") + EscapedForLike(word) + QStringLiteral("@%");
     if (partialMatch)
         pattern.remove(BoundaryMarker);
     else
@@ -31,7 +47,8 @@ QString SqlStringLiteral(QString text)
 QString LikeCondition(const QString& word, bool partialMatch)
 {
     return QStringLiteral("SearchText.Words like ") +
-           SqlStringLiteral(WordPattern(word, partialMatch));
+           SqlStringLiteral(WordPattern(word, partialMatch)) + QStringLiteral(" escape ") +
+           SqlStringLiteral(LikeEscape);
 }
 
 QStringList Words(const SearchTermList& terms)

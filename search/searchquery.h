@@ -21,10 +21,12 @@ enum SearchMode : qint32 {
 //
 // Each word becomes the pattern "%@word@%"; then every "@" of the pattern,
 // typed ones included, is removed (partial match: the word may stand inside
-// a longer one) or becomes a blank (whole word). "%" and "_" typed by the
-// user keep their LIKE meaning. The typed text enters the statement only
-// inside single-quoted literals with every apostrophe doubled, so it cannot
-// change the statement's structure.
+// a longer one) or becomes a blank (whole word). The typed text is matched
+// as it stands: its "%", "_" and "\" are escaped, and every LIKE names "\"
+// as its ESCAPE character, so that a typed "%%%" does not list every verse.
+// The typed text enters the statement only inside single-quoted literals
+// with every apostrophe doubled, so it cannot change the statement's
+// structure.
 //
 // Every word: one LIKE per word joined by AND. Any words: the LIKEs joined by
 // OR inside one parenthesis. Phrase: one LIKE, the words joined by single

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,11 +19,28 @@ protected:
         UseFastLike(m_ours.get());
     }
 
-    void ExpectSameAsSqlite(const std::string& text, const std::string& pattern)
+    void ExpectSameAsSqlite(const std::string& text, const std::string& pattern,
+                            const std::optional<std::string>& escape = {})
     {
-        EXPECT_EQ(LikeResult(m_ours.get(), text, pattern),
-                  LikeResult(m_sqlite.get(), text, pattern))
-            << "'" << text << "' like '" << pattern << "'";
+        EXPECT_EQ(LikeResult(m_ours.get(), text, pattern, escape),
+                  LikeResult(m_sqlite.get(), text, pattern, escape))
+            << "'" << text << "' like '" << pattern << "'"
+            << (escape ? " escape '" + *escape + "'" : std::string());
+    }
+
+    // The rows of one statement, joined, on either connection.
+    static std::string Rows(sqlite3* connection, const char* statement)
+    {
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(connection, statement, -1, &raw, nullptr);
+        const SqliteStatement prepared(raw);
+        std::string rows;
+        int stepped = SQLITE_ROW;
+        while ((stepped = sqlite3_step(raw)) == SQLITE_ROW) {
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+            rows += (value ? value : "NULL") + std::string(" ");
+        }
+        return stepped == SQLITE_DONE ? rows : rows + sqlite3_errmsg(connection);
     }
 
     SqliteConnection m_sqlite;
@@ -46,6 +64,17 @@ const std::vector<std::string> Texts = {
 };
 // clang-format on
 
+// `minimum` to `maximum` symbols drawn at random.
+std::string RandomString(std::mt19937& random, const std::vector<std::string>& symbols,
+                         size_t minimum, size_t maximum)
+{
+    std::string made;
+    const size_t length = minimum + random() % (maximum - minimum + 1);
+    for (size_t i = 0; i < length; ++i)
+        made += symbols[random() % symbols.size()];
+    return made;
+}
+
 TEST_F(LikeFunction, AgreesWithSqliteOnATableOfPatternsAndTexts)
 {
     for (const std::string& pattern : Patterns) {
@@ -59,15 +88,9 @@ TEST_F(LikeFunction, AgreesWithSqliteOnRandomPatternsAndTexts)
     // Few symbols, so that matches, near misses and wildcards meet often.
     const std::vector<std::string> symbols = {"a", "A", "b", " ", "%", "_", "é", "É", "\xC3", "'"};
     std::mt19937 random(20240611);
-    auto make = [&](size_t maximumLength) {
-        std::string made;
-        const size_t length = random() % (maximumLength + 1);
-        for (size_t i = 0; i < length; ++i)
-            made += symbols[random() % symbols.size()];
-        return made;
-    };
     for (int i = 0; i < 20000; ++i)
-        ExpectSameAsSqlite(make(8), make(5));
+        ExpectSameAsSqlite(RandomString(random, symbols, 0, 8),
+                           RandomString(random, symbols, 0, 5));
 }
 
 // The search's patterns are "%literal%", matched sixteen places at a time;
@@ -77,15 +100,92 @@ TEST_F(LikeFunction, AgreesWithSqliteOnLiteralsInLongTexts)
     const std::vector<std::string> textSymbols = {"a", "A", "b", "d", " ", "'", "é", "\xC3"};
     const std::vector<std::string> literalSymbols = {"a", "A", "b", "d", " ", "'"};
     std::mt19937 random(20261216);
-    auto make = [&](const std::vector<std::string>& symbols, size_t minimum, size_t maximum) {
-        std::string made;
-        const size_t length = minimum + random() % (maximum - minimum + 1);
-        for (size_t i = 0; i < length; ++i)
-            made += symbols[random() % symbols.size()];
-        return made;
-    };
     for (int i = 0; i < 20000; ++i)
-        ExpectSameAsSqlite(make(textSymbols, 0, 70), '%' + make(literalSymbols, 1, 6) + '%');
+        ExpectSameAsSqlite(RandomString(random, textSymbols, 0, 70),
+                           '%' + RandomString(random, literalSymbols, 1, 6) + '%');
+}
+
+// "!" stands for the escape character of each case.
+// clang-format off
+const std::vector<std::string> EscapedPatterns = {
+    "!%", "!_", "!!", "%!%%", "%!_%", "%!!%", "%l!_rd%", "% l!_rd %", "%50!%%", "%a!%b%", "%!a%",
+    "!a", "a!", "%a!", "%!", "%%!", "!_%", "_!_", "%_!%", "%!é%", "%!_!%%", "%!%!%", "%!\xC3%",
+};
+const std::vector<std::string> Escapes = {"\\", "!", "%", "_", "a", "A", "é", "\xC3", " "};
+const std::vector<std::string> EscapeTexts = {
+    "l_rd", "lord", " l_rd ", " lord ", "50%", "50% off", "a%b", "ab", "%", "_", "!", "\\", "a",
+    "aa", "é", "a!", "!a", "x_y", "xyz", "%%", "__", "!!", "\xC3", "a\xC3", "_%", "%_%",
+};
+// clang-format on
+
+std::string WithEscape(std::string pattern, const std::string& escape)
+{
+    for (size_t at = pattern.find('!'); at != std::string::npos;
+         at = pattern.find('!', at + escape.size()))
+        pattern.replace(at, 1, escape);
+    return pattern;
+}
+
+TEST_F(LikeFunction, AgreesWithSqliteOnEscapedPatterns)
+{
+    for (const std::string& escape : Escapes) {
+        for (const std::string& text : EscapeTexts) {
+            for (const std::string& pattern : EscapedPatterns)
+                ExpectSameAsSqlite(text, WithEscape(pattern, escape), escape);
+            for (const std::string& pattern : Patterns)
+                ExpectSameAsSqlite(text, pattern, escape);
+        }
+        for (const std::string& text : Texts) {
+            for (const std::string& pattern : Patterns)
+                ExpectSameAsSqlite(text, pattern, escape);
+        }
+    }
+}
+
+TEST_F(LikeFunction, AnEscapeThatIsNotOneCharacterAsInSqlite)
+{
+    for (const std::string escape : {"", "ab", "\\\\", "éa", "a\xC3"})
+        ExpectSameAsSqlite("a", "a", escape);
+    EXPECT_EQ(LikeResult(m_ours.get(), "a", "a", ""),
+              "ESCAPE expression must be a single character");
+    const char* nullEscape = "select 'a' like 'a' escape null";
+    EXPECT_EQ(Rows(m_ours.get(), nullEscape), "NULL ");
+    EXPECT_EQ(Rows(m_ours.get(), nullEscape), Rows(m_sqlite.get(), nullEscape));
+}
+
+// SQLite keeps a prepared pattern for as long as the pattern stays the same;
+// the escape may change under it.
+TEST_F(LikeFunction, TheSamePatternWithAnotherEscapeOnEveryRow)
+{
+    const char* statement =
+        "select column1 like '%a!%%' escape column2 from (values ('xa%y', '!'), ('xa!y', '!'), "
+        "('xa!y', 'a'), ('x%y', 'a'), ('xa%y', '!'), ('xay', '%'), ('a!%', '%'), ('xa%y', '%'))";
+    EXPECT_EQ(Rows(m_ours.get(), statement), "1 0 1 0 1 0 1 0 ");
+    EXPECT_EQ(Rows(m_ours.get(), statement), Rows(m_sqlite.get(), statement));
+}
+
+TEST_F(LikeFunction, AgreesWithSqliteOnRandomEscapedPatternsAndTexts)
+{
+    const std::vector<std::string> symbols = {"a", "A", "b", " ", "%",
+                                              "_", "\\", "!", "é", "\xC3"};
+    const std::vector<std::string> escapes = {"\\", "!", "a", "%", "_", "é"};
+    std::mt19937 random(20251216);
+    for (int i = 0; i < 20000; ++i)
+        ExpectSameAsSqlite(RandomString(random, symbols, 0, 8), RandomString(random, symbols, 0, 6),
+                           escapes[random() % escapes.size()]);
+}
+
+// The search's escaped words, "%literal%" with "%", "_" and "\" escaped,
+// take the same sixteen-places path as plain ones.
+TEST_F(LikeFunction, AgreesWithSqliteOnEscapedLiteralsInLongTexts)
+{
+    const std::vector<std::string> textSymbols = {"a", "A", "d", " ", "%", "_", "\\", "é"};
+    const std::vector<std::string> literalSymbols = {"a", "A", "d", " ", "\\%", "\\_", "\\\\"};
+    std::mt19937 random(20251217);
+    for (int i = 0; i < 20000; ++i) {
+        ExpectSameAsSqlite(RandomString(random, textSymbols, 0, 70),
+                           '%' + RandomString(random, literalSymbols, 1, 4) + '%', "\\");
+    }
 }
 
 TEST_F(LikeFunction, TextEndsAtItsFirstNulAsInSqlite)

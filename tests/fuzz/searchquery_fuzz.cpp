@@ -2,6 +2,7 @@
 #include "data/sqlitehandles.h"
 #include "scripture/readingstate.h"
 #include "search/searchcommand.h"
+#include "support/sqlitelike.h"
 
 #include "fuzz/fuzzcheck.h"
 
@@ -88,12 +89,54 @@ quint32 ExpectedWordCount(const QString& text, SearchMode mode)
     return mode == SearchModePhrase ? qMin(words, 1u) : words;
 }
 
-QString ExpectedPattern(QString word, bool partialMatch)
+// The typed word as the statement holds it: a NUL, which would end the
+// statement, as U+FFFD.
+QString WithoutNul(QString word)
 {
-    word.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+    return word.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+}
+
+// The text a word stands for: "@" dropped or a blank, with the blanks of a
+// whole word around it.
+QString MatchedText(const QString& word, bool partialMatch)
+{
+    QString text = WithoutNul(word);
     if (partialMatch)
-        return u'%' + word.remove(u'@') + u'%';
-    return QStringLiteral("% ") + word.replace(u'@', u' ') + QStringLiteral(" %");
+        return text.remove(u'@');
+    return u' ' + text.replace(u'@', u' ') + u' ';
+}
+
+QString ExpectedPattern(const QString& word, bool partialMatch)
+{
+    QString escaped = MatchedText(word, partialMatch);
+    escaped.replace(u'\\', QStringLiteral("\\\\"));
+    escaped.replace(u'%', QStringLiteral("\\%"));
+    escaped.replace(u'_', QStringLiteral("\\_"));
+    return u'%' + escaped + u'%';
+}
+
+// SQLite's own LIKE, which the module's LIKE matches exactly.
+bool SqliteLike(const QString& text, const QString& pattern, const QString& escape)
+{
+    const std::string result = LikeResult(BibleDatabase(), text.toStdString(), pattern.toStdString(),
+                                          escape.toStdString());
+    FuzzCheck(result == "0" || result == "1", "LIKE with the statement's escape runs");
+    return result == "1";
+}
+
+// The pattern matches the word's own text, and "%" and "_" typed in it stand
+// only for themselves: put any other character in their place and the
+// pattern no longer matches.
+void CheckMatchesOnlyAsTyped(const QString& word, bool partialMatch, const QString& pattern,
+                             const QString& escape)
+{
+    const QString text = MatchedText(word, partialMatch);
+    FuzzCheck(SqliteLike(text, pattern, escape), "a pattern matches its own word");
+    if (!text.contains(u'%') && !text.contains(u'_'))
+        return;
+    QString withoutWildcards = text;
+    withoutWildcards.replace(u'%', u'x').replace(u'_', u'x');
+    FuzzCheck(!SqliteLike(withoutWildcards, pattern, escape), "typed wildcards match only themselves");
 }
 
 // From the first verse of the earlier book to the last verse of the later.
@@ -140,11 +183,18 @@ void CheckSearch(const QString& text, const SearchChoices& choices)
     const StatementShape shape = ShapeOf(state.searchQuery);
     FuzzCheck(!shape.unterminated, "every literal is closed");
     FuzzCheck(shape.skeleton == PlaceholderSkeleton(words, choices), "typed text leaves the structure alone");
-    FuzzCheck(shape.skeleton.count(QStringLiteral(" like ")) == qsizetype(words), "one LIKE per word");
-    FuzzCheck(state.searchTerms.count == words && shape.literals.size() == qsizetype(words), "one pattern per word");
+    FuzzCheck(shape.skeleton.count(QStringLiteral(" like '?' escape '?'")) == qsizetype(words),
+              "one LIKE with its ESCAPE per word");
+    FuzzCheck(state.searchTerms.count == words && shape.literals.size() == 2 * qsizetype(words),
+              "one pattern and one escape per word");
     for (quint32 i = 0; i < words; ++i) {
-        FuzzCheck(shape.literals[i] == ExpectedPattern(state.searchTerms.terms[i], choices.partialMatch),
-                  "each pattern is its word with its boundaries");
+        const QString& word = state.searchTerms.terms[i];
+        const QString& pattern = shape.literals[2 * i];
+        const QString& escape = shape.literals[2 * i + 1];
+        FuzzCheck(escape == u"\\", "the escape is a backslash");
+        FuzzCheck(pattern == ExpectedPattern(word, choices.partialMatch),
+                  "each pattern is its word with its boundaries, escaped");
+        CheckMatchesOnlyAsTyped(word, choices.partialMatch, pattern, escape);
     }
     CheckCodeBounds(shape.skeleton, choices);
 }

@@ -1,6 +1,7 @@
 #include "lookup/wordlookup.h"
 
 #include "appearance/stylesheet.h"
+#include "data/moduledatabase.h"
 #include "lookup/lookupdocuments.h"
 #include "reader/biblemodulereader.h"
 #include "scripture/modulecatalogue.h"
@@ -158,6 +159,76 @@ TEST_F(WordLookupTest, PlainWordsArePrefixesOfTheCurrentDictionary)
     }
     EXPECT_FALSE(m_lookup.Query().contains(u"Lord"));
     EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
+}
+
+// The first entry in key order whose headword begins with the word, ASCII
+// letters in either case, every other letter only as it is.
+TEST_F(WordLookupTest, APlainWordFindsTheFirstHeadwordThatBeginsWithIt)
+{
+    const QStringList headwords = {"Aaron", "AARONITES", "Abel", "Abel-beth-maachah", "Abelmeholah",
+                                   "abide", "Zoan", "Éden", "éphod"};
+    QList<std::pair<QString, QString>> entries;
+    for (const QString& headword : headwords)
+        entries.append({headword, "of " + headword});
+    m_modules.WriteDictionary(QStringLiteral("Easton"), entries);
+    StartPage();
+    struct Case {
+        const char* word;
+        const char* headword; // nullptr: not found
+    };
+    const Case cases[] = {
+        {"aaron", "Aaron"},
+        {"AARONI", "AARONITES"},
+        {"Abel", "Abel"},
+        {"abel-", "Abel-beth-maachah"},
+        {"abelm", "Abelmeholah"},
+        {"ABIDE", "abide"},
+        {"zo", "Zoan"},
+        {"Éd", "Éden"},
+        {"ÉDEN", "Éden"},
+        {"éd", nullptr},
+        {"éphod", "éphod"},
+        {"Éphod", nullptr},
+        {"Abelz", nullptr},
+        {"zz", nullptr},
+        {"Ab_l", "Abel"},       // the word is a LIKE pattern, as it always was
+        {"%ite", "AARONITES"},  // a pattern without a fixed beginning
+    };
+    for (const Case& c : cases) {
+        const QString word = QString::fromUtf8(c.word);
+        const QString headword = QString::fromUtf8(c.headword);
+        EXPECT_EQ(LookUp(word), c.headword
+                                    ? DictionaryEntryDocument(Header, headword, "of " + headword)
+                                    : DictionaryNotFoundDocument(Header, word))
+            << c.word;
+    }
+    EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
+}
+
+TEST_F(WordLookupTest, TheFirstHeadwordInKeyOrderWhateverTheOrderOfTheRows)
+{
+    m_modules.WriteDictionary(
+        QStringLiteral("Easton"),
+        {{"Abel-mizraim", "the mourning"}, {"ABEL", "the son"}, {"abel", "x"}});
+    StartPage();
+    EXPECT_EQ(LookUp(QStringLiteral("abel")), DictionaryEntryDocument(Header, "ABEL", "the son"));
+}
+
+// Our LIKE keeps SQLite from using the index for it: the lookup must read a
+// range of the index, in its order, not every row.
+TEST_F(WordLookupTest, APlainWordReadsARangeOfTheHeadwordIndex)
+{
+    m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "favour"}});
+    StartPage();
+    ASSERT_EQ(LookUp(QStringLiteral("gra")), DictionaryEntryDocument(Header, "Grace", "favour"));
+    const ModuleDatabase module =
+        ModuleDatabase::Open(m_modules.Path(QStringLiteral("Easton")), FixtureModules::Password());
+    const SqliteStatement plan = module.Prepare("explain query plan " + m_lookup.Query());
+    QStringList steps;
+    while (sqlite3_step(plan.get()) == SQLITE_ROW)
+        steps.append(SqliteColumnText(plan.get(), 3));
+    EXPECT_EQ(steps, QStringList{
+                         "SEARCH DictionaryTable USING INDEX DictionaryCode (Code>? AND Code<?)"});
 }
 
 TEST_F(WordLookupTest, AOneCharacterWordChangesNothing)

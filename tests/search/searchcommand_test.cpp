@@ -34,7 +34,7 @@ QString WholeBible(const QString& conditions)
 
 QString Like(const QString& literal)
 {
-    return QStringLiteral("SearchText.Words like '") + literal + u'\'';
+    return QStringLiteral("SearchText.Words like '") + literal + QStringLiteral("' escape '\\'");
 }
 
 QStringList NumberedWords(int count)
@@ -133,7 +133,10 @@ std::vector<CommandCase> CommandCases()
             WholeBible(Like("% Lord''s %"))},
         {"QuotesCannotEndTheLiteral", "x' or 1=1 --", Phrase, true, {"x' or 1=1 --"},
             WholeBible(Like("%x'' or 1=1 --%"))},
-        {"LikeWildcardsKeepTheirMeaning", "50%_x", Defaults, true, {"50%_x"}, WholeBible(Like("%50%_x%"))},
+        {"LikeWildcardsAreEscaped", "50%_x", Defaults, true, {"50%_x"}, WholeBible(Like("%50\\%\\_x%"))},
+        {"TheEscapeCharacterIsEscaped", "a\\%b", Defaults, true, {"a\\%b"}, WholeBible(Like("%a\\\\\\%b%"))},
+        {"WildcardsAreEscapedInWholeWordPhrases", "l_rd  100%", Choices(SearchModePhrase, false), true,
+            {"l_rd 100%"}, WholeBible(Like("% l\\_rd 100\\% %"))},
         {"TypedMarkerIsDroppedInPartialMatch", "a@b", Defaults, true, {"a@b"}, WholeBible(Like("%ab%"))},
         {"TypedMarkerBecomesABlankInWholeWords", "a@b", WholeWords, true, {"a@b"},
             WholeBible(Like("% a b %"))},
@@ -204,8 +207,8 @@ TEST(SearchCommandText, SpellsOutTheWholeStatement)
         SharedState().searchQuery,
         QStringLiteral("select BibleTable.* from BibleTable join SearchText on SearchText.Code = "
                        "BibleTable.Code where SearchText.Code >= 40001001 and SearchText.Code <= "
-                       "66022021 and (SearchText.Words like '% Lord''s %' or SearchText.Words like "
-                       "'% day %') order by SearchText.Code"));
+                       "66022021 and (SearchText.Words like '% Lord''s %' escape '\\' or "
+                       "SearchText.Words like '% day %' escape '\\') order by SearchText.Code"));
 }
 
 TEST(SearchCommandBooks, AnIndexOutsideTheListsChangesNothing)

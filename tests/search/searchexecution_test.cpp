@@ -152,4 +152,40 @@ TEST_F(SearchExecution, WholeWordsStandBetweenBlanksPunctuationAndTheEndsOfTheVe
               QList<quint32>{1001006});
 }
 
+// Planted words, as a module could hold them, with the characters that LIKE
+// gives a meaning: typed, they stand only for themselves, in every mode.
+TEST_F(SearchExecution, PercentUnderscoreAndBackslashAreMatchedAsTyped)
+{
+    m_modules.WriteBible(Bible, {{1001002, {"the lord said", " the lord said "}},
+                                 {1001003, {"lard", " lard "}},
+                                 {1001004, {"l_rd of 100%", " l_rd of 100% "}},
+                                 {1001005, {"a path\\to", " a path\\to "}}});
+    const SearchChoices wholeWords = {SearchModeEveryWord, false};
+    const SearchChoices anyWords = {SearchModeAnyWords, true};
+    const SearchChoices phrase = {SearchModePhrase, false};
+    struct Case {
+        const char* text;
+        SearchChoices choices;
+        QList<quint32> hits;
+    };
+    const Case cases[] = {
+        {"%%%", {}, {}},
+        {"___", {}, {}},
+        {"%%% ___", anyWords, {}},
+        {"l_rd", {}, {1001004}},
+        {"l_rd", wholeWords, {1001004}},
+        {"lo%d", {}, {}},
+        {"100%", {}, {1001004}},
+        {"100%", wholeWords, {1001004}},
+        {"l_rd of 100%", phrase, {1001004}},
+        {"%%% lard", anyWords, {1001003}},
+        {"path\\to", {}, {1001005}},
+        {"path\\%o", {}, {}},
+        {"lord", {}, {1001002}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Search(QString::fromUtf8(c.text), c.choices), c.hits) << c.text;
+    EXPECT_TRUE(m_sink.shown.isEmpty());
+}
+
 } // namespace
