@@ -1,6 +1,7 @@
 #include "reader/biblemodulereader.h"
 
 #include "data/modulepassword.h"
+#include "reader/versegroup.h"
 #include "scripture/canon.h"
 
 namespace {
@@ -68,7 +69,8 @@ void BibleModuleReader::BuildChapterDocument(const QString& header, qint32 book,
     }
     for (qint32 verse = 1; verse <= verseCount; ++verse) {
         codes.append(EncodeVerseCode({book, chapter, verse}));
-        document += m_row.m_szText;
+        // A damaged verse must not spoil the verses after it.
+        AppendVerseGroup(document, m_row.m_szText);
         document += VerseSeparator;
         m_pRecordset->MoveNext();
     }

@@ -25,7 +25,8 @@ public:
     // so that every later chapter fails again.
     void OpenModule(const QString& modulePath);
 
-    // `document` = `header`, each verse's Text followed by "\par ", then "}";
+    // `document` = `header`, each verse's Text as a group of its own (see
+    // AppendVerseGroup) followed by "\par ", then "}";
     // `codes` = the chapter's verse codes in verse order. A chapter the canon
     // lacks gives the header and "}" and no codes. Throws ComError (E_POINTER
     // without a recordset; the data layer's error for a module with too few

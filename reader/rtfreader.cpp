@@ -1,6 +1,7 @@
 #include "reader/rtfreader.h"
 
 #include "reader/rtfcontrolwords.h"
+#include "reader/rtfsyntax.h"
 #include "reader/windows1252.h"
 
 #include <QHash>
@@ -15,10 +16,6 @@ namespace {
 // then last until an enclosing group closes. Real documents nest a handful of
 // levels; the cap bounds the memory hostile input can claim per character.
 constexpr qsizetype MaxGroupDepth = 1000;
-
-// Numeric parameters saturate here, far beyond every meaningful value and far
-// below where arithmetic on them could overflow.
-constexpr qint64 ParameterLimit = 1'000'000'000;
 
 constexpr qint32 DefaultHalfPoints = 24;
 constexpr qint32 MaxHalfPoints = 3276; // 1638 points, RichEdit's largest size
@@ -40,16 +37,6 @@ struct ColourEntry {
     quint8 blue = 0;
     bool hasComponent = false; // an entry with none is the automatic colour
 };
-
-bool IsAsciiLetter(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 int HexDigitValue(char16_t c)
 {
@@ -212,24 +199,11 @@ private:
         while (IsAsciiLetter(At(m_position)))
             ++m_position;
         const QStringView name = m_rtf.sliced(start, m_position - start);
-        const std::optional<qint32> parameter = ReadParameter();
+        const std::optional<qint32> parameter = ReadRtfParameter(m_rtf, m_position);
         if (At(m_position) == u' ')
             ++m_position; // the delimiter belongs to the word
         if (!TakeFallback())
             Apply(LookUpRtfWord(name), parameter);
-    }
-
-    std::optional<qint32> ReadParameter()
-    {
-        const bool negative = At(m_position) == u'-' && IsDigit(At(m_position + 1));
-        if (negative)
-            ++m_position;
-        if (!IsDigit(At(m_position)))
-            return std::nullopt;
-        qint64 value = 0;
-        for (; IsDigit(At(m_position)); ++m_position)
-            value = std::min(value * 10 + (At(m_position) - u'0'), ParameterLimit);
-        return qint32(negative ? -value : value);
     }
 
     void ReadControlSymbol(char16_t symbol)
@@ -294,13 +268,13 @@ private:
                 std::clamp<qsizetype>(parameter.value_or(0), 0, m_rtf.size() - m_position);
             return;
         case RtfWord::FontTable:
-            if (SetDestination(Destination::FontTable)) {
+            if (StartTable(Destination::FontTable, m_fontTableStarted)) {
                 m_fontNumber = 0;
                 m_fontName.clear();
             }
             return;
         case RtfWord::ColourTable:
-            if (SetDestination(Destination::ColourTable)) {
+            if (StartTable(Destination::ColourTable, m_colourTableStarted)) {
                 m_colours.clear();
                 m_colour = {};
             }
@@ -337,6 +311,19 @@ private:
             return false;
         Group().destination = destination;
         return true;
+    }
+
+    // A document has one table of each kind, in its header. A later one, such
+    // as a damaged verse may carry, is skipped: it must not change the colours
+    // or fonts of everything after it.
+    bool StartTable(Destination table, bool& started)
+    {
+        if (started) {
+            SetDestination(Destination::Ignored);
+            return false;
+        }
+        started = SetDestination(table);
+        return started;
     }
 
     void ApplyToText(RtfWord word, std::optional<qint32> parameter)
@@ -533,6 +520,8 @@ private:
 
     QList<std::optional<ColourValue>> m_colours;
     ColourEntry m_colour;
+    bool m_colourTableStarted = false;
+    bool m_fontTableStarted = false;
     QHash<qint32, QString> m_fonts;
     qint32 m_fontNumber = 0;
     QString m_fontName;

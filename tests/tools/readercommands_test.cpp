@@ -1,3 +1,4 @@
+#include "scripture/canon.h"
 #include "support/fixturemodules.h"
 #include "support/toolrun.h"
 
@@ -57,6 +58,34 @@ TEST_F(ReaderCommandsTest, ChapterPrintsOneLinePerVerseBeginningWithItsLabel)
                                       .arg(verse);
             EXPECT_TRUE(lines.at(verse - 1).startsWith(label)) << lines.at(verse - 1).toStdString();
         }
+    }
+}
+
+TEST_F(ReaderCommandsTest, ADamagedVerseKeepsToItsOwnLine)
+{
+    // Each of these once ran its verse into the next or hid the rest of the
+    // chapter.
+    const FixtureVerses damaged = {
+        {1002002, {"a lone backslash \\", "a lone backslash"}},
+        {1002004, {"an ignored destination \\*", "an ignored destination"}},
+        {1002006, {"a dash without its fallback \\u8212", "a dash without its fallback"}},
+        {1002008, {"binary data \\bin900 x", "binary data"}},
+        {1002010, {"{\\b{\\*{\\i three groups open", "three groups open"}},
+        {1002012, {"a brace too many}", "a brace too many"}},
+    };
+    m_modules.WriteBible(QStringLiteral("WEB"), damaged);
+    const ToolRun sound = Run({"chapter", "KJV", "Gen 2"});
+    const ToolRun run = Run({"chapter", "WEB", "Gen 2"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList soundLines = sound.output.split(u'\n');
+    const QStringList lines = run.output.split(u'\n');
+    ASSERT_EQ(lines.size(), soundLines.size()) << run.output.toStdString();
+    for (qint32 verse = 1; verse <= 25; ++verse) {
+        const QString& line = lines.at(verse - 1);
+        if (damaged.contains(EncodeVerseCode({1, 2, verse})))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("Gen 2:%1").arg(verse))) << line.toStdString();
+        else
+            EXPECT_EQ(line, soundLines.at(verse - 1));
     }
 }
 
