@@ -1,127 +1,15 @@
 #include "app/inifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QByteArrayList>
 
-#include <optional>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace {
-
-struct KeyLine {
-    QStringView key;
-    QStringView value;
-};
-
-std::optional<QStringView> SectionName(QStringView line)
-{
-    const QStringView trimmed = line.trimmed();
-    if (!trimmed.startsWith(u'['))
-        return std::nullopt;
-    const qsizetype close = trimmed.indexOf(u']');
-    if (close < 0)
-        return std::nullopt;
-    return trimmed.mid(1, close - 1).trimmed();
-}
-
-std::optional<KeyLine> ParseKeyLine(QStringView line)
-{
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals < 0 || line.trimmed().startsWith(u';'))
-        return std::nullopt;
-    return KeyLine{line.left(equals).trimmed(), line.mid(equals + 1)};
-}
-
-bool SameName(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// The file's lines as stored, so that a line no write touches keeps its
-// bytes, even bytes that are not UTF-8 from an editor in another encoding.
-// No lines for a missing file; nothing at all for one that exists but cannot
-// be read, which a write must not replace: it still holds the user's settings.
-std::optional<QByteArrayList> ReadLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (file.exists())
-            return std::nullopt;
-        return QByteArrayList();
-    }
-    QByteArray bytes = file.readAll();
-    // Editors on other systems start a UTF-8 file with a byte order mark;
-    // it would otherwise hide the first section's name.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QByteArrayList lines = bytes.split('\n');
-    // Every carriage return at a line's end, so "\r\r\n" too (a file that
-    // went through a CRLF conversion twice): one left in a value would be
-    // lost by the next write of any other key. Writes turn a carriage return
-    // in a value into a blank, so none ever belongs to a value.
-    for (QByteArray& line : lines) {
-        while (line.endsWith('\r'))
-            line.chop(1);
-    }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// Where a key stands in the file: the line of the key itself, or, when the
-// key is absent, the line to insert it at (-1 when the section is absent too).
-struct Location {
-    qsizetype keyLine = -1;
-    qsizetype insertLine = -1;
-};
-
-Location Locate(const QByteArrayList& lines, const QString& section, const QString& key)
-{
-    Location location;
-    bool inSection = false;
-    bool sectionSeen = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = QString::fromUtf8(lines[i]);
-        if (const auto name = SectionName(line)) {
-            if (inSection)
-                break; // only the first section of that name counts
-            inSection = SameName(*name, section);
-            sectionSeen = sectionSeen || inSection;
-            if (inSection)
-                location.insertLine = i + 1;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        const auto keyLine = ParseKeyLine(line);
-        if (keyLine && SameName(keyLine->key, key)) {
-            location.keyLine = i;
-            return location;
-        }
-        if (!line.trimmed().isEmpty())
-            location.insertLine = i + 1;
-    }
-    if (!sectionSeen)
-        location.insertLine = -1;
-    return location;
-}
-
-bool WriteLines(const QString& path, const QByteArrayList& lines)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = lines.join('\n') + '\n';
-    // A short text stays in the device's buffer until commit, and commit
-    // would rename the file into place even when writing that buffer out
-    // failed, say on a full disk: flush first, and look.
-    if (file.write(text) != text.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 std::optional<qint32> ParseLeadingInteger(QStringView text)
 {
@@ -141,60 +29,190 @@ std::optional<qint32> ParseLeadingInteger(QStringView text)
     return qint32(negative ? -value : value); // wraps like the platform's own reader
 }
 
-// The whole value of the key, or nothing when the key is absent.
-std::optional<QString> ReadValue(const QString& path, const QString& section, const QString& key)
+qint64 Nanoseconds(const timespec& time)
 {
-    const QByteArrayList lines = ReadLines(path).value_or(QByteArrayList());
-    const Location location = Locate(lines, section, key);
-    if (location.keyLine < 0)
-        return std::nullopt;
-    const QString line = QString::fromUtf8(lines[location.keyLine]);
-    return ParseKeyLine(line)->value.toString();
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// Empty when the text was written whole, else why not.
+QString WriteWhole(const QString& path, const QByteArray& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // A short text stays in the device's buffer until commit, and commit
+    // would rename the file into place even when writing that buffer out
+    // failed, say on a full disk: flush first, and look.
+    if (file.write(text) != text.size() || !file.flush()) {
+        // The device's own text is "Unknown error" here, the system's says why.
+        const QString why = qt_error_string(errno);
+        file.cancelWriting();
+        return why;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
+QString WhyNotLocked(const QLockFile& lock, const QString& lockPath)
+{
+    switch (lock.error()) {
+    case QLockFile::PermissionError:
+        return QStringLiteral("its lock file '%1' cannot be made here: permission denied").arg(lockPath);
+    case QLockFile::UnknownError:
+        return QStringLiteral("its lock file '%1' cannot be made").arg(lockPath);
+    default:
+        return QStringLiteral("another Versora process kept its lock file '%1' for %2 seconds")
+            .arg(lockPath)
+            .arg(IniFile::LockWaitMilliseconds / 1000);
+    }
 }
 
 } // namespace
 
+IniFile::IniFile(QString path, ProblemHandler onProblem)
+    : m_path(std::move(path)), m_onProblem(std::move(onProblem))
+{
+}
+
 QString IniFile::ReadString(const QString& section, const QString& key,
                             const QString& defaultValue) const
 {
-    const std::optional<QString> value = ReadValue(m_path, section, key);
+    Refresh();
+    const std::optional<QString> value = m_document.Value(section, key);
     return value ? value->left(MaxValueLength) : defaultValue;
 }
 
 qint32 IniFile::ReadInt(const QString& section, const QString& key, qint32 defaultValue) const
 {
-    const std::optional<QString> value = ReadValue(m_path, section, key);
+    Refresh();
+    const std::optional<QString> value = m_document.Value(section, key);
     return value ? ParseLeadingInteger(*value).value_or(0) : defaultValue;
 }
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    // The reader, versora-tool and a second reader may write at the same
-    // time; without the lock one's rewrite of the file could drop the
-    // other's key. A lock left by a process that died is taken over.
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMilliseconds))
-        return false;
-    QString flatValue = value;
-    flatValue.replace(u'\r', u' ').replace(u'\n', u' ');
-    std::optional<QByteArrayList> read = ReadLines(m_path);
-    if (!read)
-        return false;
-    QByteArrayList& lines = *read;
-    const Location location = Locate(lines, section, key);
-    if (location.keyLine >= 0) {
-        const QString line = QString::fromUtf8(lines[location.keyLine]);
-        const QStringView storedKey = ParseKeyLine(line)->key;
-        lines[location.keyLine] = (storedKey.toString() + u'=' + flatValue).toUtf8();
-    } else if (location.insertLine >= 0) {
-        lines.insert(location.insertLine, (key + u'=' + flatValue).toUtf8());
-    } else {
-        lines << (u'[' + section + u']').toUtf8() << (key + u'=' + flatValue).toUtf8();
-    }
-    return WriteLines(m_path, lines);
+    Refresh();
+    m_document.SetValue(section, key, value);
+    m_unsaved.append({section, key, value});
+    return m_holds > 0 || Save();
 }
 
 bool IniFile::WriteInt(const QString& section, const QString& key, qint32 value)
 {
     return WriteString(section, key, QString::number(value));
+}
+
+void IniFile::HoldWrites()
+{
+    ++m_holds;
+}
+
+bool IniFile::SaveHeldWrites()
+{
+    if (m_holds > 0)
+        --m_holds;
+    return m_holds > 0 || m_unsaved.isEmpty() || Save();
+}
+
+const QString& IniFile::ReadError() const
+{
+    Refresh();
+    return m_readError;
+}
+
+IniFile::Stamp IniFile::StampOnDisk() const
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(m_path).constData(), &status) != 0)
+        return {};
+    return {true,
+            qint64(status.st_dev),
+            qint64(status.st_ino),
+            qint64(status.st_size),
+            Nanoseconds(status.st_mtim),
+            Nanoseconds(status.st_ctim)};
+}
+
+void IniFile::Refresh() const
+{
+    if (m_path.isEmpty())
+        return;
+    const Stamp onDisk = StampOnDisk();
+    if (m_loaded == onDisk)
+        return;
+    m_loaded = onDisk;
+    Load();
+}
+
+void IniFile::Load() const
+{
+    QFile file(m_path);
+    QString why;
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    else if (QFileInfo(m_path).isDir())
+        why = QStringLiteral("it is a folder");
+    else if (file.exists())
+        why = file.errorString();
+    // An unreadable file still holds the user's settings: its defaults are
+    // used, and it is never replaced.
+    m_document = IniDocument(std::move(bytes));
+    for (const Change& change : m_unsaved)
+        m_document.SetValue(change.section, change.key, change.value);
+    const bool newlyUnreadable = !why.isEmpty() && m_readError.isEmpty();
+    m_readError = why;
+    if (newlyUnreadable)
+        Tell(QStringLiteral("The settings cannot be read from '%1': %2. Versora goes on with "
+                            "its default settings and leaves that file as it is.")
+                 .arg(m_path, why));
+}
+
+bool IniFile::Save()
+{
+    if (m_path.isEmpty())
+        return false;
+    // The reader, versora-tool and a second reader may save at the same
+    // time; without the lock one's rewrite of the file could drop the
+    // other's key. A lock left by a process that died is taken over.
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(LockWaitMilliseconds))
+        return SaveFailed(WhyNotLocked(lock, lockPath));
+    // What another process saved since the last reading stays; this one's
+    // changes go over it.
+    Refresh();
+    if (!m_readError.isEmpty()) {
+        DropUnsaved();
+        return false; // the user has been told that it cannot be read
+    }
+    const QString why = WriteWhole(m_path, m_document.Bytes());
+    if (!why.isEmpty())
+        return SaveFailed(why);
+    m_loaded = StampOnDisk();
+    m_unsaved.clear();
+    m_saveFailed = false;
+    return true;
+}
+
+void IniFile::DropUnsaved()
+{
+    m_unsaved.clear();
+    m_loaded.reset(); // read what the file holds again
+}
+
+bool IniFile::SaveFailed(const QString& why)
+{
+    DropUnsaved();
+    if (!m_saveFailed)
+        Tell(QStringLiteral("The settings cannot be saved to '%1': %2. The file keeps the "
+                            "settings it had before.")
+                 .arg(m_path, why));
+    m_saveFailed = true;
+    return false;
+}
+
+void IniFile::Tell(const QString& message) const
+{
+    if (m_onProblem)
+        m_onProblem(message);
 }

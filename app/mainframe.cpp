@@ -162,7 +162,10 @@ void CMainFrame::OnFonts()
         sheet.fontface = dialog.m_strFaceName;
         sheet.size = dialog.m_nPointSize * 2;
         BuildDocumentHeader();
-        SaveStyleSheet();
+        {
+            const ProfileWriteBatch oneSave;
+            SaveStyleSheet();
+        }
         SendReaderCommand(CommandShowChapter);
     });
 }
@@ -218,6 +221,7 @@ void CMainFrame::OnDestroy()
     if (m_bStateSaved)
         return;
     m_bStateSaved = true;
+    const ProfileWriteBatch oneSave;
     WriteProfileString(QStringLiteral("Misc"), QStringLiteral("WindowPos"), WindowPlacementText());
     SaveStyleSheet();
     const QStringList& recent = SharedState().recentSearches;

@@ -1,50 +1,68 @@
 #include "app/profile.h"
 
 #include "app/inifile.h"
+#include "data/errorreport.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
 
-QString& ProfilePath()
+// The settings are read from the file once and kept; the store reads the
+// file again only when another process has changed it.
+IniFile& Store()
 {
-    static QString path;
-    return path;
+    static IniFile store({});
+    return store;
 }
 
 } // namespace
 
 void SetProfileFileName(const QString& path)
 {
-    ProfilePath() = path;
+    Store() = IniFile(path, ReportMessage);
 }
 
 QString ProfileFileName()
 {
-    return ProfilePath();
+    return Store().Path();
 }
 
 qint32 GetProfileInt(const QString& section, const QString& key, qint32 defaultValue)
 {
-    return IniFile(ProfilePath()).ReadInt(section, key, defaultValue);
+    return Store().ReadInt(section, key, defaultValue);
 }
 
 QString GetProfileString(const QString& section, const QString& key, const QString& defaultValue)
 {
-    return IniFile(ProfilePath()).ReadString(section, key, defaultValue);
+    return Store().ReadString(section, key, defaultValue);
 }
 
 void WriteProfileInt(const QString& section, const QString& key, qint32 value)
 {
-    if (!ProfilePath().isEmpty())
-        IniFile(ProfilePath()).WriteInt(section, key, value);
+    if (!ProfileFileName().isEmpty())
+        Store().WriteInt(section, key, value);
 }
 
 void WriteProfileString(const QString& section, const QString& key, const QString& value)
 {
-    if (!ProfilePath().isEmpty())
-        IniFile(ProfilePath()).WriteString(section, key, value);
+    if (!ProfileFileName().isEmpty())
+        Store().WriteString(section, key, value);
+}
+
+QString ProfileReadError()
+{
+    return Store().ReadError();
+}
+
+ProfileWriteBatch::ProfileWriteBatch()
+{
+    Store().HoldWrites();
+}
+
+ProfileWriteBatch::~ProfileWriteBatch()
+{
+    Store().SaveHeldWrites();
 }
 
 QString SetUpSettingsFile()
@@ -55,7 +73,7 @@ QString SetUpSettingsFile()
         return {};
     }
     const QString folder = base + QStringLiteral("/Versora");
-    QDir().mkpath(folder); // an existing folder is no error; a failure shows in the writes
+    QDir().mkpath(folder); // an existing folder is no error; a failure shows in the saves
     const QString path = folder + QStringLiteral("/Versora.ini");
     SetProfileFileName(path);
     return path;

@@ -8,6 +8,9 @@
 ReaderSession::ReaderSession()
 {
     SetUpSettingsFile();
+    // What the start writes (the pages' modules remember that they took the
+    // password) is one save when the window stands, not one per module.
+    const ProfileWriteBatch oneSave;
     LoadStyleSheet();
     BuildDocumentHeader();
     m_document = std::make_unique<CVersoraDoc>();

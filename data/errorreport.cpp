@@ -45,6 +45,11 @@ void ReportComError(HResult result, const QString& description)
     CurrentSink().Show(ApplicationTitle.toString(), FormatComError(result, description));
 }
 
+void ReportMessage(const QString& text)
+{
+    CurrentSink().Show(ApplicationTitle.toString(), text);
+}
+
 void ReportComError(const ComError& error)
 {
     ReportComError(error.Result(), error.Description());

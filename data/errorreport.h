@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The one error box for database failures. The core only formats the text and
+// The one error box for database failures, and for the settings file that
+// cannot be read or saved. The core only formats the text and
 // hands it to the installed sink: the reader installs a message box, the tool
 // and the tests keep the default (standard error) or install their own.
 
@@ -24,4 +25,7 @@ void SetErrorSink(ErrorSink* sink);
 [[nodiscard]] QString FormatComError(HResult result, const QString& description);
 
 void ReportComError(HResult result, const QString& description);
+// A message of the program's own that is no database error, in the same box
+// as it stands.
+void ReportMessage(const QString& text);
 void ReportComError(const ComError& error);

@@ -54,11 +54,7 @@ QString RejectedPasswordMessage(const QString& password)
     const QString rejected = QStringLiteral("Not a valid password.");
     if (!password.isEmpty())
         return rejected;
-    return rejected + QStringLiteral(" No module password is set: give it as %1 in section "
-                                     "[%2] of the settings file, or in the environment "
-                                     "variable %3.")
-                          .arg(ModulePasswordKey, ModulePasswordSection,
-                               QLatin1String(ModulePasswordVariable));
+    return rejected + u' ' + WhyNoModulePassword();
 }
 
 } // namespace

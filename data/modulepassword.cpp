@@ -43,6 +43,17 @@ QString ModulePassword()
     return GetProfileString(ModulePasswordSection.toString(), ModulePasswordKey.toString(), {});
 }
 
+QString WhyNoModulePassword()
+{
+    if (!ProfileReadError().isEmpty())
+        return QStringLiteral("The module password cannot be known, since the settings file "
+                              "'%1' that may hold it cannot be read.")
+            .arg(ProfileFileName());
+    return QStringLiteral("No module password is set: give it as %1 in section [%2] of the "
+                          "settings file, or in the environment variable %3.")
+        .arg(ModulePasswordKey, ModulePasswordSection, QLatin1String(ModulePasswordVariable));
+}
+
 QString GenerateModulePassword()
 {
     static constexpr QStringView Alphabet =

@@ -18,6 +18,11 @@ inline constexpr qsizetype GeneratedPasswordLength = 10;
 // section "Modules" of the settings file, else empty.
 [[nodiscard]] QString ModulePassword();
 
+// Why ModulePassword() is empty and where a password is given, for a module
+// refused for want of one: no password is set, or the settings file that
+// may hold it cannot be read.
+[[nodiscard]] QString WhyNoModulePassword();
+
 // GeneratedPasswordLength letters and digits from the system's secure
 // random source.
 [[nodiscard]] QString GenerateModulePassword();

@@ -1,6 +1,8 @@
 #include "app/inifile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,7 +56,7 @@ TEST_F(IniFileTest, ValuesRoundTripVerbatim)
     IniFile ini(PathIn());
     const QString values[] = {
         QStringLiteral("\\red000\\green100\\blue000"),
-        QStringLiteral("  a  "),
+        QStringLiteral("a  b"),
         QStringLiteral("Lord's \"house\" = ; [x]"),
         QStringLiteral("ἐν ἀρχῇ ἦν ὁ λόγος"),
         QString(),
@@ -64,6 +66,42 @@ TEST_F(IniFileTest, ValuesRoundTripVerbatim)
     for (int i = 0; i < int(std::size(values)); ++i)
         EXPECT_EQ(ini.ReadString("Font", QString::number(i), "absent"), values[i]);
     EXPECT_TRUE(ReadRaw().contains("0=\\red000\\green100\\blue000\n"));
+}
+
+// Lines as a person edits them by hand (colours are changed only so), read
+// as the platform's profile functions read them.
+TEST_F(IniFileTest, BlanksAroundNamesAndValuesAndQuotesAroundAValueAreNoPartOfThem)
+{
+    struct Case {
+        QByteArray line;
+        QString value;
+    };
+    const Case cases[] = {
+        {"HighLight = \\red255\\green255\\blue0", QStringLiteral("\\red255\\green255\\blue0")},
+        {"\tHighLight\t=\t\\red1\\green2\\blue3 \t", QStringLiteral("\\red1\\green2\\blue3")},
+        {"HighLight=\"Times New Roman\"", QStringLiteral("Times New Roman")},
+        {"HighLight = ' Courier New ' ", QStringLiteral(" Courier New ")},
+        {"HighLight=\"\"", QString()},
+        {"HighLight=   ", QString()},
+        {"HighLight=\"", QStringLiteral("\"")},                   // one quote is no pair
+        {"HighLight=\"Verdana'", QStringLiteral("\"Verdana'")},    // nor are two kinds
+        {"HighLight=Lord's \"house\"", QStringLiteral("Lord's \"house\"")}, // nor one inside
+    };
+    for (const Case& test : cases) {
+        WriteRaw("[ Font ]\n" + test.line + "\n  size = \"28\" \n");
+        const IniFile ini(PathIn());
+        EXPECT_EQ(ini.ReadString("Font", "HighLight", "absent"), test.value) << test.line.constData();
+        EXPECT_EQ(ini.ReadInt("Font", "size", 0), 28) << test.line.constData();
+    }
+}
+
+TEST_F(IniFileTest, AWriteReplacesOnlyItsOwnLineOfAHandEditedFile)
+{
+    WriteRaw("[ Font ]\n  fontface = Verdana  \nHighLight = \"\\red255\\green255\\blue0\" \n");
+    IniFile ini(PathIn());
+    ASSERT_TRUE(ini.WriteString("font", "FONTFACE", "Arial"));
+    EXPECT_EQ(ReadRaw(),
+              QByteArray("[ Font ]\nfontface=Arial\nHighLight = \"\\red255\\green255\\blue0\" \n"));
 }
 
 TEST_F(IniFileTest, SectionsAndKeysMatchWithoutRegardToCase)
@@ -261,6 +299,93 @@ TEST_F(IniFileTest, WritingKeepsTheFilePermissions)
                                       | QFile::WriteOther;
     EXPECT_FALSE(QFile::permissions(PathIn()) & others);
     EXPECT_TRUE(QFile::permissions(PathIn()) & QFile::WriteOwner);
+}
+
+// The save at close writes many keys: one write of the file, which ends as
+// the same writes one by one would have left it.
+TEST_F(IniFileTest, HeldWritesGoToTheFileInOneSaveInTheirOrder)
+{
+    WriteRaw("[Misc]\nkey=1001001\n");
+    IniFile ini(PathIn());
+    ini.HoldWrites();
+    ASSERT_TRUE(ini.WriteString("Misc", "WindowPos", "0 1 -1 -1 -1 -1 10 10 800 600"));
+    ASSERT_TRUE(ini.WriteString("Font", "fontface", "Arial"));
+    ASSERT_TRUE(ini.WriteInt("Font", "size", 24));
+    ASSERT_TRUE(ini.WriteString("Search", "0", "grace"));
+    ASSERT_TRUE(ini.WriteInt("Misc", "key", 43003016));
+    EXPECT_EQ(ReadRaw(), QByteArray("[Misc]\nkey=1001001\n"));
+    EXPECT_EQ(ini.ReadString("Font", "fontface", ""), QStringLiteral("Arial"));
+    ASSERT_TRUE(ini.SaveHeldWrites());
+    EXPECT_EQ(ReadRaw(), QByteArray("[Misc]\nkey=43003016\nWindowPos=0 1 -1 -1 -1 -1 10 10 800 600\n"
+                                    "[Font]\nfontface=Arial\nsize=24\n[Search]\n0=grace\n"));
+}
+
+// The file is read once and kept, yet what another writer (versora-tool, a
+// second reader) saves in the meantime is read, and a later save keeps it.
+TEST_F(IniFileTest, AKeptReadingNeverOverwritesWhatAnotherWriterSavedSince)
+{
+    IniFile mine(PathIn());
+    IniFile theirs(PathIn());
+    ASSERT_TRUE(mine.WriteString("Search", "0", "grace"));
+    EXPECT_EQ(mine.ReadString("Modules", "Password", ""), QString());
+    mine.HoldWrites();
+    ASSERT_TRUE(mine.WriteInt("Misc", "key", 19023001));
+    ASSERT_TRUE(theirs.WriteString("Modules", "Password", "secret"));
+    ASSERT_TRUE(theirs.WriteString("Search", "0", "mercy"));
+    ASSERT_TRUE(theirs.WriteInt("Misc", "key", 1001001));
+    EXPECT_EQ(mine.ReadString("Modules", "Password", ""), QStringLiteral("secret"));
+    ASSERT_TRUE(mine.SaveHeldWrites());
+    const IniFile fresh(PathIn());
+    EXPECT_EQ(fresh.ReadString("Modules", "Password", ""), QStringLiteral("secret"));
+    EXPECT_EQ(fresh.ReadString("Search", "0", ""), QStringLiteral("mercy"));
+    EXPECT_EQ(fresh.ReadInt("Misc", "key", 0), 19023001);
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsToldOnceWithItsPathAndWhy)
+{
+    ASSERT_TRUE(QDir().mkpath(PathIn()));
+    QStringList told;
+    IniFile ini(PathIn(), [&told](const QString& message) { told << message; });
+    EXPECT_EQ(ini.ReadString("Font", "fontface", "Verdana"), QStringLiteral("Verdana"));
+    EXPECT_EQ(ini.ReadInt("Misc", "key", 1001001), 1001001);
+    EXPECT_FALSE(ini.WriteInt("Misc", "key", 2001001));
+    EXPECT_EQ(ini.ReadInt("Misc", "key", 1001001), 1001001);
+    EXPECT_EQ(ini.ReadError(), QStringLiteral("it is a folder"));
+    EXPECT_EQ(told, QStringList{QStringLiteral("The settings cannot be read from '%1': it is a "
+                                               "folder. Versora goes on with its default settings "
+                                               "and leaves that file as it is.")
+                                    .arg(PathIn())});
+    EXPECT_TRUE(QFileInfo(PathIn()).isDir());
+}
+
+// On a full disk (a child process may write no file larger than 512 bytes):
+// told at the first failed save, with the path and why, and not again for
+// the next; the saved file stays as it was, and reads give what it holds.
+TEST_F(IniFileTest, ASaveThatFailsIsToldOnceWithThePathAndWhy)
+{
+    IniFile ini(PathIn());
+    ASSERT_TRUE(ini.WriteString("Misc", "key", "1001001"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{512, 512};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QStringList told;
+        IniFile full(PathIn(), [&told](const QString& message) { told << message; });
+        const bool firstSaved = full.WriteString("Search", "0", QString(1000, u'x'));
+        const bool secondSaved = full.WriteString("Search", "1", QString(1000, u'y'));
+        const bool readsTheFile = full.ReadString("Search", "0", "absent") == u"absent";
+        const QString expected =
+            QStringLiteral("The settings cannot be saved to '%1': File too large. The file keeps "
+                           "the settings it had before.")
+                .arg(PathIn());
+        _exit(!firstSaved && !secondSaved && readsTheFile && told == QStringList{expected} ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadRaw(), QByteArray("[Misc]\nkey=1001001\n"));
 }
 
 } // namespace

@@ -78,7 +78,8 @@ void ReplaceFile(const QString& path, const std::vector<uint8_t>& bytes)
 
 // Arbitrary bytes as the settings file; then one of the program's keys,
 // typed in any case, is written with an arbitrary value. The value must read
-// back as written (line breaks flattened to blanks, cut at the read limit),
+// back as written (line breaks flattened to blanks, then as the platform's
+// profile functions read any value, cut at the read limit),
 // and every other key must read as before.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -102,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         expected = QString::number(number);
     } else {
         FuzzCheck(ini.WriteString(section, key, value), "a string is written");
-        expected = QString(value).replace(u'\r', u' ').replace(u'\n', u' ').left(IniFile::MaxValueLength);
+        const QString flat = QString(value).replace(u'\r', u' ').replace(u'\n', u' ');
+        expected = IniDocument::AsRead(flat).left(IniFile::MaxValueLength);
     }
 
     const Readings after = ReadAll(ini);

@@ -1,6 +1,7 @@
 #include "readerwindow.h"
 
 #include "app/versoradoc.h"
+#include "data/modulepassword.h"
 #include "support/fixturemodules.h"
 
 #include <QDir>
@@ -61,8 +62,14 @@ struct StartCase {
     // What must be byte for byte as before after the window has closed
     // (relative to the config folder); empty when the program may rewrite it.
     QString untouched;
+    // How the one message of the run begins, before the settings file's
+    // path; nullptr when the run shows none.
+    const char* told;
     bool needsNonRoot = false;
 };
+
+const char* const CannotRead = "The settings cannot be read from '";
+const char* const CannotSave = "The settings cannot be saved to '";
 
 const QByteArray SavedBefore = "[Misc]\nWindowPos=0 1 -1 -1 -1 -1 10 10 800 600\nkey=19023001\n"
                                "[Search]\n0=grace\n[Font]\nfontface=Arial\n";
@@ -70,46 +77,51 @@ const QByteArray SavedBefore = "[Misc]\nWindowPos=0 1 -1 -1 -1 -1 10 10 800 600\
 const StartCase StartCases[] = {
     {"a file stands where the folder belongs",
      [](const QTemporaryDir& config) { WriteBytes(config.filePath(SettingsFolder), SavedBefore); },
-     GenesisOne, DefaultSearch(0), DefaultPlace, SettingsFolder},
+     GenesisOne, DefaultSearch(0), DefaultPlace, SettingsFolder, CannotSave},
     {"a file the user may not read",
      [](const QTemporaryDir& config) {
          WriteBytes(config.filePath(SettingsPath), SavedBefore);
          QVERIFY(QFile::setPermissions(config.filePath(SettingsPath), QFileDevice::Permissions()));
      },
-     GenesisOne, DefaultSearch(0), DefaultPlace, SettingsPath, true},
+     GenesisOne, DefaultSearch(0), DefaultPlace, SettingsPath, CannotRead, true},
     {"a folder in place of the file",
      [](const QTemporaryDir& config) { QDir().mkpath(config.filePath(SettingsPath)); },
      GenesisOne,
      DefaultSearch(0),
      DefaultPlace,
-     {}},
+     {},
+     CannotRead},
     {"a value of 100 KB",
      SettingsFileOf("[Search]\n0=" + QByteArray(100 * 1024, 'x') +
                     "\n1=grace\n[Misc]\nkey=19023001\n"),
      PsalmTwentyThree,
      QString(4095, u'x'),
      DefaultPlace,
-     {}},
+     {},
+     nullptr},
     {"bytes that are not UTF-8",
      SettingsFileOf("[Search]\n0=caf\xe9\xff\n[Misc]\nkey=19023001\n"),
      PsalmTwentyThree,
      QStringLiteral("caf\uFFFD\uFFFD"),
      DefaultPlace,
-     {}},
+     {},
+     nullptr},
     {"duplicate sections and keys",
      SettingsFileOf("[Misc]\nkey=19023001\nkey=2001001\n[Search]\n0=grace\n[Misc]\nkey=3001001\n"
                     "[Search]\n0=mercy\n"),
      PsalmTwentyThree,
      QStringLiteral("grace"),
      DefaultPlace,
-     {}},
+     {},
+     nullptr},
     {"CRLF line ends",
      SettingsFileOf("[Misc]\r\nWindowPos=0 1 -1 -1 -1 -1 10 10 800 600\r\nkey=19023001\r\n"
                     "[Search]\r\n0=grace\r\n"),
      PsalmTwentyThree,
      QStringLiteral("grace"),
      QRect(QPoint(10, 10), QPoint(799, 599)),
-     {}},
+     {},
+     nullptr},
 };
 
 // Makes every write of this process fail as on a full disk (after `bytes`
@@ -187,9 +199,16 @@ private Q_SLOTS:
             QCOMPARE(SharedState().recentSearches.value(0), start.firstSearch);
             if (start.place.isValid())
                 QCOMPARE(window.Frame().geometry(), start.place);
-            QVERIFY(window.errors.shown.isEmpty()); // a settings fault is never a message
             SharedState().currentReference = DecodeVerseCode(JohnThreeSixteen);
             window.Close();
+            if (start.told) {
+                QCOMPARE(window.errors.shown.size(), 1);
+                const QString begins = QStringLiteral("Versora|") + QLatin1String(start.told)
+                                       + config.filePath(SettingsPath) + QStringLiteral("': ");
+                QVERIFY2(window.errors.shown[0].startsWith(begins), qPrintable(window.errors.shown[0]));
+            } else {
+                QCOMPARE(window.errors.shown, QStringList());
+            }
         }
         if (!untouched.isEmpty()) {
             QCOMPARE(ReadBytes(untouched), bytesBefore);
@@ -202,16 +221,18 @@ private Q_SLOTS:
         }
     }
 
-    void aWriteThatFailsOnCloseLeavesThePreviousFileWhole_data()
+    void aWriteThatFailsOnCloseLeavesThePreviousFileWholeAndIsToldOnce_data()
     {
         QTest::addColumn<bool>("readOnlyFolder");
-        QTest::newRow("the folder made read-only") << true;
-        QTest::newRow("a full disk after 256 bytes") << false;
+        QTest::addColumn<QString>("why");
+        QTest::newRow("the folder made read-only") << true << QStringLiteral("permission denied");
+        QTest::newRow("a full disk after 256 bytes") << false << QStringLiteral("File too large");
     }
 
-    void aWriteThatFailsOnCloseLeavesThePreviousFileWhole()
+    void aWriteThatFailsOnCloseLeavesThePreviousFileWholeAndIsToldOnce()
     {
         QFETCH(bool, readOnlyFolder);
+        QFETCH(QString, why);
         if (readOnlyFolder && geteuid() == 0)
             QSKIP("root writes into every folder");
         FixtureModules modules;
@@ -236,13 +257,69 @@ private Q_SLOTS:
                 FileSizeLimit limit(256);
                 second.Close();
             }
-            QVERIFY(second.errors.shown.isEmpty());
+            QCOMPARE(second.errors.shown.size(), 1);
+            const QString& told = second.errors.shown[0];
+            QVERIFY2(told.startsWith(QStringLiteral("Versora|") + QLatin1String(CannotSave) + path
+                                     + QStringLiteral("': ")),
+                     qPrintable(told));
+            QVERIFY2(told.contains(why), qPrintable(told));
         }
         QCOMPARE(ReadBytes(path), saved);
         QCOMPARE(QDir(config.filePath(SettingsFolder)).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Versora.ini")});
         ReaderWindow third(config.path());
         QCOMPARE(EncodeVerseCode(SharedState().currentReference), PsalmTwentyThree);
+    }
+
+    void anUnreadableFileIsToldOnceAndNotTakenForAMissingPassword_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder in place of the file") << true;
+        QTest::newRow("a file the user may not read") << false;
+    }
+
+    // The module password kept only in a settings file that cannot be read:
+    // the user hears once that the settings cannot be read, and the modules'
+    // refusals that follow (with what the refused page reports after them) do
+    // not claim that no password is set.
+    void anUnreadableFileIsToldOnceAndNotTakenForAMissingPassword()
+    {
+        QFETCH(bool, folder);
+        if (!folder && geteuid() == 0)
+            QSKIP("root reads every file");
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        qunsetenv(ModulePasswordVariable);
+        QTemporaryDir config;
+        const QString path = config.filePath(SettingsPath);
+        if (folder) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            WriteBytes(path, "[Modules]\nPassword=" + FixtureModules::Password().toUtf8() + '\n');
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        }
+        QStringList shown;
+        {
+            ReaderWindow window(config.path());
+            window.Close();
+            shown = window.errors.shown;
+        }
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown[0].startsWith(QStringLiteral("Versora|") + QLatin1String(CannotRead) + path
+                                     + QStringLiteral("': ")),
+                 qPrintable(shown[0]));
+        const QString refused = QStringLiteral("Not a valid password. The module password cannot "
+                                               "be known, since the settings file '%1' that may "
+                                               "hold it cannot be read.")
+                                    .arg(path);
+        const QStringList refusals = shown.filter(QStringLiteral("Not a valid password."));
+        QVERIFY(!refusals.isEmpty());
+        for (const QString& refusal : refusals)
+            QVERIFY2(refusal.endsWith(refused), qPrintable(refusal));
+        QCOMPARE(shown.filter(QLatin1String(CannotRead)).size(), 1);
+        QCOMPARE(shown.filter(QStringLiteral("No module password is set")), QStringList());
+        QCOMPARE(shown.filter(FixtureModules::Password()), QStringList());
+        QVERIFY(folder ? QFileInfo(path).isDir() : QFileInfo(path).size() > 0);
     }
 };
 
