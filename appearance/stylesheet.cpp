@@ -1,6 +1,7 @@
 #include "appearance/stylesheet.h"
 
 #include "app/profile.h"
+#include "scripture/leadinginteger.h"
 
 #include <QRegularExpression>
 
@@ -9,23 +10,6 @@ namespace {
 const QString FontSection = QStringLiteral("Font");
 const QLatin1String DefaultFontFace("Verdana");
 constexpr qint32 DefaultFontSize = 24;
-
-// The integer at the start of a setting as C's atoi finds it: after leading
-// blanks, an optional sign and the digits up to the first other character.
-// Gives the sign and the digits, or nothing when there are no digits.
-QStringView LeadingInteger(QStringView text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    qsizetype end = start;
-    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
-        ++end;
-    const qsizetype firstDigit = end;
-    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
-        ++end;
-    return end == firstDigit ? QStringView() : text.sliced(start, end - start);
-}
 
 // The low eight bits of the leading integer, however many digits it has.
 ColourValue LowByteOfLeadingInteger(QStringView text)

@@ -1,30 +1,18 @@
 #include "lookup/lookupword.h"
 
+#include "scripture/leadinginteger.h"
+
 namespace {
 
-bool IsDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
-
-// The value C's atoi gives: leading blanks, an optional sign, the digits up to
-// the first other character; no digits give 0. A value beyond 32 bits gives
+// The value C's atoi gives: no digits give 0. A value beyond 32 bits gives
 // nothing, where atoi's result would be undefined.
 std::optional<qint32> AtoiValue(QStringView text)
 {
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    qsizetype end = start;
-    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
-        ++end;
-    const qsizetype firstDigit = end;
-    while (end < text.size() && IsDigit(text[end]))
-        ++end;
-    if (end == firstDigit)
+    const QStringView integer = LeadingInteger(text);
+    if (integer.isEmpty())
         return 0;
     bool fits = false;
-    const qint32 value = text.mid(start, end - start).toInt(&fits);
+    const qint32 value = integer.toInt(&fits);
     return fits ? std::optional<qint32>(value) : std::nullopt;
 }
 
