@@ -14,7 +14,6 @@ using HResult = qint32;
 
 inline constexpr HResult E_FAIL_RESULT = HResult(0x80004005u);
 inline constexpr HResult E_POINTER_RESULT = HResult(0x80004003u);
-inline constexpr HResult E_NOINTERFACE_RESULT = HResult(0x80004002u);
 inline constexpr HResult E_INVALID_PASSWORD_RESULT = HResult(0x80040E4Du);
 
 class ComError : public std::exception {

@@ -211,11 +211,6 @@ QString CAutoRichEditCtrl::GetSelText() const
     return m_text.mid(SelectionStart(), SelectionEnd() - SelectionStart());
 }
 
-QTextCharFormat CAutoRichEditCtrl::SelectionCharFormat() const
-{
-    return WorkingCursor().charFormat();
-}
-
 void CAutoRichEditCtrl::ApplySelectionCharFormat(const QTextCharFormat& format)
 {
     WorkingCursor().mergeCharFormat(format);

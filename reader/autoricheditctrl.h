@@ -44,7 +44,6 @@ public:
     [[nodiscard]] qint32 SelectionStart() const;
     [[nodiscard]] qint32 SelectionEnd() const;
     [[nodiscard]] QString GetSelText() const;
-    [[nodiscard]] QTextCharFormat SelectionCharFormat() const;
     void ApplySelectionCharFormat(const QTextCharFormat& format);
 
     // Gives the selected text the colour, then collapses the selection to
