@@ -4,7 +4,7 @@
 # place, on Genesis 1 of the King James Version, in a virtual X display. It
 # makes the modules it needs from Debian's SWORD modules in a temporary
 # folder, with a settings file of its own. Needs xvfb, x11-apps (xwd) and
-# ImageMagick.
+# netpbm.
 #
 #   bash scripts/take-screenshot.sh [BUILD_DIR]
 set -euo pipefail
@@ -15,7 +15,7 @@ trap 'rm -rf "$WORK"' EXIT
 export XDG_CONFIG_HOME=$WORK/config VERSORA_MODULE_DIR=$WORK/modules
 export VERSORA_MODULE_PASSWORD=screenshot
 
-for pair in "engKJV2006eb KJV" "engWEB2015eb WEB" "StrongsGreek Greek" "StrongsHebrew Hebrew"; do
+for pair in "engKJV2006eb KJV" "engWEB2015eb WEB"; do
     read -r source code <<<"$pair"
     "$BUILD/tools/versora-tool" import "$source" "$code" >/dev/null
 done
@@ -27,5 +27,6 @@ xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
     sleep 10
     xwd -root -silent >"$2"
     kill "$reader"' _ "$BUILD/versora" "$WORK/screen.xwd"
-convert "xwd:$WORK/screen.xwd" -crop 640x480+50+50 +repage "$ROOT/dist/screenshot.png"
+xwdtopnm "$WORK/screen.xwd" 2>/dev/null | pamcut -left 50 -top 50 -width 640 -height 480 \
+    | pnmtopng >"$ROOT/dist/screenshot.png"
 echo "Wrote $ROOT/dist/screenshot.png"
