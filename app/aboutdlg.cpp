@@ -1,5 +1,7 @@
 #include "app/aboutdlg.h"
 
+#include "scripture/installation.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -11,7 +13,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About Versora"));
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    auto* text = new QLabel(QStringLiteral("Versora 1.0"), this);
+    auto* text = new QLabel(QStringLiteral("Versora ") + ApplicationVersion(), this);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

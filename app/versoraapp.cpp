@@ -2,14 +2,32 @@
 
 #include "app/messageboxerrorsink.h"
 #include "app/readersession.h"
+#include "scripture/installation.h"
 
 #include <QIcon>
 
+namespace {
+
+// The icon at each size it was rendered at, so that no size is scaled from
+// another; the same artwork as the installed icons.
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/versora-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 CVersoraApp::CVersoraApp(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The application name is also the window's class (StartupWMClass of the
+    // desktop entry); the desktop file name is its id on Wayland.
     setApplicationName(QStringLiteral("Versora"));
-    setApplicationVersion(QStringLiteral("1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/versora.png")));
+    setApplicationVersion(ApplicationVersion());
+    setDesktopFileName(ApplicationId());
+    setWindowIcon(ApplicationIcon());
 }
 
 CVersoraApp::~CVersoraApp()

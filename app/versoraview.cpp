@@ -52,8 +52,12 @@ void CVersoraView::OnInitialUpdate()
 
 void CVersoraView::ShowNoTranslationMessage()
 {
-    QString folder;
-    GetProgramDirectory(folder);
+    // An installed program looks in several folders; imports go into the first.
+    const QStringList folders = ModuleFolders();
+    const QString folder = folders.value(0);
+    QStringList shownFolders;
+    for (const QString& searched : folders)
+        shownFolders.append(searched.toHtmlEscaped());
     auto* message = new QLabel(this);
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignCenter);
@@ -62,8 +66,8 @@ void CVersoraView::ShowNoTranslationMessage()
         QStringLiteral("<p><b>No Bible translation is installed.</b></p>"
                        "<p>Versora looks for its modules (KJV.vrd, WEB.vrd, …) in<br><tt>%1</tt></p>"
                        "<p>Build them from the SWORD modules that Debian ships with<br>"
-                       "<tt>versora-tool import engKJV2006eb KJV --modules %1</tt><br>"
+                       "<tt>versora-tool import engKJV2006eb KJV --modules %2</tt><br>"
                        "or set up everything at once with <tt>bash scripts/run-reader.sh</tt>.</p>")
-            .arg(folder.toHtmlEscaped()));
+            .arg(shownFolders.join(QStringLiteral("<br>")), folder.toHtmlEscaped()));
     layout()->addWidget(message);
 }

@@ -11,6 +11,7 @@ PACKAGES=(
     libsword-dev diatheke libsword-utils
     sword-text-kjv sword-text-web sword-dict-strongs-greek sword-dict-strongs-hebrew
     fonts-dejavu-core xvfb xauth valgrind
+    desktop-file-utils appstream man-db
 )
 
 say() { printf '==> %s\n' "$*"; }

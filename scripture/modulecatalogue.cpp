@@ -1,5 +1,7 @@
 #include "scripture/modulecatalogue.h"
 
+#include "scripture/modulefolders.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -27,9 +29,9 @@ const std::array<ModuleListEntry, 3> DictionaryList = {{
 
 namespace {
 
-std::optional<QString>& CachedProgramDirectory()
+std::optional<QStringList>& CachedModuleFolders()
 {
-    static std::optional<QString> cache;
+    static std::optional<QStringList> cache;
     return cache;
 }
 
@@ -73,30 +75,35 @@ ModuleCatalogue& DictionaryCatalogue()
     return catalogue;
 }
 
-bool GetProgramDirectory(QString& directory)
+QStringList ModuleFolders()
 {
-    std::optional<QString>& cache = CachedProgramDirectory();
+    std::optional<QStringList>& cache = CachedModuleFolders();
     if (!cache) {
-        const QString configured = qEnvironmentVariable(ModuleDirectoryVariable);
-        const QString found = configured.isEmpty() ? RunningProgramDirectory() : configured;
+        const QStringList found = SearchedModuleFolders(RunningProgramDirectory());
         if (found.isEmpty())
-            return false;
+            return {};
         cache = found;
     }
-    directory = *cache;
+    return *cache;
+}
+
+bool GetProgramDirectory(QString& directory)
+{
+    const QStringList folders = ModuleFolders();
+    if (folders.isEmpty())
+        return false;
+    directory = folders.first();
     return true;
 }
 
 void ResetProgramDirectoryCache()
 {
-    CachedProgramDirectory().reset();
+    CachedModuleFolders().reset();
 }
 
 QString ModulePath(const QString& code)
 {
-    QString directory;
-    GetProgramDirectory(directory);
-    return ModulePath(directory, code);
+    return FindModuleFile(ModuleFolders(), code);
 }
 
 QString ModulePath(const QString& directory, const QString& code)

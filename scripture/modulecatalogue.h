@@ -9,7 +9,8 @@
 
 // Which of the known modules are installed. The program knows a fixed list of
 // translations and dictionaries by module code and tests, once at start-up,
-// whether each one's file lies in the program directory.
+// whether each one's file lies in one of the module folders
+// (scripture/modulefolders.h).
 
 struct ModuleListEntry {
     QStringView code;
@@ -23,7 +24,8 @@ extern const std::array<ModuleListEntry, 3> DictionaryList;
 
 inline constexpr QStringView ModuleExtension = u".vrd";
 
-// Replaces the program directory as the place modules are looked for.
+// Replaces the program directory, or an installed program's folders, as the
+// one place modules are looked for.
 inline constexpr char ModuleDirectoryVariable[] = "VERSORA_MODULE_DIR";
 
 class ModuleCatalogue {
@@ -41,20 +43,26 @@ public:
 ModuleCatalogue& TranslationCatalogue();
 ModuleCatalogue& DictionaryCatalogue();
 
-// The folder modules are read from: VERSORA_MODULE_DIR when it is set,
-// otherwise the directory of the running program. Computed once and cached.
-// Returns false, leaving `directory` unchanged, when it cannot be determined.
+// The folders modules are looked for in, most preferred first
+// (SearchedModuleFolders for the running program). Computed once and cached.
+[[nodiscard]] QStringList ModuleFolders();
+
+// The first of the module folders: VERSORA_MODULE_DIR when it is set, the
+// user's module folder for an installed program, otherwise the directory of
+// the running program. Imports write there. Returns false, leaving
+// `directory` unchanged, when it cannot be determined.
 bool GetProgramDirectory(QString& directory);
 
-// Forgets the cached program directory, so that a test can point
+// Forgets the cached module folders, so that a test can point
 // VERSORA_MODULE_DIR elsewhere.
 void ResetProgramDirectoryCache();
 
-// The program directory, a separator, the code and the module extension.
+// FindModuleFile in the module folders: the module's file in the first
+// folder that has it.
 [[nodiscard]] QString ModulePath(const QString& code);
-// The same in the given directory.
+// The directory, a separator, the code and the module extension.
 [[nodiscard]] QString ModulePath(const QString& directory, const QString& code);
 
 // Appends every module of the list whose file (or any directory entry of that
-// name) exists, then sets count.
+// name) exists in a module folder, then sets count.
 void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue);

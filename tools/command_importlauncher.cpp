@@ -1,7 +1,12 @@
 #include "tools/toolcommands.h"
 
+#include "scripture/installation.h"
+#include "scripture/modulecatalogue.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,13 +14,29 @@
 #include <unistd.h>
 #include <vector>
 
+namespace {
+
+// In a build tree the importer sits beside this program; an install keeps it
+// out of the user's PATH, in its libexec folder.
+QString ImporterPath()
+{
+    const QDir programDirectory(QCoreApplication::applicationDirPath());
+    const QString beside = programDirectory.filePath(QStringLiteral("versora-import"));
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(programDirectory.filePath(ImporterDirectoryFromBinDirectory() +
+                                                     QStringLiteral("/versora-import")));
+}
+
+} // namespace
+
 int RunImportProgram(const QStringList& arguments)
 {
-    // The importer sits beside this program; --modules has already become
-    // VERSORA_MODULE_DIR, which the importer inherits with the rest of the
-    // environment.
-    const QByteArray importer =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/versora-import"));
+    // The importer writes into the folder this program chose (--modules, or
+    // the default by this program's place), not into its own: an installed
+    // importer lies in libexec, which is neither a bin folder nor writable.
+    qputenv(ModuleDirectoryVariable, QFile::encodeName(ToolModuleDirectory()));
+    const QByteArray importer = QFile::encodeName(ImporterPath());
     QList<QByteArray> words{importer};
     for (const QString& argument : arguments)
         words << argument.toLocal8Bit();

@@ -1,6 +1,7 @@
 #include "tools/toolcommands.h"
 
 #include "app/profile.h"
+#include "scripture/modulecatalogue.h"
 
 #include <QCoreApplication>
 
@@ -24,13 +25,23 @@ constexpr auto Commands = std::to_array<ToolCommand>({
 void PrintUsage(std::FILE* stream)
 {
     std::fputs("usage: versora-tool COMMAND [ARGUMENTS]\n\n"
-               "Builds, prints, searches and checks Versora modules.\n"
-               "Every command takes --modules DIR to name the module folder\n"
-               "(default: $VERSORA_MODULE_DIR, else the program's folder).\n\n"
+               "Builds, prints, searches and checks Versora modules.\n\n"
                "Commands:\n",
                stream);
     for (const ToolCommand& command : Commands)
         std::fprintf(stream, "  %s %s\n", command.name, command.synopsis);
+    std::fputs("\nEvery command takes --modules DIR to name the one module folder.\n"
+               "Without it, modules are looked for in these folders, and for each\n"
+               "module the first folder that has its file wins; import writes\n"
+               "into the first:\n",
+               stream);
+    for (const QString& folder : ModuleFolders())
+        std::fprintf(stream, "  %s\n", qUtf8Printable(folder));
+    std::fputs("($VERSORA_MODULE_DIR replaces them all; a program run from a build\n"
+               "or portable folder looks in its own folder; an installed one in\n"
+               "$XDG_DATA_HOME/Versora/modules, then each of $XDG_DATA_DIRS\n"
+               "with /versora/modules appended.)\n",
+               stream);
 }
 
 } // namespace

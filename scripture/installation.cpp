@@ -1,0 +1,24 @@
+#include "scripture/installation.h"
+
+// The build defines these for this file alone (scripture/CMakeLists.txt), so
+// that a new version or install layout recompiles one file.
+
+QString ApplicationId()
+{
+    return QString::fromUtf8(VERSORA_APPLICATION_ID);
+}
+
+QString ApplicationVersion()
+{
+    return QString::fromUtf8(VERSORA_VERSION);
+}
+
+QString DataDirectoryFromBinDirectory()
+{
+    return QString::fromUtf8(VERSORA_DATA_FROM_BIN);
+}
+
+QString ImporterDirectoryFromBinDirectory()
+{
+    return QString::fromUtf8(VERSORA_IMPORTER_FROM_BIN);
+}
