@@ -77,16 +77,9 @@ WordLookup::~WordLookup() = default;
 
 void WordLookup::Initialise()
 {
-    m_strProgramDir.clear();
-    GetProgramDirectory(m_strProgramDir);
     m_nDictionary = 0;
-    m_bGreekInstalled = QFileInfo::exists(ModulePathOf(QStringLiteral("Greek")));
-    m_bHebrewInstalled = QFileInfo::exists(ModulePathOf(QStringLiteral("Hebrew")));
-}
-
-QString WordLookup::ModulePathOf(const QString& code) const
-{
-    return ModulePath(m_strProgramDir, code);
+    m_bGreekInstalled = QFileInfo::exists(ModulePath(QStringLiteral("Greek")));
+    m_bHebrewInstalled = QFileInfo::exists(ModulePath(QStringLiteral("Hebrew")));
 }
 
 std::optional<QString> WordLookup::OnLookupWord()
@@ -115,7 +108,7 @@ std::optional<QString> WordLookup::LookUpStrongsNumber()
         return std::nullopt;
     SharedState().lookupWord = *number;
 
-    m_strConnection = ModuleConnectionString(ModulePathOf(lexicon), ModulePassword());
+    m_strConnection = ModuleConnectionString(ModulePath(lexicon), ModulePassword());
     m_strQuery = LexiconQuery;
     try {
         Recordset& recordset = OpenLookupRecordset(m_pLexiconRs, m_strQuery, m_strConnection,
@@ -154,7 +147,7 @@ QString WordLookup::LookUpDictionaryWord()
         return m_strDocument;
     }
     const QString code = DictionaryCatalogue().Code(m_nDictionary);
-    m_strConnection = ModuleConnectionString(ModulePathOf(code), ModulePassword());
+    m_strConnection = ModuleConnectionString(ModulePath(code), ModulePassword());
     m_strQuery = DictionaryQuery;
     m_strDocument = DictionaryDocumentOpening(Header());
     try {

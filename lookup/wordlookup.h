@@ -53,14 +53,12 @@ private:
     [[nodiscard]] std::optional<QString> LookUpStrongsNumber();
     [[nodiscard]] std::optional<QString> LookUpCrossReference();
     [[nodiscard]] QString LookUpDictionaryWord();
-    [[nodiscard]] QString ModulePathOf(const QString& code) const;
 
     QString m_strDocument;
     QString m_strQuery;
     qint32 m_nDictionary = 0;
     bool m_bGreekInstalled = false;
     bool m_bHebrewInstalled = false;
-    QString m_strProgramDir;
     QString m_strConnection; // holds the module password: never shown or logged
     // Held between lookups only when a failure left them open.
     std::unique_ptr<Recordset> m_pDictionaryRs;

@@ -100,6 +100,15 @@ printf '%s\n' "$opened"
 kill "$READER_PID"
 READER_PID=
 
+step "A lexicon in a system folder is looked up"
+if [ -f /usr/share/sword/mods.d/strongsgreek.conf ]; then
+    SWORD_PATH=/usr/share/sword "$PREFIX/bin/versora-tool" import StrongsGreek Greek \
+        --modules "$SYSTEM_FOLDER"
+    expect_output "love" "$PREFIX/bin/versora-tool" lookup "<26>" --book 40
+else
+    echo "no StrongsGreek SWORD module here: skipped"
+fi
+
 step "The build tree's versora-tool keeps to its own folder"
 expect_output "$BUILD/tools" env -u XDG_DATA_HOME "$BUILD/tools/versora-tool" --help
 step "OK"
