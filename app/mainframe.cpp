@@ -1,6 +1,7 @@
 #include "app/mainframe.h"
 
 #include "app/aboutdlg.h"
+#include "app/biblesheet.h"
 #include "app/broadcast.h"
 #include "app/handlerguard.h"
 #include "app/mysplitzero.h"
@@ -91,8 +92,8 @@ void CMainFrame::OnCreateClient()
     m_wndSplitter = new CMySplitZero(Qt::Horizontal, this);
     m_pNavigation = new CNavigationForm(m_wndSplitter);
     m_wndSplitter2 = new CMySplitZero(Qt::Vertical, m_wndSplitter);
-    m_pUpperView = new CVersoraView(m_wndSplitter2);
-    m_pLowerView = new CVersoraView(m_wndSplitter2);
+    m_pUpperView = new CVersoraView(CBibleSheet::TranslationSheet, m_wndSplitter2);
+    m_pLowerView = new CVersoraView(CBibleSheet::BottomSheet, m_wndSplitter2);
     m_wndSplitter->addWidget(m_pNavigation);
     m_wndSplitter->addWidget(m_wndSplitter2);
     m_wndSplitter->setStretchFactor(1, 1);

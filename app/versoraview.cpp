@@ -4,48 +4,24 @@
 #include "scripture/modulecatalogue.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
-namespace {
-
-int& LiveViewCount()
-{
-    static int count = 0;
-    return count;
-}
-
-} // namespace
-
-CVersoraView::CVersoraView(QWidget* parent) : QWidget(parent), m_nViewOrdinal(++LiveViewCount())
+CVersoraView::CVersoraView(int sheetKind, QWidget* parent)
+    : QWidget(parent), m_nSheetKind(sheetKind)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-}
-
-CVersoraView::~CVersoraView()
-{
-    --LiveViewCount();
 }
 
 void CVersoraView::OnInitialUpdate()
 {
     if (m_bSheetCreated)
         return;
-    int kind = 0;
-    if (m_nViewOrdinal == 1)
-        kind = CBibleSheet::TranslationSheet;
-    else if (m_nViewOrdinal == 2)
-        kind = CBibleSheet::BottomSheet;
-    else {
-        QMessageBox::warning(this, QStringLiteral("Versora"), QStringLiteral("BibleForm Error"));
-        return;
-    }
-    if (kind == CBibleSheet::TranslationSheet && TranslationCatalogue().count == 0) {
+    if (m_nSheetKind == CBibleSheet::TranslationSheet && TranslationCatalogue().count == 0) {
         ShowNoTranslationMessage();
         return;
     }
-    m_pSheet = new CBibleSheet(kind, this);
+    m_pSheet = new CBibleSheet(m_nSheetKind, this);
     layout()->addWidget(m_pSheet);
     m_bSheetCreated = true;
 }
@@ -67,7 +43,8 @@ void CVersoraView::ShowNoTranslationMessage()
                        "<p>Versora looks for its modules (KJV.vrd, WEB.vrd, …) in<br><tt>%1</tt></p>"
                        "<p>Build them from the SWORD modules that Debian ships with<br>"
                        "<tt>versora-tool import engKJV2006eb KJV --modules %2</tt><br>"
-                       "or set up everything at once with <tt>bash scripts/run-reader.sh</tt>.</p>")
+                       "or, in Versora's source folder, set up everything at once with "
+                       "<tt>bash scripts/run-reader.sh</tt>.</p>")
             .arg(shownFolders.join(QStringLiteral("<br>")), folder.toHtmlEscaped()));
     layout()->addWidget(message);
 }
