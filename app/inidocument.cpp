@@ -113,7 +113,9 @@ void IniDocument::AddLine(QByteArray line)
 {
     const std::optional<QChar> first = FirstNonBlank(line);
     if (first == QChar(u'[')) {
-        if (const std::optional<QStringView> name = SectionName(QString::fromUtf8(line))) {
+        // The name is a view into the decoded line, which must outlive it.
+        const QString decoded = QString::fromUtf8(line);
+        if (const std::optional<QStringView> name = SectionName(decoded)) {
             // Only the first section of a name counts.
             const QByteArray folded = Folded(*name);
             if (!m_sectionIndex.contains(folded))
