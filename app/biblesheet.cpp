@@ -1,6 +1,6 @@
 #include "app/biblesheet.h"
 
-#include "app/handlerguard.h"
+#include "data/handlerguard.h"
 #include "lookup/lookuppage.h"
 #include "reader/biblepage.h"
 #include "scripture/modulecatalogue.h"

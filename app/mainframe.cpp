@@ -3,7 +3,7 @@
 #include "app/aboutdlg.h"
 #include "app/biblesheet.h"
 #include "app/broadcast.h"
-#include "app/handlerguard.h"
+#include "data/handlerguard.h"
 #include "app/mysplitzero.h"
 #include "app/profile.h"
 #include "app/screenplacement.h"

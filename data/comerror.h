@@ -14,6 +14,8 @@ using HResult = qint32;
 
 inline constexpr HResult E_FAIL_RESULT = HResult(0x80004005u);
 inline constexpr HResult E_POINTER_RESULT = HResult(0x80004003u);
+// A failure nobody planned for (handlerguard.h).
+inline constexpr HResult E_UNEXPECTED_RESULT = HResult(0x8000FFFFu);
 inline constexpr HResult E_INVALID_PASSWORD_RESULT = HResult(0x80040E4Du);
 
 class ComError : public std::exception {

@@ -1,6 +1,6 @@
 #include "lookup/lookuppage.h"
 
-#include "app/handlerguard.h"
+#include "data/handlerguard.h"
 #include "appearance/stylesheet.h"
 #include "scripture/panemessages.h"
 

@@ -1,7 +1,7 @@
 #include "navigation/navigationform.h"
 
 #include "app/broadcast.h"
-#include "app/handlerguard.h"
+#include "data/handlerguard.h"
 #include "scripture/canon.h"
 #include "scripture/panemessages.h"
 #include "scripture/readingstate.h"

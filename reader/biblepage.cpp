@@ -1,7 +1,7 @@
 #include "reader/biblepage.h"
 
 #include "app/broadcast.h"
-#include "app/handlerguard.h"
+#include "data/handlerguard.h"
 #include "appearance/stylesheet.h"
 #include "data/errorreport.h"
 #include "reader/pickword.h"

@@ -1,7 +1,7 @@
 #include "search/searchpage.h"
 
 #include "app/broadcast.h"
-#include "app/handlerguard.h"
+#include "data/handlerguard.h"
 #include "scripture/canon.h"
 #include "scripture/panemessages.h"
 #include "scripture/readingstate.h"

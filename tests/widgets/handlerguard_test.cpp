@@ -1,4 +1,4 @@
-#include "app/handlerguard.h"
+#include "data/handlerguard.h"
 #include "data/comerror.h"
 #include "support/capturingsink.h"
 

@@ -1,14 +1,10 @@
-#include "app/handlerguard.h"
+#include "data/handlerguard.h"
 
 #include "data/errorreport.h"
 
 #include <QString>
 
 namespace {
-
-// The platform's code for a failure nobody planned for; the error box shows
-// it as 8000ffff.
-constexpr HResult E_UNEXPECTED_RESULT = HResult(0x8000FFFFu);
 
 void ReportUnexpected(QStringView action, const char* reason)
 {
