@@ -1,7 +1,5 @@
 #include "scripture/modulecatalogue.h"
 
-#include "scripture/modulefolders.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -104,11 +102,6 @@ void ResetProgramDirectoryCache()
 QString ModulePath(const QString& code)
 {
     return FindModuleFile(ModuleFolders(), code);
-}
-
-QString ModulePath(const QString& directory, const QString& code)
-{
-    return directory + u'/' + code + ModuleExtension.toString();
 }
 
 void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue)

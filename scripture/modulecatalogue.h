@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripture/modulefolders.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -21,12 +23,6 @@ struct ModuleListEntry {
 // dictionary menu.
 extern const std::array<ModuleListEntry, 10> TranslationList;
 extern const std::array<ModuleListEntry, 3> DictionaryList;
-
-inline constexpr QStringView ModuleExtension = u".vrd";
-
-// Replaces the program directory, or an installed program's folders, as the
-// one place modules are looked for.
-inline constexpr char ModuleDirectoryVariable[] = "VERSORA_MODULE_DIR";
 
 class ModuleCatalogue {
 public:
@@ -60,8 +56,6 @@ void ResetProgramDirectoryCache();
 // FindModuleFile in the module folders: the module's file in the first
 // folder that has it.
 [[nodiscard]] QString ModulePath(const QString& code);
-// The directory, a separator, the code and the module extension.
-[[nodiscard]] QString ModulePath(const QString& directory, const QString& code);
 
 // Appends every module of the list whose file (or any directory entry of that
 // name) exists in a module folder, then sets count.

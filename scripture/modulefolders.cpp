@@ -1,11 +1,15 @@
 #include "scripture/modulefolders.h"
 
 #include "scripture/installation.h"
-#include "scripture/modulecatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+QString ModulePath(const QString& directory, const QString& code)
+{
+    return directory + u'/' + code + ModuleExtension.toString();
+}
 
 bool IsInstalledProgramDirectory(const QString& programDirectory)
 {

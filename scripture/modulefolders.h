@@ -2,12 +2,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Where the program looks for modules. A build tree or a portable folder
 // keeps them beside the program, or in the folder VERSORA_MODULE_DIR names.
 // An installed program has no folder of its own that a user may write to, so
 // it looks in the user's data folder, then in the system's data folders;
 // for each module code the first folder that has its file wins.
+
+inline constexpr QStringView ModuleExtension = u".vrd";
+
+// Replaces the program directory, or an installed program's folders, as the
+// one place modules are looked for.
+inline constexpr char ModuleDirectoryVariable[] = "VERSORA_MODULE_DIR";
+
+// The directory, a separator, the code and the module extension.
+[[nodiscard]] QString ModulePath(const QString& directory, const QString& code);
 
 // True when `programDirectory` is the bin folder of an install: the desktop
 // entry that only an install puts into share/applications lies beside it.
