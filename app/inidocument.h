@@ -26,9 +26,7 @@ public:
     // around the whole.
     [[nodiscard]] static QString AsRead(QStringView stored);
 
-    // The value as the platform's profile functions read it: without the
-    // blanks around it and without one pair of matching quotes (" or ')
-    // around the whole; nothing when the key is absent.
+    // The key's value as AsRead gives it; nothing when the key is absent.
     [[nodiscard]] std::optional<QString> Value(const QString& section, const QString& key) const;
 
     // Line breaks inside the value become blanks, since they would otherwise
