@@ -5,10 +5,12 @@
 #include "reader/biblepage.h"
 #include "scripture/modulecatalogue.h"
 #include "search/searchpage.h"
+#include "session/readingsession.h"
 
 #include <QTabBar>
 
-CBibleSheet::CBibleSheet(int kind, QWidget* parent) : QTabWidget(parent), m_nSheetKind(kind)
+CBibleSheet::CBibleSheet(int kind, ReadingSession& session, QWidget* parent)
+    : QTabWidget(parent), m_nSheetKind(kind), m_session(session)
 {
     // Tabs stay in one row and scroll when they do not fit.
     tabBar()->setUsesScrollButtons(true);
@@ -35,18 +37,31 @@ void CBibleSheet::AddTranslationPages()
     const ModuleCatalogue& translations = TranslationCatalogue();
     for (qint32 i = 0; i < translations.count && i < qint32(m_arrBiblePages.size()); ++i) {
         const QString code = translations.Code(i);
-        auto* page = new CBiblePage(this);
+        auto* page = new CBiblePage(m_session, this);
         m_arrBiblePages[i] = page;
         addTab(page, code);
         page->OpenModule(ModulePath(code));
     }
+    connect(&m_session, &ReadingSession::chapterRequested, this, [this] {
+        if (CBiblePage* page = PageInFront())
+            GuardHandler(u"carry out the reader command", [page] { page->ShowChapter(); });
+    });
+    connect(&m_session, &ReadingSession::searchRequested, this, [this] {
+        if (CBiblePage* page = PageInFront())
+            GuardHandler(u"carry out the reader command", [page] { page->RunSearch(); });
+    });
+}
+
+CBiblePage* CBibleSheet::PageInFront() const
+{
+    return qobject_cast<CBiblePage*>(currentWidget());
 }
 
 void CBibleSheet::AddBottomPages()
 {
-    m_pSearchPage = new CSearch(this);
+    m_pSearchPage = new CSearch(m_session, this);
     addTab(m_pSearchPage, QStringLiteral("Search"));
-    m_pLookupPage = new CLookupPage(this);
+    m_pLookupPage = new CLookupPage(m_session, this);
     addTab(m_pLookupPage, QStringLiteral("Lookup"));
     // The Lookup page must hear look-up requests before it was ever shown.
     m_pLookupPage->EnsureCreated();

@@ -2,7 +2,6 @@
 
 #include "app/aboutdlg.h"
 #include "app/biblesheet.h"
-#include "app/broadcast.h"
 #include "data/handlerguard.h"
 #include "app/mysplitzero.h"
 #include "app/profile.h"
@@ -12,8 +11,7 @@
 #include "appearance/stylesheet.h"
 #include "appearance/vrfontdialog.h"
 #include "navigation/navigationform.h"
-#include "scripture/panemessages.h"
-#include "scripture/readingstate.h"
+#include "session/readingsession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,13 +42,26 @@ QList<QRect> AvailableScreenAreas()
 
 } // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame(ReadingSession& session) : m_session(session)
 {
-    SetMainWindow(this);
     setWindowTitle(QStringLiteral("Versora"));
     setMinimumSize(640, 480);
     CreateMenus();
     OnCreateClient();
+    ShowCaptions();
+}
+
+// The caption names the program, and while the search hits are asked for,
+// how many there are.
+void CMainFrame::ShowCaptions()
+{
+    connect(&m_session, &ReadingSession::navigationListChanged, this, [this](NavigationDisplay list) {
+        if (list == NavigationDisplay::BookTree)
+            setWindowTitle(QStringLiteral("Versora"));
+    });
+    connect(&m_session, &ReadingSession::searchHitsCounted, this, [this](quint32 count) {
+        setWindowTitle(QStringLiteral("Versora [%1 Search Results]").arg(count));
+    });
 }
 
 void CMainFrame::CreateMenus()
@@ -63,22 +74,27 @@ void CMainFrame::CreateMenus()
         ->setStatusTip(QStringLiteral("Change font name and size"));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->addAction(QStringLiteral("&History"), this,
-                    [this] { SetNavigationMode(NavigationModeHistory); });
-    view->addAction(QStringLiteral("&Navigation Tree"), this,
-                    [this] { SetNavigationMode(NavigationModeNavigation); });
-    view->addAction(QStringLiteral("&Search Results"), this,
-                    [this] { SetNavigationMode(NavigationModeSearch); });
+    view->addAction(QStringLiteral("&History"), this, [this] {
+        Request(u"fill the navigation pane", &ReadingSession::ShowHistory);
+    });
+    view->addAction(QStringLiteral("&Navigation Tree"), this, [this] {
+        Request(u"fill the navigation pane", &ReadingSession::ShowBookTree);
+    });
+    view->addAction(QStringLiteral("&Search Results"), this, [this] {
+        Request(u"fill the navigation pane", &ReadingSession::ShowSearchHits);
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About Versora..."), this, &CMainFrame::OnAbout);
 
     // Previous and next chapter stand at the right end of the bar.
     auto* chapterBar = new QMenuBar(menuBar());
-    chapterBar->addAction(QStringLiteral(" <<< "), this,
-                          [this] { SendReaderCommand(CommandPrevious); });
-    chapterBar->addAction(QStringLiteral(" >>> "), this,
-                          [this] { SendReaderCommand(CommandNext); });
+    chapterBar->addAction(QStringLiteral(" <<< "), this, [this] {
+        Request(u"carry out the reader command", &ReadingSession::StepToPreviousChapter);
+    });
+    chapterBar->addAction(QStringLiteral(" >>> "), this, [this] {
+        Request(u"carry out the reader command", &ReadingSession::StepToNextChapter);
+    });
     menuBar()->setCornerWidget(chapterBar, Qt::TopRightCorner);
 
     auto* copy = new QAction(this);
@@ -90,10 +106,10 @@ void CMainFrame::CreateMenus()
 void CMainFrame::OnCreateClient()
 {
     m_wndSplitter = new CMySplitZero(Qt::Horizontal, this);
-    m_pNavigation = new CNavigationForm(m_wndSplitter);
+    m_pNavigation = new CNavigationForm(m_session, m_wndSplitter);
     m_wndSplitter2 = new CMySplitZero(Qt::Vertical, m_wndSplitter);
-    m_pUpperView = new CVersoraView(CBibleSheet::TranslationSheet, m_wndSplitter2);
-    m_pLowerView = new CVersoraView(CBibleSheet::BottomSheet, m_wndSplitter2);
+    m_pUpperView = new CVersoraView(CBibleSheet::TranslationSheet, m_session, m_wndSplitter2);
+    m_pLowerView = new CVersoraView(CBibleSheet::BottomSheet, m_session, m_wndSplitter2);
     m_wndSplitter->addWidget(m_pNavigation);
     m_wndSplitter->addWidget(m_wndSplitter2);
     m_wndSplitter->setStretchFactor(1, 1);
@@ -108,7 +124,7 @@ void CMainFrame::OnCreateClient()
 
 void CMainFrame::OnInitialUpdate()
 {
-    m_pNavigation->OnInitialUpdate();
+    m_session.ShowBookTree();
     m_pUpperView->OnInitialUpdate();
     m_pLowerView->OnInitialUpdate();
 }
@@ -135,20 +151,9 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
     ApplyLayout();
 }
 
-void CMainFrame::SetNavigationMode(QStringView mode)
+void CMainFrame::Request(QStringView what, void (ReadingSession::*request)())
 {
-    GuardHandler(u"fill the navigation pane", [mode] {
-        SharedState().navigationMode = mode.toString();
-        BroadcastFromMainWindow(WM_NAVIGATION_MODE);
-    });
-}
-
-void CMainFrame::SendReaderCommand(QStringView command)
-{
-    GuardHandler(u"carry out the reader command", [command] {
-        SharedState().commandWord = command.toString();
-        BroadcastFromMainWindow(WM_READER_COMMAND);
-    });
+    GuardHandler(what, [this, request] { (m_session.*request)(); });
 }
 
 void CMainFrame::OnFonts()
@@ -167,7 +172,7 @@ void CMainFrame::OnFonts()
             const ProfileWriteBatch oneSave;
             SaveStyleSheet();
         }
-        SendReaderCommand(CommandShowChapter);
+        m_session.ShowCurrentChapter();
     });
 }
 
@@ -225,9 +230,9 @@ void CMainFrame::OnDestroy()
     const ProfileWriteBatch oneSave;
     WriteProfileString(QStringLiteral("Misc"), QStringLiteral("WindowPos"), WindowPlacementText());
     SaveStyleSheet();
-    const QStringList& recent = SharedState().recentSearches;
+    const QStringList& recent = m_session.RecentSearches();
     for (qsizetype i = 0; i < recent.size(); ++i)
         WriteProfileString(QStringLiteral("Search"), QString::number(i), recent.at(i));
     WriteProfileInt(QStringLiteral("Misc"), QStringLiteral("key"),
-                    qint32(EncodeVerseCode(SharedState().currentReference)));
+                    qint32(EncodeVerseCode(m_session.CurrentReference())));
 }

@@ -5,17 +5,18 @@
 class CMySplitZero;
 class CNavigationForm;
 class CVersoraView;
+class ReadingSession;
 
 // The main window: the menu bar, the navigation pane on the left and the two
 // reader views on the right, held at fixed sizes by two splitters whose bars
-// cannot be moved. Menu commands become navigation modes and command words
-// for the panes. Closing the window saves the placement and the reading
-// state.
+// cannot be moved. Menu commands are requests of the reading session, which
+// the window hands to every pane. Closing the window saves the placement and
+// the reading state.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    CMainFrame();
+    explicit CMainFrame(ReadingSession& session);
 
     // The panes' initial updates, in the order they were made: the book tree
     // and the saved chapter, then both sheets.
@@ -25,6 +26,7 @@ public:
     // 640 × 480 the first time.
     void RestoreWindowPlacement();
 
+    [[nodiscard]] ReadingSession& Session() const { return m_session; }
     [[nodiscard]] CNavigationForm* Navigation() const { return m_pNavigation; }
     [[nodiscard]] CVersoraView* UpperView() const { return m_pUpperView; }
     [[nodiscard]] CVersoraView* LowerView() const { return m_pLowerView; }
@@ -41,12 +43,14 @@ private:
     void OnCreateClient();
     void ApplyLayout();
     void OnDestroy();
-    void SetNavigationMode(QStringView mode);
-    void SendReaderCommand(QStringView command);
+    void ShowCaptions();
+    // Runs a request of a menu command, reporting what it did not plan for.
+    void Request(QStringView what, void (ReadingSession::*request)());
     void OnFonts();
     void OnAbout();
     void OnCopy();
 
+    ReadingSession& m_session;
     CMySplitZero* m_wndSplitter = nullptr;  // navigation | right-hand side
     CMySplitZero* m_wndSplitter2 = nullptr; // upper view over lower view
     CNavigationForm* m_pNavigation = nullptr;

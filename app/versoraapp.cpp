@@ -1,7 +1,7 @@
 #include "app/versoraapp.h"
 
 #include "app/messageboxerrorsink.h"
-#include "app/readersession.h"
+#include "app/readerprogram.h"
 #include "scripture/installation.h"
 
 #include <QIcon>
@@ -39,6 +39,6 @@ bool CVersoraApp::InitInstance()
 {
     m_errorBox = std::make_unique<MessageBoxErrorSink>();
     SetErrorSink(m_errorBox.get());
-    m_session = std::make_unique<ReaderSession>();
+    m_program = std::make_unique<ReaderProgram>();
     return true;
 }

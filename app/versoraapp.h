@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/readersession.h"
+#include "app/readerprogram.h"
 
 class MessageBoxErrorSink;
 
@@ -21,9 +21,9 @@ public:
     // False when the program cannot start; the process then ends.
     bool InitInstance();
 
-    [[nodiscard]] CMainFrame* MainFrame() const { return m_session ? &m_session->Frame() : nullptr; }
+    [[nodiscard]] CMainFrame* MainFrame() const { return m_program ? &m_program->Frame() : nullptr; }
 
 private:
     std::unique_ptr<MessageBoxErrorSink> m_errorBox;
-    std::unique_ptr<ReaderSession> m_session;
+    std::unique_ptr<ReaderProgram> m_program;
 };

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CVersoraView::CVersoraView(int sheetKind, QWidget* parent)
-    : QWidget(parent), m_nSheetKind(sheetKind)
+CVersoraView::CVersoraView(int sheetKind, ReadingSession& session, QWidget* parent)
+    : QWidget(parent), m_nSheetKind(sheetKind), m_session(session)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -21,7 +21,7 @@ void CVersoraView::OnInitialUpdate()
         ShowNoTranslationMessage();
         return;
     }
-    m_pSheet = new CBibleSheet(m_nSheetKind, this);
+    m_pSheet = new CBibleSheet(m_nSheetKind, m_session, this);
     layout()->addWidget(m_pSheet);
     m_bSheetCreated = true;
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class CBibleSheet;
+class ReadingSession;
 
 // One of the two reader panes on the right of the main window: the upper
 // holds the translation sheet, the lower the bottom sheet with the Search and
@@ -11,7 +12,7 @@ class CVersoraView : public QWidget {
     Q_OBJECT
 
 public:
-    CVersoraView(int sheetKind, QWidget* parent);
+    CVersoraView(int sheetKind, ReadingSession& session, QWidget* parent);
 
     // Builds the view's sheet; called once the whole window stands.
     void OnInitialUpdate();
@@ -23,5 +24,6 @@ private:
 
     bool m_bSheetCreated = false;
     int m_nSheetKind = 0;
+    ReadingSession& m_session;
     CBibleSheet* m_pSheet = nullptr;
 };

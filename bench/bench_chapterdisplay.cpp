@@ -14,7 +14,7 @@
 #include "reader/biblemodulereader.h"
 #include "reader/versemarking.h"
 #include "scripture/modulecatalogue.h"
-#include "scripture/readingstate.h"
+#include "session/readingsession.h"
 
 #include <QApplication>
 
@@ -35,15 +35,18 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
         state.SkipWithError(qUtf8Printable(FormatComError(error.Result(), error.Description())));
         return;
     }
-    SharedState().currentReference = active;
-    SharedState().navigationDisplay = NavigationDisplaySearchHits;
-    SharedState().searchTerms.terms[0] = term;
-    SharedState().searchTerms.count = 1;
+    // Reached from the search hits of the term, which are marked.
+    ReadingSession session({active, {}});
+    if (!session.Search(term, {}) || !session.RunSearch(reader.ConnectionString())
+        || session.Display() != NavigationDisplay::SearchHits) {
+        state.SkipWithError("the term was not found");
+        return;
+    }
     CAutoRichEditCtrl control;
     control.resize(480, 320);
     VersePositionMap map;
     for (auto _ : state)
-        VerseMarking(control, map).DisplayChapter(document, codes);
+        VerseMarking(control, map, session).DisplayChapter(document, codes);
     state.counters["verses"] = double(map.Size());
 }
 

@@ -1,7 +1,7 @@
 // The reader window as a user drives it, offscreen, on the real modules: the
 // program's own window is built once the way the program starts, then
-//   ShowChapter  "ShowChapter" broadcast to the window, as the book tree and
-//                the history send it: the visible page reads the chapter from
+//   ShowChapter  the reading session asked for a chapter, as the book tree and
+//                the history ask: the visible page reads the chapter from
 //                its module, shows and marks it and adds it to the history;
 //   Next         the " >>> " menu item, which moves to the next chapter and
 //                shows it.
@@ -17,11 +17,9 @@
 // The median of the repetitions is the figure to read. Start-up and memory
 // are measured on the whole process by bench/startup.sh.
 
-#include "app/broadcast.h"
 #include "app/mainframe.h"
 #include "app/versoraapp.h"
-#include "scripture/panemessages.h"
-#include "scripture/readingstate.h"
+#include "session/readingsession.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -40,14 +38,20 @@ QAction* MenuAction(const QString& text)
     return nullptr;
 }
 
+// The navigation pane shows the list, which decides how a chapter is marked.
+void ShowList(NavigationDisplay display)
+{
+    if (display == NavigationDisplay::History)
+        Frame->Session().ShowHistory();
+    else
+        Frame->Session().ShowBookTree();
+}
+
 void ShowChapter(benchmark::State& state, Reference chapter, NavigationDisplay display)
 {
-    SharedState().navigationDisplay = display;
-    for (auto _ : state) {
-        SharedState().currentReference = chapter;
-        SharedState().commandWord = CommandShowChapter.toString();
-        BroadcastFromMainWindow(WM_READER_COMMAND);
-    }
+    ShowList(display);
+    for (auto _ : state)
+        Frame->Session().ShowChapter(chapter);
 }
 
 void Next(benchmark::State& state, Reference before)
@@ -57,21 +61,21 @@ void Next(benchmark::State& state, Reference before)
         state.SkipWithError("no \" >>> \" menu item");
         return;
     }
-    SharedState().navigationDisplay = NavigationDisplayBookTree;
+    ShowList(NavigationDisplay::BookTree);
     for (auto _ : state) {
         state.PauseTiming();
-        SharedState().currentReference = before;
+        Frame->Session().MakeVerseActive(EncodeVerseCode(before));
         state.ResumeTiming();
         next->trigger();
     }
 }
 
-BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, NavigationDisplayBookTree)
+BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, NavigationDisplay::BookTree)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShowChapter, Psalm119At176FromTheHistory, Reference{19, 119, 176},
-                  NavigationDisplayHistory)
+                  NavigationDisplay::History)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShowChapter, Genesis2FromTheTree, Reference{1, 2, 1}, NavigationDisplayBookTree)
+BENCHMARK_CAPTURE(ShowChapter, Genesis2FromTheTree, Reference{1, 2, 1}, NavigationDisplay::BookTree)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Next, ToPsalm119, Reference{19, 118, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Next, ToGenesis2, Reference{1, 1, 1})->Unit(benchmark::kMillisecond);

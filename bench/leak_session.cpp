@@ -12,15 +12,13 @@
 // scripts/leak-session.sh runs it under valgrind and without.
 
 #include "app/biblesheet.h"
-#include "app/broadcast.h"
 #include "app/mainframe.h"
 #include "app/versoraapp.h"
 #include "app/versoraview.h"
 #include "data/errorreport.h"
 #include "navigation/navigationform.h"
 #include "reader/biblepage.h"
-#include "scripture/panemessages.h"
-#include "scripture/readingstate.h"
+#include "session/readingsession.h"
 #include "search/searchpage.h"
 
 #include <QAction>
@@ -135,17 +133,16 @@ private:
                 ShownPage()->OnWordDoubleClick(control.cursorRect(cursor).center());
                 return;
             }
-            SharedState().lookupWord = QStringLiteral("<430>");
+            m_frame.Session().LookUp(QStringLiteral("<430>"));
             break;
         }
         case 1:
-            SharedState().lookupWord =
-                QString::fromUtf8(PlainWords.at(size_t(m_lookups) % PlainWords.size()));
+            m_frame.Session().LookUp(
+                QString::fromUtf8(PlainWords.at(size_t(m_lookups) % PlainWords.size())));
             break;
         default:
-            SharedState().lookupWord = QStringLiteral("{John-3-%1}").arg(m_lookups % 36 + 1);
+            m_frame.Session().LookUp(QStringLiteral("{John-3-%1}").arg(m_lookups % 36 + 1));
         }
-        BroadcastFromMainWindow(WM_LOOKUP_WORD);
     }
 
     CMainFrame& m_frame;

@@ -2,9 +2,7 @@
 #include "data/modulepassword.h"
 #include "data/recordset.h"
 #include "scripture/modulecatalogue.h"
-#include "scripture/readingstate.h"
-#include "search/searchcommand.h"
-#include "search/searchexecution.h"
+#include "session/readingsession.h"
 
 #include <QFileInfo>
 
@@ -31,12 +29,13 @@ void Search(benchmark::State& state, const QString& text, SearchChoices choices)
 {
     const QString connection = KjvConnection();
     quint32 hits = 0;
+    ReadingSession session;
     for (auto _ : state) {
-        if (!PrepareSearch(text, choices) || !RunSearch(connection)) {
+        if (!session.Search(text, choices) || !session.RunSearch(connection)) {
             state.SkipWithError("the search did not run");
             return;
         }
-        hits = SharedState().searchHits.count;
+        hits = session.SearchHits().count;
     }
     state.counters["hits"] = double(hits);
 }

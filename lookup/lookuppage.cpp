@@ -2,14 +2,15 @@
 
 #include "data/handlerguard.h"
 #include "appearance/stylesheet.h"
-#include "scripture/panemessages.h"
+#include "session/readingsession.h"
 
 #include <QActionGroup>
 #include <QCursor>
 #include <QMenu>
 #include <QVBoxLayout>
 
-CLookupPage::CLookupPage(QWidget* parent) : CPropertyPage(parent), m_ctrlText(new CAutoRichEditCtrl(this))
+CLookupPage::CLookupPage(ReadingSession& session, QWidget* parent)
+    : CPropertyPage(parent), m_session(session), m_ctrlText(new CAutoRichEditCtrl(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -19,6 +20,8 @@ CLookupPage::CLookupPage(QWidget* parent) : CPropertyPage(parent), m_ctrlText(ne
                 if (message == CAutoRichEditCtrl::MouseMessage::RightButtonDown)
                     GuardHandler(u"offer the dictionaries", [this] { ChooseDictionary(); });
             });
+    connect(&m_session, &ReadingSession::lookupRequested, this,
+            [this] { GuardHandler(u"look the word up", [this] { OnLookupWord(); }); });
 }
 
 void CLookupPage::OnInitDialog()
@@ -28,19 +31,12 @@ void CLookupPage::OnInitDialog()
     m_ctrlText->ShowPlainText(QStringLiteral("Double click any word to look it up in the dictionary"));
 }
 
-bool CLookupPage::event(QEvent* event)
-{
-    if (event->type() == WM_LOOKUP_WORD) {
-        GuardHandler(u"look the word up", [this] { OnLookupWord(); });
-        return true;
-    }
-    return CPropertyPage::event(event);
-}
-
 void CLookupPage::OnLookupWord()
 {
     MakeActivePage();
-    if (const std::optional<QString> document = m_lookup.OnLookupWord())
+    const std::optional<QString> document =
+        m_lookup.OnLookupWord(m_session.LookupWord(), m_session.CurrentReference().book);
+    if (document)
         m_ctrlText->StreamInRtf(*document);
 }
 

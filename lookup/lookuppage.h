@@ -4,6 +4,8 @@
 #include "lookup/wordlookup.h"
 #include "reader/autoricheditctrl.h"
 
+class ReadingSession;
+
 // The Lookup page: shows what a double-clicked word means — a dictionary
 // entry, a Strong's lexicon entry or a cross-referenced verse — and offers
 // the installed dictionaries on a right click. It exists from the start, so
@@ -13,7 +15,7 @@ class CLookupPage : public CPropertyPage {
     Q_OBJECT
 
 public:
-    explicit CLookupPage(QWidget* parent = nullptr);
+    CLookupPage(ReadingSession& session, QWidget* parent);
 
     void OnLookupWord();
     // The right-click menu of dictionaries; choosing one makes it the one the
@@ -25,9 +27,9 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool event(QEvent* event) override;
 
 private:
+    ReadingSession& m_session;
     CAutoRichEditCtrl* m_ctrlText = nullptr;
     WordLookup m_lookup;
 };

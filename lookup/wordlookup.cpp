@@ -7,7 +7,6 @@
 #include "lookup/lookupword.h"
 #include "reader/biblemodulereader.h"
 #include "scripture/modulecatalogue.h"
-#include "scripture/readingstate.h"
 
 #include <QFileInfo>
 
@@ -82,31 +81,30 @@ void WordLookup::Initialise()
     m_bHebrewInstalled = QFileInfo::exists(ModulePath(QStringLiteral("Hebrew")));
 }
 
-std::optional<QString> WordLookup::OnLookupWord()
+std::optional<QString> WordLookup::OnLookupWord(const QString& word, qint32 book)
 {
-    switch (KindOfLookupWord(SharedState().lookupWord)) {
+    switch (KindOfLookupWord(word)) {
     case LookupKind::TooShort:
         return std::nullopt;
     case LookupKind::StrongsNumber:
-        return LookUpStrongsNumber();
+        return LookUpStrongsNumber(word, book);
     case LookupKind::CrossReference:
-        return LookUpCrossReference();
+        return LookUpCrossReference(word);
     case LookupKind::DictionaryWord:
-        return LookUpDictionaryWord();
+        return LookUpDictionaryWord(word);
     }
     return std::nullopt;
 }
 
-std::optional<QString> WordLookup::LookUpStrongsNumber()
+std::optional<QString> WordLookup::LookUpStrongsNumber(const QString& word, qint32 book)
 {
-    const QString lexicon = LexiconCode(SharedState().currentReference.book);
+    const QString lexicon = LexiconCode(book);
     const bool installed = lexicon == u"Hebrew" ? m_bHebrewInstalled : m_bGreekInstalled;
     if (!installed)
         return std::nullopt;
-    const std::optional<QString> number = StrongsNumberOf(SharedState().lookupWord);
+    const std::optional<QString> number = StrongsNumberOf(word);
     if (!number)
         return std::nullopt;
-    SharedState().lookupWord = *number;
 
     m_strConnection = ModuleConnectionString(ModulePath(lexicon), ModulePassword());
     m_strQuery = LexiconQuery;
@@ -123,9 +121,9 @@ std::optional<QString> WordLookup::LookUpStrongsNumber()
     return m_strDocument;
 }
 
-std::optional<QString> WordLookup::LookUpCrossReference()
+std::optional<QString> WordLookup::LookUpCrossReference(const QString& word)
 {
-    const CrossReferenceTarget target = ParseCrossReference(SharedState().lookupWord);
+    const CrossReferenceTarget target = ParseCrossReference(word);
     QString text;
     switch (target.kind) {
     case CrossReferenceTarget::Kind::Malformed:
@@ -139,9 +137,8 @@ std::optional<QString> WordLookup::LookUpCrossReference()
     return RowTextDocument(Header(), text);
 }
 
-QString WordLookup::LookUpDictionaryWord()
+QString WordLookup::LookUpDictionaryWord(const QString& word)
 {
-    const QString word = SharedState().lookupWord;
     if (m_nDictionary < 0 || m_nDictionary >= DictionaryCatalogue().count) {
         m_strDocument = NoDictionaryDocument(Header(), word);
         return m_strDocument;

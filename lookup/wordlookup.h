@@ -10,9 +10,8 @@
 
 // The logic of the Lookup page: what a double-clicked word means. The page
 // owns one WordLookup, calls Initialise when its dialog initialises and
-// OnLookupWord on WM_LOOKUP_WORD, and streams whatever document comes back
-// into its control. The lookup word and the current book come from the
-// shared reading state; the header from the style sheet.
+// OnLookupWord for every word to look up, and streams whatever document comes
+// back into its control. The header comes from the style sheet.
 class WordLookup {
 public:
     WordLookup();
@@ -24,15 +23,15 @@ public:
     // notes which lexicons are installed. A lexicon added later is not seen.
     void Initialise();
 
-    // Looks up the shared lookup word. Returns the document the page streams
+    // Looks up the word; a Strong's number goes to the lexicon of the
+    // testament that holds `book`. Returns the document the page streams
     // in place of its whole content, or nothing when the page keeps what it
     // shows (a word of fewer than two characters, a Strong's number without
     // its ">" or whose lexicon is not installed, a cross reference without
-    // two hyphens). A Strong's lookup replaces the lookup word by the bare
-    // number. A database failure is reported with ReportComError; the
+    // two hyphens). A database failure is reported with ReportComError; the
     // document returned is then the page's last lookup document as it stands
     // (for a dictionary, the header and "\cf1\b " only).
-    [[nodiscard]] std::optional<QString> OnLookupWord();
+    [[nodiscard]] std::optional<QString> OnLookupWord(const QString& word, qint32 book);
 
     // The right-click menu: the long names of the installed dictionaries,
     // item i having command number i + 1; empty when no menu is to be shown.
@@ -50,9 +49,9 @@ public:
     [[nodiscard]] const QString& Query() const { return m_strQuery; }
 
 private:
-    [[nodiscard]] std::optional<QString> LookUpStrongsNumber();
-    [[nodiscard]] std::optional<QString> LookUpCrossReference();
-    [[nodiscard]] QString LookUpDictionaryWord();
+    [[nodiscard]] std::optional<QString> LookUpStrongsNumber(const QString& word, qint32 book);
+    [[nodiscard]] std::optional<QString> LookUpCrossReference(const QString& word);
+    [[nodiscard]] QString LookUpDictionaryWord(const QString& word);
 
     QString m_strDocument;
     QString m_strQuery;

@@ -1,10 +1,7 @@
 #include "navigation/navigationform.h"
 
-#include "app/broadcast.h"
 #include "data/handlerguard.h"
 #include "scripture/canon.h"
-#include "scripture/panemessages.h"
-#include "scripture/readingstate.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -27,15 +24,10 @@ QTreeWidgetItem* BookOf(QTreeWidgetItem* item)
     return item->parent() ? item->parent() : item;
 }
 
-void SetCaption(const QString& caption)
-{
-    if (QWidget* window = MainWindow())
-        window->setWindowTitle(caption);
-}
-
 } // namespace
 
-CNavigationForm::CNavigationForm(QWidget* parent) : QWidget(parent), m_tree(new QTreeWidget(this))
+CNavigationForm::CNavigationForm(ReadingSession& session, QWidget* parent)
+    : QWidget(parent), m_session(session), m_tree(new QTreeWidget(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -52,20 +44,9 @@ CNavigationForm::CNavigationForm(QWidget* parent) : QWidget(parent), m_tree(new 
                 GuardHandler(u"show the chosen chapter",
                              [this, previous] { OnSelectionChanged(previous); });
             });
-}
-
-void CNavigationForm::OnInitialUpdate()
-{
-    FillBookTree();
-}
-
-bool CNavigationForm::event(QEvent* event)
-{
-    if (event->type() == WM_NAVIGATION_MODE) {
-        GuardHandler(u"fill the navigation pane", [this] { OnNavigationMode(); });
-        return true;
-    }
-    return QWidget::event(event);
+    connect(&m_session, &ReadingSession::navigationListChanged, this, [this](NavigationDisplay list) {
+        GuardHandler(u"fill the navigation pane", [this, list] { ShowList(list); });
+    });
 }
 
 void CNavigationForm::BeginFilling()
@@ -85,7 +66,6 @@ void CNavigationForm::EndFilling()
 
 void CNavigationForm::FillBookTree()
 {
-    SharedState().navigationDisplay = NavigationDisplayBookTree;
     BeginFilling();
     QList<QTreeWidgetItem*> books;
     for (qint32 book = 1; book <= BookCount; ++book) {
@@ -98,7 +78,6 @@ void CNavigationForm::FillBookTree()
         books.append(bookItem);
     }
     m_tree->addTopLevelItems(books);
-    SetCaption(QStringLiteral("Versora"));
     EndFilling();
     SelectCurrentChapter();
 }
@@ -107,7 +86,7 @@ void CNavigationForm::SelectCurrentChapter()
 {
     if (m_filling)
         return;
-    const Reference current = SharedState().currentReference;
+    const Reference current = m_session.CurrentReference();
     QTreeWidgetItem* book = m_tree->topLevelItem(current.book - 1);
     QTreeWidgetItem* chapter = book ? book->child(current.chapter - 1) : nullptr;
     if (chapter)
@@ -131,10 +110,7 @@ void CNavigationForm::SelectFirstItem()
 
 void CNavigationForm::FillHistory()
 {
-    const QList<quint32> history = SharedState().history;
-    if (history.isEmpty())
-        return;
-    SharedState().navigationDisplay = NavigationDisplayHistory;
+    const QList<quint32> history = m_session.History();
     BeginFilling();
     AppendVerseItems(history.constData(), history.size());
     EndFilling();
@@ -143,26 +119,26 @@ void CNavigationForm::FillHistory()
 
 void CNavigationForm::FillSearchHits()
 {
-    const SearchHitList& hits = SharedState().searchHits;
-    SetCaption(QStringLiteral("Versora [%1 Search Results]").arg(hits.count));
-    if (hits.count == 0)
-        return;
-    SharedState().navigationDisplay = NavigationDisplaySearchHits;
+    const SearchHitList& hits = m_session.SearchHits();
     BeginFilling();
     AppendVerseItems(hits.codes.data(), hits.count);
     EndFilling();
     SelectFirstItem();
 }
 
-void CNavigationForm::OnNavigationMode()
+void CNavigationForm::ShowList(NavigationDisplay list)
 {
-    const QString mode = SharedState().navigationMode;
-    if (mode == NavigationModeHistory)
+    switch (list) {
+    case NavigationDisplay::History:
         FillHistory();
-    else if (mode == NavigationModeNavigation)
+        break;
+    case NavigationDisplay::BookTree:
         FillBookTree();
-    else if (mode == NavigationModeSearch)
+        break;
+    case NavigationDisplay::SearchHits:
         FillSearchHits();
+        break;
+    }
 }
 
 void CNavigationForm::OnSelectionChanged(QTreeWidgetItem* previous)
@@ -173,9 +149,7 @@ void CNavigationForm::OnSelectionChanged(QTreeWidgetItem* previous)
     if (!selected)
         return;
     MoveExpansion(selected, previous);
-    SharedState().currentReference = DecodeVerseCode(selected->data(0, CodeRole).toUInt());
-    SharedState().commandWord = CommandShowChapter.toString();
-    BroadcastFromMainWindow(WM_READER_COMMAND);
+    m_session.ShowChapter(DecodeVerseCode(selected->data(0, CodeRole).toUInt()));
 }
 
 // The platform's single-expand tree: a choice opens its book and closes the

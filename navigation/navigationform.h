@@ -1,35 +1,29 @@
 #pragma once
 
+#include "session/readingsession.h"
+
 #include <QWidget>
 
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // The left pane: a tree that shows the books and chapters, the history or the
-// search hits, as the navigation mode asks. Selecting an entry makes its verse
-// the current reference and has the visible Bible page show that chapter. The
-// pane also owns the main window's caption.
+// search hits, whichever the reading session last asked for. Selecting an
+// entry shows the chapter of its verse with that verse active.
 class CNavigationForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CNavigationForm(QWidget* parent = nullptr);
-
-    // Builds the book tree and selects the chapter of the current reference,
-    // which shows it. Called once the whole window stands.
-    void OnInitialUpdate();
+    CNavigationForm(ReadingSession& session, QWidget* parent);
 
     [[nodiscard]] QTreeWidget* Tree() const { return m_tree; }
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     void FillBookTree();
     void SelectCurrentChapter();
     void FillHistory();
     void FillSearchHits();
-    void OnNavigationMode();
+    void ShowList(NavigationDisplay list);
     void OnSelectionChanged(QTreeWidgetItem* previous);
     void MoveExpansion(QTreeWidgetItem* selected, QTreeWidgetItem* previous);
 
@@ -40,6 +34,7 @@ private:
     void SelectFirstItem();
     void AppendVerseItems(const quint32* codes, qsizetype count);
 
+    ReadingSession& m_session;
     QTreeWidget* m_tree = nullptr;
     bool m_filling = false;
 };

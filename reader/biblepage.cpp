@@ -1,15 +1,12 @@
 #include "reader/biblepage.h"
 
-#include "app/broadcast.h"
-#include "data/handlerguard.h"
 #include "appearance/stylesheet.h"
 #include "data/errorreport.h"
+#include "data/handlerguard.h"
 #include "reader/pickword.h"
 #include "reader/versemarking.h"
 #include "scripture/canon.h"
-#include "scripture/panemessages.h"
-#include "scripture/readingstate.h"
-#include "search/searchexecution.h"
+#include "session/readingsession.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -22,7 +19,8 @@ constexpr qint32 PickReach = 20;
 
 } // namespace
 
-CBiblePage::CBiblePage(QWidget* parent) : CPropertyPage(parent), m_richEdit(new CAutoRichEditCtrl(this))
+CBiblePage::CBiblePage(ReadingSession& session, QWidget* parent)
+    : CPropertyPage(parent), m_session(session), m_richEdit(new CAutoRichEditCtrl(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 0, 0);
@@ -51,33 +49,9 @@ void CBiblePage::OnSetActive()
     ShowChapter();
 }
 
-bool CBiblePage::event(QEvent* event)
-{
-    if (event->type() == WM_READER_COMMAND) {
-        GuardHandler(u"carry out the reader command", [this] { OnReaderCommand(); });
-        return true;
-    }
-    return CPropertyPage::event(event);
-}
-
-void CBiblePage::OnReaderCommand()
-{
-    if (!IsActivePage())
-        return;
-    const QString command = SharedState().commandWord;
-    if (command == CommandShowChapter)
-        ShowChapter();
-    else if (command == CommandPrevious)
-        PreviousChapter();
-    else if (command == CommandNext)
-        NextChapter();
-    else if (command == CommandSearch)
-        OnSearch();
-}
-
 void CBiblePage::ShowChapter()
 {
-    const Reference current = SharedState().currentReference;
+    const Reference current = m_session.CurrentReference();
     QString document;
     QList<quint32> codes;
     try {
@@ -87,49 +61,13 @@ void CBiblePage::ShowChapter()
         ReportComError(error);
         return;
     }
-    VerseMarking(*m_richEdit, m_versePositions).DisplayChapter(document, codes);
-    AddToHistory(EncodeVerseCode(current));
+    VerseMarking(*m_richEdit, m_versePositions, m_session).DisplayChapter(document, codes);
+    m_session.AddToHistory(EncodeVerseCode(current));
 }
 
-void CBiblePage::NextChapter()
+void CBiblePage::RunSearch()
 {
-    Reference& current = SharedState().currentReference;
-    const auto book = quint32(current.book);
-    const auto chapter = quint32(current.chapter);
-    const quint32 chapters = book >= 1 && book <= quint32(BookCount)
-                                 ? quint32(CanonTable[book - 1].chapterCount)
-                                 : 0;
-    if (chapter < chapters)
-        current.chapter += 1;
-    else if (chapter == chapters && book < quint32(BookCount))
-        current = {current.book + 1, 1, 1};
-    else
-        return;
-    current.verse = 1;
-    ShowChapter();
-}
-
-void CBiblePage::PreviousChapter()
-{
-    Reference& current = SharedState().currentReference;
-    const auto book = quint32(current.book);
-    const auto chapter = quint32(current.chapter);
-    if (chapter > 1)
-        current.chapter -= 1;
-    else if (chapter == 1 && book > 1 && book <= quint32(BookCount))
-        current = {current.book - 1, CanonTable[book - 2].chapterCount, 1};
-    else
-        return;
-    current.verse = 1;
-    ShowChapter();
-}
-
-void CBiblePage::OnSearch()
-{
-    if (!RunSearch(m_reader.ConnectionString()))
-        return;
-    SharedState().navigationMode = NavigationModeSearch.toString();
-    BroadcastFromMainWindow(WM_NAVIGATION_MODE);
+    (void)m_session.RunSearch(m_reader.ConnectionString());
 }
 
 void CBiblePage::OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const QPoint& position)
@@ -152,17 +90,16 @@ void CBiblePage::OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const Q
 void CBiblePage::OnVerseClick(const QPoint& position)
 {
     const auto verse = m_versePositions.FindVerseAt(m_richEdit->CharFromPos(position));
-    Reference& current = SharedState().currentReference;
+    const Reference current = m_session.CurrentReference();
     if (!verse || verse->code == 0 || verse->code == EncodeVerseCode(current))
         return;
-    VerseMarking marking(*m_richEdit, m_versePositions);
+    VerseMarking marking(*m_richEdit, m_versePositions, m_session);
     if (!marking.ColourLabel(ReferenceLabel(current), SharedStyleSheet().verseColour))
         return;
     const Reference clicked = DecodeVerseCode(verse->code);
     if (!marking.ColourLabel(ReferenceLabel(clicked), SharedStyleSheet().ActiveVerse))
         return;
-    current = clicked;
-    AddToHistory(verse->code);
+    m_session.MakeVerseActive(verse->code);
 }
 
 void CBiblePage::ShowCopyMenu()
@@ -180,14 +117,13 @@ void CBiblePage::CopySelection()
 
 void CBiblePage::OnWordDoubleClick(const QPoint& position)
 {
-    PickWordAt(position);
-    BroadcastFromMainWindow(WM_LOOKUP_WORD);
+    m_session.LookUp(WordAt(position));
 }
 
-void CBiblePage::PickWordAt(const QPoint& position)
+QString CBiblePage::WordAt(const QPoint& position) const
 {
     const qint32 clicked = m_richEdit->CharFromPos(position);
     const qint32 first = clicked > PickReach ? clicked - PickReach : 0;
     const QString window = m_richEdit->Text().mid(first, clicked + PickReach - first);
-    SharedState().lookupWord = PickWordFromWindow(window, clicked - first);
+    return PickWordFromWindow(window, clicked - first);
 }

@@ -5,29 +5,31 @@
 #include "reader/biblemodulereader.h"
 #include "reader/versepositionmap.h"
 
+class ReadingSession;
+
 // The page of one translation: shows the chapter of the current reference
-// whenever it comes to the front, runs the reader commands while it is the
-// page in front, and turns mouse actions in its text into actions: a click
-// makes the clicked verse the active one, a right click offers "Copy", a
-// double click looks the word up.
+// whenever it comes to the front or its sheet asks, runs the searches on its
+// module, and turns mouse actions in its text into actions: a click makes
+// the clicked verse the active one, a right click offers "Copy", a double
+// click looks the word up.
 class CBiblePage : public CPropertyPage {
     Q_OBJECT
 
 public:
-    explicit CBiblePage(QWidget* parent = nullptr);
+    CBiblePage(ReadingSession& session, QWidget* parent);
 
     // Opens the translation's module for the page's lifetime; a failure is
     // reported, and every chapter display then reports it again.
     void OpenModule(const QString& modulePath);
 
     void ShowChapter();
-    void PreviousChapter();
-    void NextChapter();
+    // Runs the session's search on this page's module.
+    void RunSearch();
 
     void OnVerseClick(const QPoint& position);
     void OnWordDoubleClick(const QPoint& position);
-    // Sets the shared lookup word to the word at a point of the control.
-    void PickWordAt(const QPoint& position);
+    // The word at a point of the control, as the look-up takes it.
+    [[nodiscard]] QString WordAt(const QPoint& position) const;
     // What "Copy" does: the control's selection, in its own formats.
     void CopySelection();
 
@@ -37,14 +39,12 @@ public:
 protected:
     void OnInitDialog() override;
     void OnSetActive() override;
-    bool event(QEvent* event) override;
 
 private:
-    void OnReaderCommand();
-    void OnSearch();
     void OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const QPoint& position);
     void ShowCopyMenu();
 
+    ReadingSession& m_session;
     CAutoRichEditCtrl* m_richEdit = nullptr;
     VersePositionMap m_versePositions;
     BibleModuleReader m_reader;

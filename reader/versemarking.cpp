@@ -2,7 +2,7 @@
 
 #include "reader/autoricheditctrl.h"
 #include "scripture/canon.h"
-#include "scripture/readingstate.h"
+#include "session/readingsession.h"
 
 #include <QFont>
 
@@ -11,12 +11,11 @@ void VerseMarking::DisplayChapter(const QString& document, const QList<quint32>&
     const HeldDisplay held(m_control);
     m_control.StreamInRtf(document);
     BuildVersePositionMap(codes);
-    const Reference current = SharedState().currentReference;
-    const qint32 display = SharedState().navigationDisplay;
-    if (display != NavigationDisplayBookTree)
+    const NavigationDisplay display = m_session.Display();
+    if (display != NavigationDisplay::BookTree)
         HighlightActiveVerse();
-    ColourLabel(ReferenceLabel(current), SharedStyleSheet().ActiveVerse);
-    if (display == NavigationDisplaySearchHits)
+    ColourLabel(ReferenceLabel(m_session.CurrentReference()), SharedStyleSheet().ActiveVerse);
+    if (display == NavigationDisplay::SearchHits)
         MarkSearchHits();
 }
 
@@ -44,7 +43,7 @@ void VerseMarking::BuildVersePositionMap(const QList<quint32>& codes)
 
 std::optional<VersePositionMap::Entry> VerseMarking::ActiveVerseRange() const
 {
-    const qint32 label = m_control.FindText(ReferenceLabel(SharedState().currentReference));
+    const qint32 label = m_control.FindText(ReferenceLabel(m_session.CurrentReference()));
     if (label < 0)
         return std::nullopt;
     return m_map.FindVerseAt(label + 1).value_or(VersePositionMap::Entry{});
@@ -73,7 +72,7 @@ bool VerseMarking::ColourLabel(const QString& label, ColourValue colour)
 void VerseMarking::MarkSearchHits()
 {
     const auto verse = ActiveVerseRange();
-    const SearchTermList& terms = SharedState().searchTerms;
+    const SearchTermList& terms = m_session.SearchTerms();
     if (!verse || terms.count == 0)
         return;
     const QString verseText = m_control.Text().mid(verse->start, verse->end - verse->start);

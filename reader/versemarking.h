@@ -7,6 +7,7 @@
 #include <QString>
 
 class CAutoRichEditCtrl;
+class ReadingSession;
 
 // Ties a shown chapter's text to its verses and marks it: the active verse
 // gets a background, its label the active colour, and, when the chapter was
@@ -16,7 +17,8 @@ class CAutoRichEditCtrl;
 // 1:1" also matches the start of "Gen 1:10").
 class VerseMarking {
 public:
-    VerseMarking(CAutoRichEditCtrl& control, VersePositionMap& map) : m_control(control), m_map(map)
+    VerseMarking(CAutoRichEditCtrl& control, VersePositionMap& map, const ReadingSession& session)
+        : m_control(control), m_map(map), m_session(session)
     {
     }
 
@@ -49,4 +51,5 @@ private:
 
     CAutoRichEditCtrl& m_control;
     VersePositionMap& m_map;
+    const ReadingSession& m_session;
 };

@@ -1,10 +1,7 @@
 #include "search/recentsearches.h"
 
-#include "scripture/readingstate.h"
-
-void AddToRecentSearches(const QString& text)
+void AddToRecentSearches(QStringList& recent, const QString& text)
 {
-    QStringList& recent = SharedState().recentSearches;
     recent.removeAll(text);
     recent.prepend(text);
     while (recent.size() > RecentSearchCount)

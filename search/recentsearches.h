@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// Puts the text at the front of the shared recent-search list: an entry equal
-// to it (same UTF-16 units, case counts) moves rather than repeats, and the
-// oldest entries beyond the seven the list keeps drop out.
-void AddToRecentSearches(const QString& text);
+// How many recent searches the search box offers and the settings keep.
+inline constexpr qsizetype RecentSearchCount = 7;
+
+// Puts the text at the front of the recent searches: an entry equal to it
+// (same UTF-16 units, case counts) moves rather than repeats, and the oldest
+// entries beyond RecentSearchCount drop out.
+void AddToRecentSearches(QStringList& recent, const QString& text);

@@ -60,15 +60,3 @@ void ReadSearchHits(const QString& query, const QString& connectionString, Searc
     if (recordset.State() == adStateOpen)
         recordset.Close();
 }
-
-bool RunSearch(const QString& connectionString)
-{
-    ReadingState& state = SharedState();
-    try {
-        ReadSearchHits(state.searchQuery, connectionString, state.searchHits);
-    } catch (const ComError& error) {
-        ReportComError(error);
-        return false;
-    }
-    return true;
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripture/readingstate.h"
+#include "search/searchlists.h"
 
 #include <QString>
 
@@ -14,9 +14,3 @@
 // list as it was; a failure while reading leaves the codes read so far and
 // their count.
 void ReadSearchHits(const QString& query, const QString& connectionString, SearchHitList& hits);
-
-// Runs the shared search query into the shared hit list. A database failure
-// is reported with ReportComError and gives false; true means the search ran
-// to its end (no hit included) and the caller sets the navigation mode
-// "Search" and broadcasts it.
-[[nodiscard]] bool RunSearch(const QString& connectionString);

@@ -1,11 +1,8 @@
 #include "search/searchpage.h"
 
-#include "app/broadcast.h"
 #include "data/handlerguard.h"
 #include "scripture/canon.h"
-#include "scripture/panemessages.h"
-#include "scripture/readingstate.h"
-#include "search/searchcommand.h"
+#include "session/readingsession.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,7 +33,8 @@ QRadioButton* AddRadio(QButtonGroup* group, const QString& text, int id, QWidget
 
 } // namespace
 
-CSearch::CSearch(QWidget* parent) : CPropertyPage(parent)
+CSearch::CSearch(ReadingSession& session, QWidget* parent)
+    : CPropertyPage(parent), m_session(session)
 {
     BuildControls();
 }
@@ -106,7 +104,7 @@ void CSearch::OnInitDialog()
 void CSearch::RefillRecentSearches()
 {
     m_searchText->clear();
-    m_searchText->addItems(SharedState().recentSearches);
+    m_searchText->addItems(m_session.RecentSearches());
 }
 
 void CSearch::OnScopePreset(int scope)
@@ -124,10 +122,8 @@ void CSearch::OnSearch()
         choices.partialMatch = m_partialMatch->isChecked();
         choices.fromBookIndex = m_fromBook->currentIndex();
         choices.toBookIndex = m_toBook->currentIndex();
-        if (!PrepareSearch(m_searchText->currentText(), choices))
+        if (!m_session.Search(m_searchText->currentText(), choices))
             return;
-        SharedState().commandWord = CommandSearch.toString();
-        BroadcastFromMainWindow(WM_READER_COMMAND);
         RefillRecentSearches();
         m_searchText->setCurrentIndex(0);
     });

@@ -6,16 +6,18 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class ReadingSession;
 
 // The Search page: the text to search for with the recent searches in its
 // list, how the words combine, whether a word may stand inside a longer one,
-// and the books to search. The page composes the search and asks the visible
-// Bible page to run it; it never touches a database itself.
+// and the books to search. The page hands the search to the reading session,
+// which has the translation page in front run it; the page never touches a
+// database itself.
 class CSearch : public CPropertyPage {
     Q_OBJECT
 
 public:
-    explicit CSearch(QWidget* parent = nullptr);
+    CSearch(ReadingSession& session, QWidget* parent);
 
     // The Search command, also run by Enter in any control of the page.
     void OnSearch();
@@ -37,6 +39,7 @@ private:
     void OnScopePreset(int scope);
     void RefillRecentSearches();
 
+    ReadingSession& m_session;
     QPushButton* m_searchButton = nullptr;
     QComboBox* m_searchText = nullptr;
     QButtonGroup* m_mode = nullptr;

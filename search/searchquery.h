@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scripture/readingstate.h"
 #include "search/bookrange.h"
+#include "search/searchlists.h"
 
 #include <QString>
 

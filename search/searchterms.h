@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripture/readingstate.h"
+#include "search/searchlists.h"
 
 #include <QString>
 

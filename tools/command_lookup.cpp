@@ -7,7 +7,6 @@
 #include "lookup/wordlookup.h"
 #include "reader/biblemodulereader.h"
 #include "scripture/modulecatalogue.h"
-#include "scripture/readingstate.h"
 
 #include <cstdio>
 
@@ -111,7 +110,7 @@ std::optional<QString> WhatWasNotFound(const LookupOptions& options, const WordL
     const QString& header = SharedStyleSheet().documentHeader;
     switch (KindOfLookupWord(options.word)) {
     case LookupKind::StrongsNumber: {
-        const QString& number = SharedState().lookupWord; // the bare number by now
+        const QString number = StrongsNumberOf(options.word).value_or(options.word);
         if (document == LexiconNotFoundDocument(header, number))
             return QStringLiteral("the %1 lexicon has no entry %2")
                 .arg(LexiconCode(options.book), number);
@@ -168,9 +167,7 @@ int RunLookupCommand(const QStringList& arguments)
         if (!verseSource)
             return 1;
     }
-    SharedState().lookupWord = options->word;
-    SharedState().currentReference = {options->book, 1, 1};
-    const std::optional<QString> document = lookup.OnLookupWord();
+    const std::optional<QString> document = lookup.OnLookupWord(options->word, options->book);
     if (!document) {
         std::fprintf(stderr,
                      "versora-tool: nothing to show for '%s' (too short, incomplete, or its "

@@ -4,9 +4,7 @@
 #include "data/recordset.h"
 #include "scripture/canon.h"
 #include "scripture/modulecatalogue.h"
-#include "scripture/readingstate.h"
-#include "search/searchcommand.h"
-#include "search/searchexecution.h"
+#include "session/readingsession.h"
 
 #include <QRegularExpression>
 
@@ -144,14 +142,15 @@ int RunSearchCommand(const QStringList& arguments)
                      .arg(MinimumSearchTextLength));
         return 2;
     }
-    if (!PrepareSearch(text, parsed->choices)) {
+    ReadingSession session;
+    if (!session.Search(text, parsed->choices)) {
         Complain(QStringLiteral("the text holds no word to search for"));
         return 2;
     }
     const QString connection =
         ModuleConnectionString(ModulePath(parsed->moduleCode), ModulePassword());
-    if (!RunSearch(connection))
+    if (!session.RunSearch(connection))
         return 1;
-    PrintHits(SharedState().searchHits);
+    PrintHits(session.SearchHits());
     return 0;
 }

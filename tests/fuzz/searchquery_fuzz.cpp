@@ -1,7 +1,6 @@
 #include "data/moduleformat.h"
 #include "data/sqlitehandles.h"
-#include "scripture/readingstate.h"
-#include "search/searchcommand.h"
+#include "session/readingsession.h"
 #include "support/sqlitelike.h"
 
 #include "fuzz/fuzzcheck.h"
@@ -173,22 +172,22 @@ QString PlaceholderSkeleton(quint32 words, const SearchChoices& choices)
 void CheckSearch(const QString& text, const SearchChoices& choices)
 {
     const quint32 words = ExpectedWordCount(text, choices.mode);
-    if (!PrepareSearch(text, choices)) {
+    ReadingSession session;
+    if (!session.Search(text, choices)) {
         FuzzCheck(text.size() < MinimumSearchTextLength || words == 0, "a text with words is searched");
         return;
     }
     FuzzCheck(words > 0, "a text without words is not searched");
-    const ReadingState& state = SharedState();
-    CheckPreparesAsOneStatement(state.searchQuery);
-    const StatementShape shape = ShapeOf(state.searchQuery);
+    CheckPreparesAsOneStatement(session.SearchQuery());
+    const StatementShape shape = ShapeOf(session.SearchQuery());
     FuzzCheck(!shape.unterminated, "every literal is closed");
     FuzzCheck(shape.skeleton == PlaceholderSkeleton(words, choices), "typed text leaves the structure alone");
     FuzzCheck(shape.skeleton.count(QStringLiteral(" like '?' escape '?'")) == qsizetype(words),
               "one LIKE with its ESCAPE per word");
-    FuzzCheck(state.searchTerms.count == words && shape.literals.size() == 2 * qsizetype(words),
+    FuzzCheck(session.SearchTerms().count == words && shape.literals.size() == 2 * qsizetype(words),
               "one pattern and one escape per word");
     for (quint32 i = 0; i < words; ++i) {
-        const QString& word = state.searchTerms.terms[i];
+        const QString& word = session.SearchTerms().terms[i];
         const QString& pattern = shape.literals[2 * i];
         const QString& escape = shape.literals[2 * i + 1];
         FuzzCheck(escape == u"\\", "the escape is a backslash");

@@ -5,7 +5,6 @@
 #include "lookup/lookupdocuments.h"
 #include "reader/biblemodulereader.h"
 #include "scripture/modulecatalogue.h"
-#include "scripture/readingstate.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
 
@@ -23,7 +22,6 @@ class WordLookupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
         ReleaseSharedVerseRecordset();
         SharedStyleSheet().documentHeader = Header;
     }
@@ -49,9 +47,7 @@ protected:
 
     std::optional<QString> LookUp(const QString& word, qint32 book = 1)
     {
-        SharedState().lookupWord = word;
-        SharedState().currentReference = {book, 1, 1};
-        return m_lookup.OnLookupWord();
+        return m_lookup.OnLookupWord(word, book);
     }
 
     FixtureModules m_modules;
@@ -67,21 +63,20 @@ TEST_F(WordLookupTest, StrongsNumbersInTheLexiconOfTheBook)
         const char* word;
         qint32 book;
         std::optional<QString> document; // nothing: the page keeps its content
-        const char* wordAfterwards;
     };
     const Case cases[] = {
-        {"<430>", 39, RowTextDocument(Header, HebrewElohim), "430"},
-        {"<430>", 40, RowTextDocument(Header, GreekAnechomai), "430"},
-        {"<430>", 1, RowTextDocument(Header, HebrewElohim), "430"},
-        {"<430>", 66, RowTextDocument(Header, GreekAnechomai), "430"},
-        {"<7225>", 1, RowTextDocument(Header, "beginning"), "7225"},
-        {"<7225>", 40, LexiconNotFoundDocument(Header, u"7225"), "7225"},
-        {"<H430>", 1, LexiconNotFoundDocument(Header, u"H430"), "H430"},
-        {"<4{3}0>", 1, LexiconNotFoundDocument(Header, u"4{3}0"), "4{3}0"},
-        {"<430 or 1=1>", 1, LexiconNotFoundDocument(Header, u"430 or 1=1"), "430 or 1=1"},
-        {"<>", 1, std::nullopt, "<>"},
-        {"<430", 1, std::nullopt, "<430"},
-        {"<", 1, std::nullopt, "<"},
+        {"<430>", 39, RowTextDocument(Header, HebrewElohim)},
+        {"<430>", 40, RowTextDocument(Header, GreekAnechomai)},
+        {"<430>", 1, RowTextDocument(Header, HebrewElohim)},
+        {"<430>", 66, RowTextDocument(Header, GreekAnechomai)},
+        {"<7225>", 1, RowTextDocument(Header, "beginning")},
+        {"<7225>", 40, LexiconNotFoundDocument(Header, u"7225")},
+        {"<H430>", 1, LexiconNotFoundDocument(Header, u"H430")},
+        {"<4{3}0>", 1, LexiconNotFoundDocument(Header, u"4{3}0")},
+        {"<430 or 1=1>", 1, LexiconNotFoundDocument(Header, u"430 or 1=1")},
+        {"<>", 1, std::nullopt},
+        {"<430", 1, std::nullopt},
+        {"<", 1, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " in book " + std::to_string(c.book));
@@ -89,7 +84,6 @@ TEST_F(WordLookupTest, StrongsNumbersInTheLexiconOfTheBook)
         const std::optional<QString> document = LookUp(QString::fromUtf8(c.word), c.book);
         EXPECT_EQ(document, c.document);
         EXPECT_EQ(m_lookup.Document(), c.document.value_or(before));
-        EXPECT_EQ(SharedState().lookupWord, QString::fromUtf8(c.wordAfterwards));
     }
     EXPECT_FALSE(m_lookup.Query().contains(u"430"));
     EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
@@ -100,7 +94,6 @@ TEST_F(WordLookupTest, AMissingLexiconEndsTheLookupSilently)
     m_modules.WriteLexicon(QStringLiteral("Hebrew"), {{430, HebrewElohim}});
     StartPage();
     EXPECT_EQ(LookUp(QStringLiteral("<430>"), 40), std::nullopt);
-    EXPECT_EQ(SharedState().lookupWord, u"<430>");
     EXPECT_EQ(LookUp(QStringLiteral("<430>"), 39), RowTextDocument(Header, HebrewElohim));
     EXPECT_TRUE(m_errors.shown.isEmpty());
 }
@@ -296,7 +289,6 @@ TEST_F(WordLookupTest, DatabaseErrorsAreReportedAndThePreviousDocumentRules)
     EXPECT_EQ(LookUp(QStringLiteral("<430>"), 1), grace);
     ASSERT_EQ(m_errors.shown.size(), 1);
     EXPECT_TRUE(m_errors.shown.first().startsWith(u"Versora|Run-time error `"));
-    EXPECT_EQ(SharedState().lookupWord, u"430");
 
     // A dictionary lookup has: the page shows an empty entry.
     m_modules.WriteBytes(QStringLiteral("Easton"), QByteArray(4096, 'x'));

@@ -8,7 +8,6 @@
 #include "reader/rtfreader.h"
 #include "scripture/canon.h"
 #include "scripture/modulecatalogue.h"
-#include "scripture/readingstate.h"
 
 #include "chapterexpectations.h"
 
@@ -34,7 +33,6 @@ protected:
 
     void SetUp() override
     {
-        ResetSharedState();
         SharedStyleSheet().documentHeader = Header;
         m_kjv.OpenModule(ModulePath(QStringLiteral("KJV")));
     }
@@ -79,25 +77,21 @@ TEST_F(RealModules, LookupsInTheLexiconsAndTheBible)
         qint32 book;
         const char* beginning; // of the plain text
         const char* containing;
-        const char* wordAfterwards;
     };
     const Case cases[] = {
-        {"<430>", 39, "\u05D0\u05DC\u05D4\u05D9\u05DD", "gods", "430"}, // 'elohiym
-        {"<430>", 40, "\u1F00\u03BD\u03AD\u03C7\u03BF\u03BC\u03B1\u03B9", "endure",
-         "430"}, // anechomai
-        {"{John-3-16}", 40, "John 3:16 ", "loved", "{John-3-16}"},
-        {"{Gen-1-1}", 1, "Gen 1:1 ", "beginning", "{Gen-1-1}"},
+        {"<430>", 39, "\u05D0\u05DC\u05D4\u05D9\u05DD", "gods"}, // 'elohiym
+        {"<430>", 40, "\u1F00\u03BD\u03AD\u03C7\u03BF\u03BC\u03B1\u03B9", "endure"}, // anechomai
+        {"{John-3-16}", 40, "John 3:16 ", "loved"},
+        {"{Gen-1-1}", 1, "Gen 1:1 ", "beginning"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " in book " + std::to_string(c.book));
-        SharedState().lookupWord = QString::fromUtf8(c.word);
-        SharedState().currentReference = {c.book, 1, 1};
-        const std::optional<QString> document = lookup.OnLookupWord();
+        const std::optional<QString> document =
+            lookup.OnLookupWord(QString::fromUtf8(c.word), c.book);
         ASSERT_TRUE(document);
         const QString text = PlainText(ReadRtf(*document));
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.beginning))) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.containing))) << text.toStdString();
-        EXPECT_EQ(SharedState().lookupWord, QString::fromUtf8(c.wordAfterwards));
     }
 }
 

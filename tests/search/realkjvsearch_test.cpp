@@ -5,9 +5,7 @@
 #include "app/profile.h"
 #include "data/modulepassword.h"
 #include "data/recordset.h"
-#include "scripture/readingstate.h"
-#include "search/searchcommand.h"
-#include "search/searchexecution.h"
+#include "session/readingsession.h"
 #include "support/capturingsink.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +30,11 @@ protected:
         SetUpSettingsFile();
     }
 
-    void SetUp() override { ResetSharedState(); }
-
     QList<quint32> Search(const QString& text, const SearchChoices& choices)
     {
-        EXPECT_TRUE(PrepareSearch(text, choices));
-        EXPECT_TRUE(RunSearch(Connection())) << qPrintable(m_sink.shown.join(u'\n'));
-        const SearchHitList& hits = SharedState().searchHits;
+        EXPECT_TRUE(m_session.Search(text, choices));
+        EXPECT_TRUE(m_session.RunSearch(Connection())) << qPrintable(m_sink.shown.join(u'\n'));
+        const SearchHitList& hits = m_session.SearchHits();
         return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
     }
 
@@ -53,6 +49,7 @@ protected:
     }
 
     CapturingSink m_sink;
+    ReadingSession m_session;
 };
 
 TEST_F(RealKjvSearch, ThePhraseIsFoundAcrossTheStrongsNumbersBetweenItsWords)

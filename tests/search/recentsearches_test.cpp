@@ -1,4 +1,3 @@
-#include "scripture/readingstate.h"
 #include "search/recentsearches.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +8,11 @@ const QStringList Saved = {"zero", "one", "two", "three", "four", "five", "six"}
 
 class RecentSearches : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetSharedState();
-        SharedState().recentSearches = Saved;
-    }
-    static const QStringList& Recent() { return SharedState().recentSearches; }
+    void AddToRecentSearches(const QString& text) { ::AddToRecentSearches(m_recent, text); }
+    [[nodiscard]] const QStringList& Recent() const { return m_recent; }
+
+private:
+    QStringList m_recent = Saved;
 };
 
 TEST_F(RecentSearches, AKnownTextMovesToTheFrontAndTheRestKeepTheirOrder)

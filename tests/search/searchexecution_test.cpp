@@ -1,8 +1,7 @@
 #include "data/connectionstring.h"
 #include "scripture/canonsequence.h"
-#include "scripture/readingstate.h"
-#include "search/searchcommand.h"
 #include "search/searchexecution.h"
+#include "session/readingsession.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
 
@@ -12,40 +11,41 @@ namespace {
 
 const QString Bible = QStringLiteral("KJV");
 
-QList<quint32> SharedHits()
-{
-    const SearchHitList& hits = SharedState().searchHits;
-    return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
-}
-
-// Searches fixture modules through the Search command's steps and the run of
-// the active Bible page, as the window does.
+// Searches fixture modules through the reading session, as the window does.
 class SearchExecution : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSharedState(); }
-
     // The hits of one search on `code`, or nothing when the search failed
     // (its error box is then in m_sink.shown).
     std::optional<QList<quint32>> Search(const QString& text, const SearchChoices& choices = {},
                                          const QString& code = Bible)
     {
-        if (!PrepareSearch(text, choices))
+        if (!m_session.Search(text, choices))
             return std::nullopt;
-        if (!RunSearch(m_modules.ConnectionString(code)))
+        if (!m_session.RunSearch(m_modules.ConnectionString(code)))
             return std::nullopt;
-        return SharedHits();
+        return Hits();
     }
 
-    // Hits that a failing search must leave alone.
-    static void SetPreviousHits(const QList<quint32>& codes)
+    [[nodiscard]] QList<quint32> Hits() const
     {
-        SearchHitList& hits = SharedState().searchHits;
-        std::copy(codes.begin(), codes.end(), hits.codes.begin());
-        hits.count = quint32(codes.size());
+        const SearchHitList& hits = m_session.SearchHits();
+        return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
+    }
+
+    // Hits that a failing search must leave alone: found by a search of a
+    // module that holds just these verses.
+    void SetPreviousHits(const QList<quint32>& codes)
+    {
+        FixtureVerses verses;
+        for (const quint32 code : codes)
+            verses.insert(code, "earlier");
+        m_modules.WriteBible(QStringLiteral("Earlier"), verses);
+        ASSERT_EQ(Search(QStringLiteral("earlier"), {}, QStringLiteral("Earlier")), codes);
     }
 
     FixtureModules m_modules;
     CapturingSink m_sink;
+    ReadingSession m_session;
 };
 
 TEST_F(SearchExecution, NoHitStillCompletesWithCountZero)
@@ -83,9 +83,9 @@ TEST_F(SearchExecution, AFailedOpenKeepsThePreviousHitsAndReportsIt)
                                      .arg(m_modules.Path(QStringLiteral("WEB")))}}) {
         SetPreviousHits(previous);
         m_sink.shown.clear();
-        ASSERT_TRUE(PrepareSearch(QStringLiteral("fixture"), {}));
-        EXPECT_FALSE(RunSearch(failure.connection));
-        EXPECT_EQ(SharedHits(), previous);
+        ASSERT_TRUE(m_session.Search(QStringLiteral("fixture"), {}));
+        EXPECT_FALSE(m_session.RunSearch(failure.connection));
+        EXPECT_EQ(Hits(), previous);
         ASSERT_EQ(m_sink.shown.size(), 1);
         EXPECT_TRUE(m_sink.shown.first().endsWith("\n\n" + failure.description))
             << qPrintable(m_sink.shown.first());
@@ -119,7 +119,7 @@ TEST_F(SearchExecution, AFailureWhileReadingKeepsTheCodesReadSoFar)
     SetPreviousHits({66022021});
     EXPECT_FALSE(Search(QStringLiteral("fixture")));
     const std::vector<quint32>& canon = CanonVerseCodes();
-    EXPECT_EQ(SharedHits(), QList<quint32>(canon.begin(), canon.begin() + 1533));
+    EXPECT_EQ(Hits(), QList<quint32>(canon.begin(), canon.begin() + 1533));
     EXPECT_EQ(m_sink.shown.size(), 1);
 }
 

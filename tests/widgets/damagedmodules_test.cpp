@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(window.ShownText(web).startsWith(QStringLiteral("Gen 1:1")));
 
         window.MenuAction(QStringLiteral(" >>> "))->trigger();
-        QCOMPARE(SharedState().currentReference, (Reference{1, 2, 1}));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{1, 2, 1}));
         QVERIFY(window.ShownText(web).startsWith(QStringLiteral("Gen 2:1")));
         QCOMPARE(window.errors.shown.size(), boxesAfterLookups);
 

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(window.Frame().geometry(), QRect(50, 50, 640, 480));
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora"));
         QVERIFY(window.ShownText().startsWith(QStringLiteral("Gen 1:1")));
-        QCOMPARE(SharedState().history, QList<quint32>{1001001});
+        QCOMPARE(window.Session().History(), QList<quint32>{1001001});
         QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 66);
         QVERIFY(window.errors.shown.isEmpty());
     }
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         WriteSetting(config, "Misc", "key", QStringLiteral("1002003"));
         ReaderWindow window(config.path());
-        QCOMPARE(SharedState().currentReference, (Reference{1, 2, 1}));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{1, 2, 1}));
         QVERIFY(window.ShownText().startsWith(QStringLiteral("Gen 2:1")));
     }
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(psalms->childCount(), 150);
         QVERIFY(psalms->isExpanded());
         QVERIFY(!tree->topLevelItem(0)->isExpanded());
-        QCOMPARE(SharedState().currentReference, (Reference{19, 1, 1}));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{19, 1, 1}));
         QVERIFY(window.ShownText().startsWith(QStringLiteral("Ps 1:1")));
     }
 
@@ -110,12 +110,12 @@ private Q_SLOTS:
         QVERIFY(exodus->isExpanded());
         QVERIFY(psalms->isExpanded());
         QCOMPARE(tree->currentItem(), psalms->child(22));
-        QCOMPARE(SharedState().currentReference, (Reference{19, 23, 1}));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{19, 23, 1}));
 
         tree->setCurrentItem(exodus->child(2));
         QVERIFY(exodus->isExpanded());
         QVERIFY(!psalms->isExpanded());
-        QCOMPARE(SharedState().currentReference, (Reference{2, 3, 1}));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{2, 3, 1}));
     }
 
     void previousAndNextStepOverBookEdgesAndStopAtTheEnds_data()
@@ -142,7 +142,7 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         const QString before = window.ShownText();
         window.MenuAction(command)->trigger();
-        QCOMPARE(EncodeVerseCode(SharedState().currentReference), to);
+        QCOMPARE(EncodeVerseCode(window.Session().CurrentReference()), to);
         QVERIFY(window.ShownText().startsWith(ReferenceLabel(DecodeVerseCode(to))));
         if (from == to)
             QCOMPARE(window.ShownText(), before);
@@ -158,10 +158,10 @@ private Q_SLOTS:
         QCOMPARE(window.Translations()->count(), 2);
         QCOMPARE(window.Translations()->tabText(1), QStringLiteral("WEB"));
         window.MenuAction(QStringLiteral(" >>> "))->trigger();
-        QCOMPARE(SharedState().currentReference, (Reference{1, 2, 1}));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{1, 2, 1}));
         QVERIFY(window.ShownText(0).contains(QStringLiteral("kjv words of genesis two")));
         window.Translations()->setCurrentIndex(1);
-        QCOMPARE(SharedState().currentReference, (Reference{1, 2, 1}));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{1, 2, 1}));
         QVERIFY(window.ShownText(1).contains(QStringLiteral("web words of genesis two")));
     }
 
@@ -177,8 +177,8 @@ private Q_SLOTS:
         QTextCursor at(page->RichEdit()->document());
         at.setPosition(verse7 + 10);
         page->OnVerseClick(page->RichEdit()->cursorRect(at).center());
-        QCOMPARE(SharedState().currentReference, (Reference{1, 1, 7}));
-        QCOMPARE(SharedState().history.first(), 1001007u);
+        QCOMPARE(window.Session().CurrentReference(), (Reference{1, 1, 7}));
+        QCOMPARE(window.Session().History().first(), 1001007u);
         const auto colourAt = [page](qint32 position) {
             QTextCursor cursor(page->RichEdit()->document());
             cursor.setPosition(position + 1);
@@ -200,27 +200,29 @@ private Q_SLOTS:
         QTextCursor at(page->RichEdit()->document());
         at.setPosition(heaven + 3);
         page->OnWordDoubleClick(page->RichEdit()->cursorRect(at).center());
-        QCOMPARE(SharedState().lookupWord, QStringLiteral("heaven"));
+        QCOMPARE(window.Session().LookupWord(), QStringLiteral("heaven"));
         QVERIFY(window.Lookup()->IsActivePage());
     }
 
     void historyIsShownOnlyWhenItHoldsSomething()
     {
         FixtureModules modules;
+        {
+            // Without a translation no chapter was shown.
+            QTemporaryDir config;
+            ReaderWindow window(config.path());
+            window.MenuAction(QStringLiteral("&History"))->trigger();
+            QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 66);
+        }
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        SharedState().history.clear();
-        window.MenuAction(QStringLiteral("&History"))->trigger();
-        QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 66);
-        for (int chapter = 2; chapter <= 22; ++chapter) {
-            SharedState().currentReference = {1, chapter, 1};
-            window.Page()->ShowChapter();
-        }
+        for (int chapter = 2; chapter <= 22; ++chapter)
+            window.Session().ShowChapter({1, chapter, 1});
         window.MenuAction(QStringLiteral("&History"))->trigger();
         QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 20);
         QCOMPARE(window.Navigation()->Tree()->topLevelItem(0)->text(0), QStringLiteral("Gen 22:1"));
-        QCOMPARE(SharedState().navigationDisplay, qint32(NavigationDisplayHistory));
+        QVERIFY(window.Session().Display() == NavigationDisplay::History);
     }
 
     void closingWritesPlacementFontSearchesAndKeyInThatOrder()
@@ -230,7 +232,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         {
             ReaderWindow window(config.path());
-            SharedState().currentReference = {43, 3, 16};
+            window.Session().MakeVerseActive(43003016);
             window.Close();
         }
         // A fresh file takes its sections in the order of their first write;

@@ -2,7 +2,7 @@
 
 #include "app/mainframe.h"
 #include "app/profile.h"
-#include "app/readersession.h"
+#include "app/readerprogram.h"
 #include "app/versoraview.h"
 #include "app/biblesheet.h"
 #include "appearance/stylesheet.h"
@@ -11,8 +11,8 @@
 #include "reader/biblemodulereader.h"
 #include "reader/biblepage.h"
 #include "scripture/modulecatalogue.h"
-#include "scripture/readingstate.h"
 #include "search/searchpage.h"
+#include "session/readingsession.h"
 #include "support/capturingsink.h"
 
 #include <QAction>
@@ -38,16 +38,16 @@ class ReaderWindow {
 public:
     explicit ReaderWindow(const QString& configFolder)
     {
-        ResetSharedState();
         ReleaseSharedVerseRecordset();
         TranslationCatalogue() = ModuleCatalogue{};
         DictionaryCatalogue() = ModuleCatalogue{};
         SharedStyleSheet() = StyleSheet{};
         qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
-        m_session = std::make_unique<ReaderSession>();
+        m_program = std::make_unique<ReaderProgram>();
     }
 
-    [[nodiscard]] CMainFrame& Frame() const { return m_session->Frame(); }
+    [[nodiscard]] CMainFrame& Frame() const { return m_program->Frame(); }
+    [[nodiscard]] ReadingSession& Session() const { return m_program->Session(); }
     [[nodiscard]] CBibleSheet* Translations() const { return Frame().UpperView()->Sheet(); }
     [[nodiscard]] CBibleSheet* Bottom() const { return Frame().LowerView()->Sheet(); }
     [[nodiscard]] CBiblePage* Page(int index = 0) const { return Translations()->BiblePage(index); }
@@ -85,5 +85,5 @@ public:
     CapturingSink errors;
 
 private:
-    std::unique_ptr<ReaderSession> m_session;
+    std::unique_ptr<ReaderProgram> m_program;
 };

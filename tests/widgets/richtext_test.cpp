@@ -4,7 +4,6 @@
 #include "appearance/stylesheet.h"
 #include "reader/autoricheditctrl.h"
 #include "scripture/canon.h"
-#include "scripture/readingstate.h"
 #include "support/fixturemodules.h"
 
 #include <QCoreApplication>
@@ -56,19 +55,37 @@ Reference Verse(qint32 book, qint32 chapter, qint32 verse)
     return Reference{book, chapter, verse};
 }
 
-void ShowChapterAt(ReaderWindow& window, Reference reference, qint32 display)
+// Shows the chapter of the reference, with the reference active, as it is
+// shown from the list of the navigation pane: the pane is asked for that list
+// first. The search hits are listed only after a search found some.
+void ShowChapterAt(ReaderWindow& window, Reference reference, NavigationDisplay display)
 {
-    SharedState().currentReference = reference;
-    SharedState().navigationDisplay = display;
-    window.Page()->ShowChapter();
+    ReadingSession& session = window.Session();
+    switch (display) {
+    case NavigationDisplay::History:
+        session.ShowHistory();
+        break;
+    case NavigationDisplay::BookTree:
+        session.ShowBookTree();
+        break;
+    case NavigationDisplay::SearchHits:
+        session.ShowSearchHits();
+        break;
+    }
+    QVERIFY(session.Display() == display);
+    session.ShowChapter(reference);
 }
 
-void SetSearchTerms(const QStringList& terms)
+// Searches the word, or the phrase when there are several, in the
+// translation in front. A word shorter than the three characters a search
+// needs is typed with blanks after it, as a person can.
+void SearchFor(ReaderWindow& window, const QString& term)
 {
-    SearchTermList& list = SharedState().searchTerms;
-    list.count = quint32(terms.size());
-    for (qsizetype i = 0; i < terms.size(); ++i)
-        list.terms[size_t(i)] = terms.at(i);
+    SearchChoices choices;
+    if (term.contains(u' '))
+        choices.mode = SearchModePhrase;
+    QVERIFY(window.Session().Search(term.leftJustified(3, u' '), choices));
+    QVERIFY(window.Session().SearchHits().count > 0);
 }
 
 // The range of a verse in the shown text, label included.
@@ -173,7 +190,7 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplayBookTree);
+        ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplay::BookTree);
         const CBiblePage& page = *window.Page();
         QCOMPARE(page.VersePositions().Size(), 176);
         QCOMPARE(std::prev(page.VersePositions().end())->second.end, page.RichEdit()->GetTextLength());
@@ -200,7 +217,7 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplayBookTree);
+        ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplay::BookTree);
         const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
         const QList<Look> looks = LooksOf(control);
         for (const Look& look : looks)
@@ -223,6 +240,8 @@ private Q_SLOTS:
                                                << QList<qint32>{0, 5, 10};
         QTest::newRow("overlapping once") << "caaat" << "aa" << QList<qint32>{1};
         QTest::newRow("three occurrences") << "ab xab abx" << "ab" << QList<qint32>{0, 4, 7};
+        QTest::newRow("a phrase in another case, as one stretch")
+            << "the LORD God said" << "lord God" << QList<qint32>{4};
     }
 
     void searchWordsAreMarkedInTheActiveVerseOnly()
@@ -238,8 +257,8 @@ private Q_SLOTS:
                             {EncodeVerseCode(Verse(19, 23, 4)), FixtureVerse(words)}});
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        SetSearchTerms({term});
-        ShowChapterAt(window, active, NavigationDisplaySearchHits);
+        SearchFor(window, term);
+        ShowChapterAt(window, active, NavigationDisplay::SearchHits);
         const CBiblePage& page = *window.Page();
         const CAutoRichEditCtrl& control = *page.RichEdit();
         const QList<Look> looks = LooksOf(control);
@@ -274,7 +293,7 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        ShowChapterAt(window, Verse(1, 1, 31), NavigationDisplayHistory);
+        ShowChapterAt(window, Verse(1, 1, 31), NavigationDisplay::History);
         const CBiblePage& page = *window.Page();
         const CAutoRichEditCtrl& control = *page.RichEdit();
         const auto [start, end] = VerseRange(page, Verse(1, 1, 31));
@@ -288,26 +307,26 @@ private Q_SLOTS:
     void theActiveVerseIsBroughtIntoView_data()
     {
         QTest::addColumn<qint32>("verse");
-        QTest::addColumn<qint32>("display");
-        QTest::newRow("last verse from the history") << 176 << qint32(NavigationDisplayHistory);
-        QTest::newRow("last verse from the search hits") << 176 << qint32(NavigationDisplaySearchHits);
-        QTest::newRow("middle verse from the history") << 88 << qint32(NavigationDisplayHistory);
-        QTest::newRow("first verse from the tree") << 1 << qint32(NavigationDisplayBookTree);
+        QTest::addColumn<NavigationDisplay>("display");
+        QTest::newRow("last verse from the history") << 176 << NavigationDisplay::History;
+        QTest::newRow("last verse from the search hits") << 176 << NavigationDisplay::SearchHits;
+        QTest::newRow("middle verse from the history") << 88 << NavigationDisplay::History;
+        QTest::newRow("first verse from the tree") << 1 << NavigationDisplay::BookTree;
     }
 
     void theActiveVerseIsBroughtIntoView()
     {
         QFETCH(qint32, verse);
-        QFETCH(qint32, display);
+        QFETCH(NavigationDisplay, display);
         FixtureModules modules;
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        SetSearchTerms({FixtureModules::GeneratedWords(EncodeVerseCode(Verse(19, 119, verse)))
-                            .section(u' ', 0, 0)});
+        SearchFor(window, FixtureModules::GeneratedWords(EncodeVerseCode(Verse(19, 119, verse)))
+                              .section(u' ', 0, 0));
         // From a view scrolled elsewhere: first to the end, then to the top.
-        ShowChapterAt(window, Verse(19, 119, 176), NavigationDisplayHistory);
-        ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplayBookTree);
+        ShowChapterAt(window, Verse(19, 119, 176), NavigationDisplay::History);
+        ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplay::BookTree);
         ShowChapterAt(window, Verse(19, 119, verse), display);
         const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
         QTextCursor label(control.document());
@@ -330,7 +349,7 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplayBookTree);
+        ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplay::BookTree);
         CBiblePage& page = *window.Page();
         CAutoRichEditCtrl& control = *page.RichEdit();
         const QList<Look> before = LooksOf(control);
@@ -345,7 +364,7 @@ private Q_SLOTS:
         else
             page.OnVerseClick(point);
 
-        QVERIFY(SharedState().currentReference == Verse(1, 1, 3));
+        QVERIFY(window.Session().CurrentReference() == Verse(1, 1, 3));
         const QList<Look> after = LooksOf(control);
         const QString oldLabel = ReferenceLabel(Verse(1, 1, 1));
         const QString newLabel = ReferenceLabel(Verse(1, 1, 3));
@@ -369,8 +388,8 @@ private Q_SLOTS:
                              FixtureVerse("The LORD is my shepherd; the Lord of lordship")}});
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        SetSearchTerms({QStringLiteral("lord")});
-        ShowChapterAt(window, Verse(19, 23, 1), NavigationDisplaySearchHits);
+        SearchFor(window, QStringLiteral("lord"));
+        ShowChapterAt(window, Verse(19, 23, 1), NavigationDisplay::SearchHits);
         const QString file = ArtefactFolder() + QStringLiteral("/marked-chapter.png");
         QVERIFY(window.Frame().grab().save(file));
         QVERIFY(QFileInfo(file).size() > 0);

@@ -1,12 +1,9 @@
 #include "readerwindow.h"
 #include "textformat.h"
 
-#include "app/broadcast.h"
 #include "app/profile.h"
 #include "appearance/stylesheet.h"
 #include "scripture/canon.h"
-#include "scripture/panemessages.h"
-#include "scripture/readingstate.h"
 #include "support/fixturemodules.h"
 
 #include <QAbstractButton>
@@ -76,17 +73,16 @@ QStringList ComboItems(const QComboBox& box)
     return items;
 }
 
-QList<quint32> Hits()
+QList<quint32> Hits(const ReaderWindow& window)
 {
-    const SearchHitList& hits = SharedState().searchHits;
+    const SearchHitList& hits = window.Session().SearchHits();
     return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
 }
 
 void ShowChapterOf(ReaderWindow& window, quint32 code)
 {
-    SharedState().currentReference = DecodeVerseCode(code);
-    SharedState().navigationDisplay = NavigationDisplayBookTree;
-    window.Page()->ShowChapter();
+    window.Session().ShowBookTree();
+    window.Session().ShowChapter(DecodeVerseCode(code));
 }
 
 } // namespace
@@ -117,7 +113,7 @@ private Q_SLOTS:
                  (QStringList{ReferenceLabel(DecodeVerseCode(GenesisLord)),
                               ReferenceLabel(DecodeVerseCode(PsalmLord)),
                               ReferenceLabel(DecodeVerseCode(MatthewLord))}));
-        QVERIFY(SharedState().currentReference == DecodeVerseCode(GenesisLord));
+        QVERIFY(window.Session().CurrentReference() == DecodeVerseCode(GenesisLord));
         const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
         const qint32 word = control.FindText(QStringLiteral("LORD God"));
         QVERIFY(word > 0);
@@ -143,7 +139,7 @@ private Q_SLOTS:
         TypeAndSearch(*window.Search(), QStringLiteral("zebra"));
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [0 Search Results]"));
         QCOMPARE(TreeLabels(*window.Navigation()), tree);
-        QVERIFY(SharedState().currentReference == DecodeVerseCode(GenesisLord));
+        QVERIFY(window.Session().CurrentReference() == DecodeVerseCode(GenesisLord));
     }
 
     void aTextOfTwoCharactersDoesNothing()
@@ -153,16 +149,16 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         const QString title = window.Frame().windowTitle();
-        const QStringList recent = SharedState().recentSearches;
+        const QStringList recent = window.Session().RecentSearches();
         const QStringList tree = TreeLabels(*window.Navigation());
         const QString shown = window.ShownText();
 
         TypeAndSearch(*window.Search(), QStringLiteral("ab"));
         QCOMPARE(window.Frame().windowTitle(), title);
-        QCOMPARE(SharedState().recentSearches, recent);
+        QCOMPARE(window.Session().RecentSearches(), recent);
         QCOMPARE(TreeLabels(*window.Navigation()), tree);
         QCOMPARE(window.ShownText(), shown);
-        QCOMPARE(SharedState().searchHits.count, 0u);
+        QCOMPARE(window.Session().SearchHits().count, 0u);
     }
 
     void aRepeatedSearchMovesToTheFrontAndIsSavedOnClose()
@@ -202,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(page.ToBookBox()->currentIndex(), 18);
 
         TypeAndSearch(page, QStringLiteral("cedar"));
-        QCOMPARE(Hits(), (QList<quint32>{Code(1, 1, 1), Code(19, 1, 1)}));
+        QCOMPARE(Hits(window), (QList<quint32>{Code(1, 1, 1), Code(19, 1, 1)}));
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [2 Search Results]"));
     }
 
@@ -221,7 +217,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         CSearch& page = *window.Search();
-        const QStringList recent = SharedState().recentSearches;
+        const QStringList recent = window.Session().RecentSearches();
         const QStringList tree = TreeLabels(*window.Navigation());
         const auto search = [&] {
             page.SearchTextBox()->setEditText(QStringLiteral("lord"));
@@ -234,13 +230,13 @@ private Q_SLOTS:
                  QStringList{"Versora|Run-time error `-2147418113 (8000ffff)'\n\n"
                              "Could not run the search: "
                              "the book lists must each show one of the 66 books."});
-        QCOMPARE(SharedState().recentSearches, recent);
-        QCOMPARE(SharedState().searchHits.count, 0u);
+        QCOMPARE(window.Session().RecentSearches(), recent);
+        QCOMPARE(window.Session().SearchHits().count, 0u);
         QCOMPARE(TreeLabels(*window.Navigation()), tree);
 
         page.FromBookBox()->setCurrentIndex(0);
         search();
-        QCOMPARE(Hits(), (QList<quint32>{GenesisLord, PsalmLord, MatthewLord}));
+        QCOMPARE(Hits(window), (QList<quint32>{GenesisLord, PsalmLord, MatthewLord}));
         QCOMPARE(window.errors.shown.size(), 1);
     }
 
@@ -315,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(window.ShownText().contains(QStringLiteral("{Gen-3-16}")));
         QVERIFY(window.DoubleClickWord(QStringLiteral("Gen-3-16")));
 
-        QCOMPARE(SharedState().lookupWord, QStringLiteral("{Gen-3-16}"));
+        QCOMPARE(window.Session().LookupWord(), QStringLiteral("{Gen-3-16}"));
         QVERIFY2(window.Lookup()->Text()->Text().contains(QStringLiteral("Unto the woman he said")),
                  qPrintable(window.Lookup()->Text()->Text()));
     }

@@ -1,6 +1,6 @@
 #include "readerwindow.h"
 
-#include "app/versoradoc.h"
+#include "app/savedreading.h"
 #include "data/modulepassword.h"
 #include "support/fixturemodules.h"
 
@@ -193,13 +193,13 @@ private Q_SLOTS:
         const QByteArray bytesBefore = untouched.isEmpty() ? QByteArray() : ReadBytes(untouched);
         {
             ReaderWindow window(config.path());
-            QCOMPARE(EncodeVerseCode(SharedState().currentReference), start.reference);
+            QCOMPARE(EncodeVerseCode(window.Session().CurrentReference()), start.reference);
             QVERIFY(
                 window.ShownText().startsWith(ReferenceLabel(DecodeVerseCode(start.reference))));
-            QCOMPARE(SharedState().recentSearches.value(0), start.firstSearch);
+            QCOMPARE(window.Session().RecentSearches().value(0), start.firstSearch);
             if (start.place.isValid())
                 QCOMPARE(window.Frame().geometry(), start.place);
-            SharedState().currentReference = DecodeVerseCode(JohnThreeSixteen);
+            window.Session().MakeVerseActive(JohnThreeSixteen);
             window.Close();
             if (start.told) {
                 QCOMPARE(window.errors.shown.size(), 1);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         {
             ReaderWindow first(config.path());
-            SharedState().currentReference = DecodeVerseCode(PsalmTwentyThree);
+            first.Session().MakeVerseActive(PsalmTwentyThree);
             first.Close();
         }
         const QString path = config.filePath(SettingsPath);
@@ -248,8 +248,8 @@ private Q_SLOTS:
         QVERIFY(saved.contains("key=19023001"));
         {
             ReaderWindow second(config.path());
-            SharedState().currentReference = DecodeVerseCode(JohnThreeSixteen);
-            SharedState().recentSearches.prepend(QStringLiteral("a search of this session"));
+            second.Session().MakeVerseActive(JohnThreeSixteen);
+            QVERIFY(second.Session().Search(QStringLiteral("a search of this session"), {}));
             if (readOnlyFolder) {
                 ReadOnlyFolder folder(config.filePath(SettingsFolder));
                 second.Close();
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(config.filePath(SettingsFolder)).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Versora.ini")});
         ReaderWindow third(config.path());
-        QCOMPARE(EncodeVerseCode(SharedState().currentReference), PsalmTwentyThree);
+        QCOMPARE(EncodeVerseCode(third.Session().CurrentReference()), PsalmTwentyThree);
     }
 
     void anUnreadableFileIsToldOnceAndNotTakenForAMissingPassword_data()

@@ -1,9 +1,8 @@
-#include "app/versoradoc.h"
+#include "app/savedreading.h"
 
 #include "app/profile.h"
 #include "scripture/canon.h"
-#include "scripture/modulecatalogue.h"
-#include "scripture/readingstate.h"
+#include "search/recentsearches.h"
 
 const std::array<QStringView, 7> DefaultSearches = {
     u"Jesus Nazareth", u"Second Coming",         u"john the baptist", u"lord my shepherd",
@@ -16,28 +15,27 @@ constexpr quint32 GenesisOneOne = 1001001;
 
 } // namespace
 
-void LoadRecentSearches()
+QStringList LoadRecentSearches()
 {
-    QStringList& recent = SharedState().recentSearches;
-    recent.clear();
+    QStringList recent;
     for (qsizetype i = 0; i < RecentSearchCount; ++i)
         recent.append(GetProfileString(QStringLiteral("Search"), QString::number(i),
                                        DefaultSearches[i].toString()));
+    return recent;
 }
 
-void LoadCurrentReference()
+Reference LoadCurrentReference()
 {
     const auto saved = quint32(GetProfileInt(QStringLiteral("Misc"), QStringLiteral("key"),
                                              qint32(GenesisOneOne)));
     const Reference reference = DecodeVerseCode(saved);
-    SharedState().currentReference =
-        IsCanonVerse(reference) ? reference : DecodeVerseCode(GenesisOneOne);
+    return IsCanonVerse(reference) ? reference : DecodeVerseCode(GenesisOneOne);
 }
 
-CVersoraDoc::CVersoraDoc()
+SavedReading LoadSavedReading()
 {
-    LoadRecentSearches();
-    LoadCurrentReference();
-    BuildModuleCatalogue(TranslationList, TranslationCatalogue());
-    BuildModuleCatalogue(DictionaryList, DictionaryCatalogue());
+    // The searches first: the settings are read in the order they were
+    // always read.
+    QStringList recent = LoadRecentSearches();
+    return {LoadCurrentReference(), std::move(recent)};
 }

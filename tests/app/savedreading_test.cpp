@@ -1,7 +1,6 @@
-#include "app/versoradoc.h"
+#include "app/savedreading.h"
 
 #include "app/profile.h"
-#include "scripture/readingstate.h"
 #include "support/temporarysettings.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +9,17 @@ namespace {
 
 class SavedReadingState : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSharedState(); }
     TemporarySettings m_settings;
 };
 
 TEST_F(SavedReadingState, NoFileGivesTheDefaultSearchesAndGenesisOneOne)
 {
-    CVersoraDoc document;
-    EXPECT_EQ(SharedState().recentSearches,
+    const SavedReading saved = LoadSavedReading();
+    EXPECT_EQ(saved.recentSearches,
               (QStringList{"Jesus Nazareth", "Second Coming", "john the baptist",
                            "lord my shepherd", "seven churches", "Creation of the World",
                            "Pharaoh"}));
-    EXPECT_EQ(SharedState().currentReference, (Reference{1, 1, 1}));
+    EXPECT_EQ(saved.currentReference, (Reference{1, 1, 1}));
 }
 
 TEST_F(SavedReadingState, SavedKeysComeBack)
@@ -37,8 +35,7 @@ TEST_F(SavedReadingState, SavedKeysComeBack)
     };
     for (const Case& c : cases) {
         WriteProfileInt("Misc", "key", c.saved);
-        LoadCurrentReference();
-        EXPECT_EQ(SharedState().currentReference, c.expected) << c.saved;
+        EXPECT_EQ(LoadCurrentReference(), c.expected) << c.saved;
     }
 }
 
@@ -47,10 +44,8 @@ TEST_F(SavedReadingState, AKeyThatNamesNoVerseBecomesGenesisOneOne)
     const char* invalid[] = {"0", "67001001", "1051001", "1001000", "1001032",
                              "-5", "19119177", "abc", "99999999999"};
     for (const char* saved : invalid) {
-        SharedState().currentReference = {43, 3, 16};
         WriteProfileString("Misc", "key", QString::fromLatin1(saved));
-        LoadCurrentReference();
-        EXPECT_EQ(SharedState().currentReference, (Reference{1, 1, 1})) << saved;
+        EXPECT_EQ(LoadCurrentReference(), (Reference{1, 1, 1})) << saved;
     }
 }
 
@@ -58,8 +53,7 @@ TEST_F(SavedReadingState, MissingSearchKeysTakeTheirDefaultsAndEmptyValuesStayEm
 {
     WriteProfileString("Search", "0", "grace");
     WriteProfileString("Search", "1", "");
-    LoadRecentSearches();
-    EXPECT_EQ(SharedState().recentSearches,
+    EXPECT_EQ(LoadRecentSearches(),
               (QStringList{"grace", "", "john the baptist", "lord my shepherd", "seven churches",
                            "Creation of the World", "Pharaoh"}));
 }

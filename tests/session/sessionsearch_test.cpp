@@ -1,5 +1,4 @@
-#include "scripture/readingstate.h"
-#include "search/searchcommand.h"
+#include "session/readingsession.h"
 
 #include <QStringList>
 
@@ -11,8 +10,9 @@
 namespace {
 
 const QStringList EarlierTerms = {"earlier"};
-const QString EarlierQuery = QStringLiteral("earlier query");
 const QStringList EarlierRecent = {"r0", "r1", "r2", "r3", "r4", "r5", "r6"};
+// In a case's expected query: the query of the earlier search, kept.
+const QString EarlierQuery = QStringLiteral("(the earlier query)");
 
 constexpr quint32 Genesis1v1 = 1001001;
 constexpr quint32 Revelation22v21 = 66022021;
@@ -53,31 +53,39 @@ QString EveryWordPartial(const QStringList& words)
     return conditions.join(QStringLiteral(" and "));
 }
 
-// The shared state before each case, so that a case can show what it leaves
-// alone.
-void SetEarlierState()
-{
-    ResetSharedState();
-    ReadingState& state = SharedState();
-    state.recentSearches = EarlierRecent;
-    state.searchTerms.terms[0] = EarlierTerms.first();
-    state.searchTerms.count = 1;
-    state.searchQuery = EarlierQuery;
-}
-
-QStringList SharedTerms()
-{
-    const SearchTermList& list = SharedState().searchTerms;
-    QStringList terms;
-    for (quint32 i = 0; i < list.count; ++i)
-        terms.append(list.terms[i]);
-    return terms;
-}
-
 SearchChoices Choices(SearchMode mode, bool partialMatch, int fromBook = 0, int toBook = 65)
 {
     return {mode, partialMatch, fromBook, toBook};
 }
+
+// A session that has searched before, so that a case can show what it
+// leaves alone: its recent searches are EarlierRecent and its terms
+// EarlierTerms.
+class EarlierSession {
+public:
+    EarlierSession() : session({{1, 1, 1}, EarlierRecent})
+    {
+        if (!session.Search(EarlierTerms.first(), Choices(SearchModeEveryWord, false)))
+            ADD_FAILURE() << "the earlier search did not run";
+        recent = session.RecentSearches();
+        query = session.SearchQuery();
+        QObject::connect(&session, &ReadingSession::searchRequested, &session, [this] { ++searches; });
+    }
+
+    [[nodiscard]] QStringList Terms() const
+    {
+        const SearchTermList& list = session.SearchTerms();
+        QStringList terms;
+        for (quint32 i = 0; i < list.count; ++i)
+            terms.append(list.terms[i]);
+        return terms;
+    }
+
+    ReadingSession session;
+    QStringList recent; // after the earlier search
+    QString query;
+    int searches = 0;
+};
 
 const SearchChoices Defaults;
 const SearchChoices WholeWords = Choices(SearchModeEveryWord, false);
@@ -176,20 +184,20 @@ bool PreparesAsOneStatement(const QString& query)
     return whole;
 }
 
-class SearchCommand : public ::testing::TestWithParam<CommandCase> {
-protected:
-    void SetUp() override { SetEarlierState(); }
-};
+class SearchCommand : public ::testing::TestWithParam<CommandCase> {};
 
-TEST_P(SearchCommand, FillsTheTermsAndTheQuery)
+TEST_P(SearchCommand, FillsTheTermsAndTheQueryAndAsksForTheSearch)
 {
     const CommandCase& c = GetParam();
-    EXPECT_EQ(PrepareSearch(c.text, c.choices), c.searches);
-    EXPECT_EQ(SharedTerms(), c.terms);
-    EXPECT_EQ(SharedState().searchQuery, c.query);
+    EarlierSession earlier;
+    EXPECT_EQ(earlier.session.Search(c.text, c.choices), c.searches);
+    EXPECT_EQ(earlier.searches, c.searches ? 1 : 0);
+    EXPECT_EQ(earlier.Terms(), c.terms);
+    EXPECT_EQ(earlier.session.SearchQuery(), c.query == EarlierQuery ? earlier.query : c.query);
     const bool entersRecent = c.text.size() >= 3;
-    EXPECT_EQ(SharedState().recentSearches.first(), entersRecent ? c.text : EarlierRecent.first());
-    EXPECT_EQ(SharedState().recentSearches.size(), 7);
+    const QStringList& recent = earlier.session.RecentSearches();
+    EXPECT_EQ(recent.first(), entersRecent ? c.text : earlier.recent.first());
+    EXPECT_EQ(recent.size(), 7);
     if (c.searches) {
         EXPECT_TRUE(PreparesAsOneStatement(c.query));
     }
@@ -200,11 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SearchCommand, ::testing::ValuesIn(CommandCases(
 
 TEST(SearchCommandText, SpellsOutTheWholeStatement)
 {
-    SetEarlierState();
+    ReadingSession session;
     ASSERT_TRUE(
-        PrepareSearch(QStringLiteral("Lord's day"), Choices(SearchModeAnyWords, false, 39, 65)));
+        session.Search(QStringLiteral("Lord's day"), Choices(SearchModeAnyWords, false, 39, 65)));
     EXPECT_EQ(
-        SharedState().searchQuery,
+        session.SearchQuery(),
         QStringLiteral("select BibleTable.* from BibleTable join SearchText on SearchText.Code = "
                        "BibleTable.Code where SearchText.Code >= 40001001 and SearchText.Code <= "
                        "66022021 and (SearchText.Words like '% Lord''s %' escape '\\' or "
@@ -214,13 +222,14 @@ TEST(SearchCommandText, SpellsOutTheWholeStatement)
 TEST(SearchCommandBooks, AnIndexOutsideTheListsChangesNothing)
 {
     for (const auto& [from, to] : {std::pair{-1, 65}, std::pair{0, 66}}) {
-        SetEarlierState();
-        EXPECT_THROW((void)PrepareSearch(QStringLiteral("abc"),
-                                         Choices(SearchModeEveryWord, true, from, to)),
+        EarlierSession earlier;
+        EXPECT_THROW((void)earlier.session.Search(QStringLiteral("abc"),
+                                                  Choices(SearchModeEveryWord, true, from, to)),
                      std::out_of_range);
-        EXPECT_EQ(SharedState().recentSearches, EarlierRecent);
-        EXPECT_EQ(SharedTerms(), EarlierTerms);
-        EXPECT_EQ(SharedState().searchQuery, EarlierQuery);
+        EXPECT_EQ(earlier.session.RecentSearches(), earlier.recent);
+        EXPECT_EQ(earlier.Terms(), EarlierTerms);
+        EXPECT_EQ(earlier.session.SearchQuery(), earlier.query);
+        EXPECT_EQ(earlier.searches, 0);
     }
 }
 
