@@ -11,7 +11,9 @@
 #include "app/windowplacement.h"
 #include "appearance/stylesheet.h"
 #include "appearance/vrfontdialog.h"
+#include "lookup/lookuppage.h"
 #include "navigation/navigationform.h"
+#include "reader/biblepage.h"
 #include "scripture/panemessages.h"
 #include "scripture/readingstate.h"
 
@@ -111,6 +113,24 @@ void CMainFrame::OnInitialUpdate()
     m_pNavigation->OnInitialUpdate();
     m_pUpperView->OnInitialUpdate();
     m_pLowerView->OnInitialUpdate();
+    GiveLookupItsVerseModule();
+}
+
+// Cross references are read from the module the reader opened last: that of
+// the last translation page whose module opened.
+void CMainFrame::GiveLookupItsVerseModule()
+{
+    const CBibleSheet* translations = m_pUpperView->Sheet();
+    const CBibleSheet* bottom = m_pLowerView->Sheet();
+    if (!translations || !bottom)
+        return;
+    for (int index = translations->count() - 1; index >= 0; --index) {
+        const CBiblePage* page = translations->BiblePage(index);
+        if (page && page->Module()) {
+            bottom->LookupPage()->Lookup().SetVerseModule(page->Module());
+            return;
+        }
+    }
 }
 
 void CMainFrame::ApplyLayout()

@@ -40,6 +40,7 @@ private:
     void CreateMenus();
     void OnCreateClient();
     void ApplyLayout();
+    void GiveLookupItsVerseModule();
     void OnDestroy();
     void SetNavigationMode(QStringView mode);
     void SendReaderCommand(QStringView command);

@@ -102,15 +102,20 @@ SqliteStatement ModuleDatabase::Prepare(const QString& sql) const
     return statement;
 }
 
+bool ModuleDatabase::StepToRow(sqlite3_stmt* statement) const
+{
+    const int stepped = sqlite3_step(statement);
+    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
+        ThrowSqliteError(stepped);
+    return stepped == SQLITE_ROW;
+}
+
 bool ModuleDatabase::HasTable(const QString& name) const
 {
     const SqliteStatement statement =
         Prepare(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
     SqliteBindText(statement.get(), 1, name);
-    const int stepped = sqlite3_step(statement.get());
-    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
-        ThrowSqliteError(stepped);
-    return stepped == SQLITE_ROW;
+    return StepToRow(statement.get());
 }
 
 QList<TableColumn> ModuleDatabase::Columns(const QString& name) const

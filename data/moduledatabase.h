@@ -9,7 +9,7 @@
 #include <QString>
 
 // A read-only connection to a module file whose format and password have
-// been checked, the common ground of the recordset and the module checker.
+// been checked, the common ground of the module types and the module checker.
 // Every failure throws ComError with a description for the user: the file is
 // missing or may not be read, it is not a Versora module and why, the password is wrong
 // ("Not a valid password.", E_INVALID_PASSWORD_RESULT), or SQLite's message.
@@ -36,6 +36,10 @@ public:
     // Prepares exactly one statement. Throws on an SQL error, and when text
     // other than blanks follows the statement.
     [[nodiscard]] SqliteStatement Prepare(const QString& sql) const;
+
+    // Steps `statement` of this connection: true at a row, false at its end.
+    // Throws on failure, as ThrowSqliteError.
+    [[nodiscard]] bool StepToRow(sqlite3_stmt* statement) const;
 
     [[nodiscard]] bool HasTable(const QString& name) const;
     // In declared order; empty for a table that does not exist.

@@ -126,8 +126,14 @@ void CBiblePage::PreviousChapter()
 
 void CBiblePage::OnSearch()
 {
-    if (!RunSearch(m_reader.ConnectionString()))
+    try {
+        if (!RunSearch(m_reader.OpenedModule()))
+            return;
+    } catch (const ComError& error) {
+        // A page whose module did not open says why, as its chapters do.
+        ReportComError(error);
         return;
+    }
     SharedState().navigationMode = NavigationModeSearch.toString();
     BroadcastFromMainWindow(WM_NAVIGATION_MODE);
 }

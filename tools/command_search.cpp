@@ -1,7 +1,6 @@
 #include "tools/toolcommands.h"
 
-#include "data/modulepassword.h"
-#include "data/recordset.h"
+#include "data/errorreport.h"
 #include "scripture/canon.h"
 #include "scripture/modulecatalogue.h"
 #include "scripture/readingstate.h"
@@ -148,10 +147,13 @@ int RunSearchCommand(const QStringList& arguments)
         Complain(QStringLiteral("the text holds no word to search for"));
         return 2;
     }
-    const QString connection =
-        ModuleConnectionString(ModulePath(parsed->moduleCode), ModulePassword());
-    if (!RunSearch(connection))
+    try {
+        if (!RunSearch(*OpenModuleToSearch(ModulePath(parsed->moduleCode))))
+            return 1;
+    } catch (const ComError& error) {
+        ReportComError(error);
         return 1;
+    }
     PrintHits(SharedState().searchHits);
     return 0;
 }

@@ -1,6 +1,5 @@
+#include "data/biblemodule.h"
 #include "data/modulecheck.h"
-#include "data/moduledatabase.h"
-#include "data/recordset.h"
 
 #include "scripture/canon.h"
 #include "support/fixturemodules.h"
@@ -16,12 +15,18 @@
 
 namespace {
 
+// What a module is opened with.
+struct ModuleAccess {
+    QString path;
+    QString password;
+};
+
 // Each bad module, how it is made, and what the user is told. The module is
-// opened as a Bible page opens its own and then positioned at Revelation 22,
-// so that a fault found only while reading rows shows too.
+// opened as a Bible page opens its own and then read at Revelation 22, so
+// that a fault found only while reading rows shows too.
 struct BadModule {
     const char* name;
-    std::function<QString(FixtureModules&)> make; // gives the connection string
+    std::function<ModuleAccess(FixtureModules&)> make;
     HResult result;
     const char* description;     // %1 stands for the module's path
     bool soundOfItsKind = false; // a good module, only not a Bible
@@ -32,13 +37,13 @@ void PrintTo(const BadModule& module, std::ostream* stream)
     *stream << module.name;
 }
 
-QString Kjv(FixtureModules& modules)
+ModuleAccess Kjv(FixtureModules& modules)
 {
-    return modules.ConnectionString(QStringLiteral("KJV"));
+    return {modules.Path(QStringLiteral("KJV")), FixtureModules::Password()};
 }
 
 // A small sound Bible, then `sql` run on it.
-std::function<QString(FixtureModules&)> Tampered(const char* sql)
+std::function<ModuleAccess(FixtureModules&)> Tampered(const char* sql)
 {
     return [sql](FixtureModules& modules) {
         modules.WriteShortBible(QStringLiteral("KJV"), 3);
@@ -48,11 +53,11 @@ std::function<QString(FixtureModules&)> Tampered(const char* sql)
 }
 
 // A small sound Bible opened with another password.
-std::function<QString(FixtureModules&)> WithPassword(const QString& password)
+std::function<ModuleAccess(FixtureModules&)> WithPassword(const QString& password)
 {
     return [password](FixtureModules& modules) {
         modules.WriteShortBible(QStringLiteral("KJV"), 3);
-        return ModuleConnectionString(modules.Path(QStringLiteral("KJV")), password);
+        return ModuleAccess{modules.Path(QStringLiteral("KJV")), password};
     };
 }
 
@@ -131,31 +136,23 @@ protected:
 TEST_P(OpeningABadModule, ThrowsComErrorWithADescriptionOfTheFault)
 {
     const BadModule& bad = GetParam();
-    const QString connection = bad.make(m_modules);
-    const QString path = ParseModuleConnectionString(connection)->path;
-    Recordset recordset;
+    const ModuleAccess module = bad.make(m_modules);
     try {
-        recordset.Open(QStringLiteral("select * from BibleTable"), connection, adOpenForwardOnly,
-                       adLockOptimistic, adCmdTableDirect);
-        recordset.Move(AbsoluteVerseIndex({66, 22, 1}) - 1);
-        for (int verse = 1; verse <= 21; ++verse)
-            recordset.MoveNext();
+        (void)BibleModule::Open(module.path, module.password)->ChapterVerses(66, 22);
         FAIL() << "no error";
     } catch (const ComError& error) {
         EXPECT_EQ(error.Result(), bad.result);
         const QString description = QString::fromUtf8(bad.description);
         EXPECT_EQ(error.Description(),
-                  description.contains(u"%1") ? description.arg(path) : description);
+                  description.contains(u"%1") ? description.arg(module.path) : description);
     }
 }
 
 TEST_P(OpeningABadModule, IsRejectedByTheCheckerUnlessSoundOfItsKind)
 {
     const BadModule& bad = GetParam();
-    const QString connection = bad.make(m_modules);
-    const std::optional<ModuleConnection> parsed = ParseModuleConnectionString(connection);
-    ASSERT_TRUE(parsed);
-    const ModuleCheckReport report = CheckModuleFile(parsed->path, parsed->password, SearchWordsOfVerse);
+    const ModuleAccess module = bad.make(m_modules);
+    const ModuleCheckReport report = CheckModuleFile(module.path, module.password, SearchWordsOfVerse);
     EXPECT_EQ(report.Sound(), bad.soundOfItsKind) << report.problems.join(u'\n').toStdString();
 }
 
@@ -163,51 +160,5 @@ INSTANTIATE_TEST_SUITE_P(Modules, OpeningABadModule, ::testing::ValuesIn(BadModu
                          [](const ::testing::TestParamInfo<BadModule>& info) {
                              return std::string(info.param.name);
                          });
-
-TEST(OpeningABadModule, AFailedOpenLeavesTheRecordsetClosed)
-{
-    FixtureModules modules;
-    modules.WriteShortBible(QStringLiteral("KJV"), 3);
-    Recordset recordset;
-    recordset.Open(QStringLiteral("select * from BibleTable"), modules.ConnectionString("KJV"),
-                   adOpenForwardOnly, adLockReadOnly, adCmdTableDirect);
-    ASSERT_EQ(recordset.State(), adStateOpen);
-    EXPECT_THROW(recordset.Open(QStringLiteral("select * from BibleTable"),
-                                modules.ConnectionString("Missing"), adOpenForwardOnly,
-                                adLockReadOnly, adCmdTableDirect),
-                 ComError);
-    EXPECT_EQ(recordset.State(), adStateClosed);
-    EXPECT_THROW((void)recordset.IsBOF(), ComError);
-}
-
-// A statement of the module's own kind, such as a look-up, on a module that
-// has lost its table: the user learns which module is damaged. A statement
-// that fails for another reason keeps SQLite's words.
-TEST(OpeningABadModule, AStatementOnAModuleWithoutItsTableNamesTheModule)
-{
-    FixtureModules modules;
-    const QString path = modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "favour"}});
-    const QString connection = modules.ConnectionString(QStringLiteral("Easton"));
-    Recordset recordset;
-    try {
-        recordset.Open(QStringLiteral("select * from Nowhere where Code = ?1"), connection,
-                       adOpenForwardOnly, adLockReadOnly, adCmdTableDirect, {1});
-        FAIL() << "no error";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.Description(), QStringLiteral("no such table: Nowhere"));
-    }
-    ASSERT_EQ(modules.Execute(QStringLiteral("Easton"), QStringLiteral("DROP TABLE DictionaryTable")),
-              QString());
-    try {
-        recordset.Open(QStringLiteral("select * from DictionaryTable where Code like ?1"),
-                       connection, adOpenForwardOnly, adLockReadOnly, adCmdTableDirect,
-                       {QStringLiteral("gr%")});
-        FAIL() << "no error";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.Description(),
-                  NotAModuleError(path, QStringLiteral("it has no table DictionaryTable"))
-                      .Description());
-    }
-}
 
 } // namespace

@@ -134,15 +134,6 @@ QString ErrorBox(const DamagedModule& damaged, const FixtureModules& modules)
     return ApplicationTitle.toString() + u'|' + FormatComError(damaged.result, description);
 }
 
-// What a page whose module did not open says each time it is asked for a
-// chapter: its recordset never opened.
-QString ClosedRecordsetBox()
-{
-    return ApplicationTitle.toString() + u'|' +
-           FormatComError(HResult(0x800A0E78u),
-                          QStringLiteral("Operation is not allowed when the object is closed."));
-}
-
 // Double-clicks a word of a Bible page and gives what the Lookup page then
 // shows.
 QString LookUp(ReaderWindow& window, int page, const QString& word)
@@ -184,8 +175,9 @@ private Q_SLOTS:
             // The damaged page is in front at the start and says what is wrong.
             QVERIFY(!window.errors.shown.isEmpty());
             QCOMPARE(window.errors.shown.first(), expected);
+            // Whenever it is asked for its chapter, it says why again.
             for (const QString& box : window.errors.shown)
-                QVERIFY2(box == expected || box == ClosedRecordsetBox(), qPrintable(box));
+                QCOMPARE(box, expected);
             QVERIFY(window.ShownText(0).isEmpty());
             window.Translations()->setCurrentIndex(web);
         }
@@ -223,6 +215,7 @@ private Q_SLOTS:
             // the sound page then shows the chapter the reader stands at.
             window.Translations()->setCurrentIndex(0);
             QVERIFY(window.errors.shown.size() > boxesAfterLookups);
+            QCOMPARE(window.errors.shown.last(), expected);
             window.Translations()->setCurrentIndex(web);
             QVERIFY(window.ShownText(web).startsWith(QStringLiteral("Gen 2:1")));
         }

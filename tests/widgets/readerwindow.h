@@ -39,7 +39,6 @@ public:
     explicit ReaderWindow(const QString& configFolder)
     {
         ResetSharedState();
-        ReleaseSharedVerseRecordset();
         TranslationCatalogue() = ModuleCatalogue{};
         DictionaryCatalogue() = ModuleCatalogue{};
         SharedStyleSheet() = StyleSheet{};
