@@ -31,8 +31,8 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
         reader.OpenModule(ModulePath(QStringLiteral("KJV")));
         reader.BuildChapterDocument(SharedStyleSheet().documentHeader, active.book,
                                     active.chapter, document, codes);
-    } catch (const ComError& error) {
-        state.SkipWithError(qUtf8Printable(FormatComError(error.Result(), error.Description())));
+    } catch (const ModuleError& error) {
+        state.SkipWithError(qUtf8Printable(FormatErrorText(error)));
         return;
     }
     SharedState().currentReference = active;

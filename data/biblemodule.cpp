@@ -98,7 +98,7 @@ void BibleModule::ReadSearchHits(const QString& statementText, std::span<quint32
     const SqliteStatement statement = m_database.Prepare(statementText);
     const int parameters = sqlite3_bind_parameter_count(statement.get());
     if (parameters != 0)
-        throw ComError(E_FAIL_RESULT,
+        throw ModuleError(ErrorKind::Failure,
                        QStringLiteral("The statement takes %1 parameters, but 0 were given.")
                            .arg(parameters));
     // The first row is read before anything is stored, so that a statement

@@ -11,7 +11,7 @@
 
 // A Bible module opened read-only for as long as it is held: the chapters
 // the Bible page shows, the verse a cross reference names, the hits of a
-// search. Every failure throws ComError with a description for the user.
+// search. Every failure throws ModuleError with a description for the user.
 
 struct ModuleVerse {
     quint32 code = 0;

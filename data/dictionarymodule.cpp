@@ -36,7 +36,7 @@ SqliteStatement DictionaryModule::PrepareLookUp(const QString& statement) const
 {
     try {
         return m_database.Prepare(statement);
-    } catch (const ComError&) {
+    } catch (const ModuleError&) {
         // A module without its table is damaged, and the user is better told
         // that than SQLite's words.
         const QString table = DictionaryTableName.toString();

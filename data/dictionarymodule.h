@@ -8,7 +8,7 @@
 
 // A dictionary or a lexicon opened read-only for one look-up: both keep
 // their entries in DictionaryTable, a dictionary under its headwords, a
-// lexicon under Strong's numbers. Every failure throws ComError with a
+// lexicon under Strong's numbers. Every failure throws ModuleError with a
 // description for the user.
 
 struct DictionaryEntry {

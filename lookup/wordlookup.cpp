@@ -58,8 +58,8 @@ std::optional<QString> WordLookup::LookUpStrongsNumber()
             DictionaryModule::Open(ModulePath(lexicon), ModulePassword()).LexiconEntry(*number);
         m_strDocument = entry ? RowTextDocument(Header(), *entry)
                               : LexiconNotFoundDocument(Header(), *number);
-    } catch (const ComError& error) {
-        ReportComError(error);
+    } catch (const ModuleError& error) {
+        ReportError(error);
     }
     return m_strDocument;
 }
@@ -86,7 +86,7 @@ QString WordLookup::VerseTextOrNothing(quint32 code) const
         return {};
     try {
         return m_verseModule->VerseText(code).value_or(QString());
-    } catch (const ComError&) {
+    } catch (const ModuleError&) {
         // An unreadable verse shows as an empty one.
         return {};
     }
@@ -106,8 +106,8 @@ QString WordLookup::LookUpDictionaryWord()
             DictionaryModule::Open(ModulePath(code), ModulePassword()).FirstEntryBeginningWith(word);
         m_strDocument = entry ? DictionaryEntryDocument(Header(), entry->headword, entry->text)
                               : DictionaryNotFoundDocument(Header(), word);
-    } catch (const ComError& error) {
-        ReportComError(error);
+    } catch (const ModuleError& error) {
+        ReportError(error);
     }
     return m_strDocument;
 }

@@ -28,7 +28,7 @@ public:
     // shows (a word of fewer than two characters, a Strong's number without
     // its ">" or whose lexicon is not installed, a cross reference without
     // two hyphens). A Strong's lookup replaces the lookup word by the bare
-    // number. A database failure is reported with ReportComError; the
+    // number. A database failure is reported with ReportError; the
     // document returned is then the page's last lookup document as it stands
     // (for a dictionary, the header and "\cf1\b " only).
     [[nodiscard]] std::optional<QString> OnLookupWord();

@@ -15,7 +15,7 @@ void BibleModuleReader::OpenModule(const QString& modulePath)
     m_openFailure.reset();
     try {
         m_module = BibleModule::Open(modulePath, ModulePassword());
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         m_openFailure = error;
         throw;
     }
@@ -27,7 +27,7 @@ const BibleModule& BibleModuleReader::OpenedModule() const
         return *m_module;
     if (m_openFailure)
         throw *m_openFailure;
-    throw ComError(E_POINTER_RESULT, QString());
+    throw ModuleError(ErrorKind::NoModule, QString());
 }
 
 void BibleModuleReader::BuildChapterDocument(const QString& header, qint32 book, qint32 chapter,

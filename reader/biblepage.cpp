@@ -34,8 +34,8 @@ void CBiblePage::OpenModule(const QString& modulePath)
 {
     try {
         m_reader.OpenModule(modulePath);
-    } catch (const ComError& error) {
-        ReportComError(error);
+    } catch (const ModuleError& error) {
+        ReportError(error);
     }
 }
 
@@ -83,8 +83,8 @@ void CBiblePage::ShowChapter()
     try {
         m_reader.BuildChapterDocument(SharedStyleSheet().documentHeader, current.book,
                                       current.chapter, document, codes);
-    } catch (const ComError& error) {
-        ReportComError(error);
+    } catch (const ModuleError& error) {
+        ReportError(error);
         return;
     }
     VerseMarking(*m_richEdit, m_versePositions).DisplayChapter(document, codes);
@@ -129,9 +129,9 @@ void CBiblePage::OnSearch()
     try {
         if (!RunSearch(m_reader.OpenedModule()))
             return;
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         // A page whose module did not open says why, as its chapters do.
-        ReportComError(error);
+        ReportError(error);
         return;
     }
     SharedState().navigationMode = NavigationModeSearch.toString();

@@ -12,9 +12,9 @@ QString ModuleName(const QString& modulePath)
     return QFileInfo(modulePath).completeBaseName();
 }
 
-ComError NotSearchable(const ComError& error, const QString& modulePath, const QString& reason)
+ModuleError NotSearchable(const ModuleError& error, const QString& modulePath, const QString& reason)
 {
-    return ComError(error.Result(), QStringLiteral("The module '%1' cannot be searched: %2.")
+    return ModuleError(error.Kind(), QStringLiteral("The module '%1' cannot be searched: %2.")
                                         .arg(ModuleName(modulePath), reason));
 }
 
@@ -24,7 +24,7 @@ std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath)
 {
     try {
         return BibleModule::Open(modulePath, ModulePassword());
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         // A dictionary, say: the user is better told that it has no verses
         // than that it is no module.
         if (error.Description()
@@ -38,7 +38,7 @@ void ReadSearchHits(const QString& query, const BibleModule& module, SearchHitLi
 {
     try {
         module.ReadSearchHits(query, hits.codes, hits.count);
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         // SQLite names the table the statement lacks; a module without its
         // search words deserves a plainer word.
         if (error.Description() == u"no such table: SearchText")
@@ -52,8 +52,8 @@ bool RunSearch(const BibleModule& module)
     ReadingState& state = SharedState();
     try {
         ReadSearchHits(state.searchQuery, module, state.searchHits);
-    } catch (const ComError& error) {
-        ReportComError(error);
+    } catch (const ModuleError& error) {
+        ReportError(error);
         return false;
     }
     return true;

@@ -13,17 +13,17 @@
 // them; further rows are left unread.
 
 // Opens the module at `modulePath` with the module password for a search,
-// as versora-tool does. Throws ComError; a module that holds no Bible text
+// as versora-tool does. Throws ModuleError; a module that holds no Bible text
 // "cannot be searched".
 [[nodiscard]] std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath);
 
-// Throws ComError on any database failure. A statement that cannot run (a
+// Throws ModuleError on any database failure. A statement that cannot run (a
 // module without a search index) leaves the hit list as it was; a failure
 // while reading leaves the codes read so far and their count.
 void ReadSearchHits(const QString& query, const BibleModule& module, SearchHitList& hits);
 
 // Runs the shared search query into the shared hit list. A database failure
-// is reported with ReportComError and gives false; true means the search ran
+// is reported with ReportError and gives false; true means the search ran
 // to its end (no hit included) and the caller sets the navigation mode
 // "Search" and broadcasts it.
 [[nodiscard]] bool RunSearch(const BibleModule& module);

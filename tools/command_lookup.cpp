@@ -162,8 +162,8 @@ int RunLookupCommand(const QStringList& arguments)
         std::shared_ptr<const BibleModule> verseModule;
         try {
             verseModule = OpenVerseModule();
-        } catch (const ComError& error) {
-            ReportComError(error);
+        } catch (const ModuleError& error) {
+            ReportError(error);
         }
         if (!verseModule)
             return 1;

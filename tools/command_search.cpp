@@ -150,8 +150,8 @@ int RunSearchCommand(const QStringList& arguments)
     try {
         if (!RunSearch(*OpenModuleToSearch(ModulePath(parsed->moduleCode))))
             return 1;
-    } catch (const ComError& error) {
-        ReportComError(error);
+    } catch (const ModuleError& error) {
+        ReportError(error);
         return 1;
     }
     PrintHits(SharedState().searchHits);

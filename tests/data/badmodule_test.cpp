@@ -27,7 +27,7 @@ struct ModuleAccess {
 struct BadModule {
     const char* name;
     std::function<ModuleAccess(FixtureModules&)> make;
-    HResult result;
+    ErrorKind kind;
     const char* description;     // %1 stands for the module's path
     bool soundOfItsKind = false; // a good module, only not a Bible
 };
@@ -62,19 +62,19 @@ std::function<ModuleAccess(FixtureModules&)> WithPassword(const QString& passwor
 }
 
 const BadModule BadModules[] = {
-    {"WrongPassword", WithPassword(FixtureModules::Password() + u'x'), E_INVALID_PASSWORD_RESULT,
+    {"WrongPassword", WithPassword(FixtureModules::Password() + u'x'), ErrorKind::InvalidPassword,
      "Not a valid password."},
-    {"EmptyPassword", WithPassword({}), E_INVALID_PASSWORD_RESULT,
+    {"EmptyPassword", WithPassword({}), ErrorKind::InvalidPassword,
      "Not a valid password. No module password is set: give it as Password in section "
      "[Modules] of the settings file, or in the environment variable "
      "VERSORA_MODULE_PASSWORD."},
-    {"MissingFile", Kjv, E_FAIL_RESULT, "Could not find file '%1'."},
+    {"MissingFile", Kjv, ErrorKind::Failure, "Could not find file '%1'."},
     {"Folder",
      [](FixtureModules& modules) {
          QDir().mkpath(modules.Path(QStringLiteral("KJV")));
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it is a folder."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it is a folder."},
     {"RandomBytes",
      [](FixtureModules& modules) {
          QByteArray bytes(8192, '\0');
@@ -84,13 +84,13 @@ const BadModule BadModules[] = {
          modules.WriteBytes(QStringLiteral("KJV"), bytes);
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it is not an SQLite database."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it is not an SQLite database."},
     {"EmptyFile",
      [](FixtureModules& modules) {
          modules.WriteBytes(QStringLiteral("KJV"), {});
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it has no ModuleInfo table."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it has no ModuleInfo table."},
     {"TruncatedInHalf",
      [](FixtureModules& modules) {
          QFile full(modules.WriteBible(QStringLiteral("Full")));
@@ -99,33 +99,33 @@ const BadModule BadModules[] = {
          modules.WriteBytes(QStringLiteral("KJV"), bytes.left(bytes.size() / 2));
          return Kjv(modules);
      },
-     E_FAIL_RESULT,
+     ErrorKind::Failure,
      "'%1' is not a Versora module: the file is damaged (database disk image is malformed)."},
-    {"SqliteWithoutModuleInfo", Tampered("DROP TABLE ModuleInfo"), E_FAIL_RESULT,
+    {"SqliteWithoutModuleInfo", Tampered("DROP TABLE ModuleInfo"), ErrorKind::Failure,
      "'%1' is not a Versora module: it has no ModuleInfo table."},
-    {"WithoutBibleTable", Tampered("DROP TABLE BibleTable"), E_FAIL_RESULT,
+    {"WithoutBibleTable", Tampered("DROP TABLE BibleTable"), ErrorKind::Failure,
      "'%1' is not a Versora module: it has no table BibleTable."},
     {"ADictionaryOpenedAsABible",
      [](FixtureModules& modules) {
          modules.WriteDictionary(QStringLiteral("KJV"), {{"grace", "favour"}});
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it has no table BibleTable.", true},
-    {"RenamedColumn", Tampered("ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"), E_FAIL_RESULT,
+     ErrorKind::Failure, "'%1' is not a Versora module: it has no table BibleTable.", true},
+    {"RenamedColumn", Tampered("ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"), ErrorKind::Failure,
      "'%1' is not a Versora module: table BibleTable has the columns (Code, Verse), not (Code, "
      "Text)."},
     {"LaterFormat", Tampered("UPDATE ModuleInfo SET Value = '2' WHERE Key = 'FormatVersion'"),
-     E_FAIL_RESULT,
+     ErrorKind::Failure,
      "'%1' is not a Versora module: its format version is '2', this program reads version 1."},
     {"DamagedVerifier",
      Tampered("UPDATE ModuleInfo SET Value = '999999999' WHERE Key = 'PasswordIterations'"),
-     E_FAIL_RESULT, "'%1' is not a Versora module: its password verifier is missing or damaged."},
+     ErrorKind::Failure, "'%1' is not a Versora module: its password verifier is missing or damaged."},
     {"HundredRows",
      [](FixtureModules& modules) {
          modules.WriteShortBible(QStringLiteral("KJV"), 100);
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "The module '%1' has too few rows."},
+     ErrorKind::Failure, "The module '%1' has too few rows."},
 };
 
 class OpeningABadModule : public ::testing::TestWithParam<BadModule> {
@@ -133,15 +133,15 @@ protected:
     FixtureModules m_modules;
 };
 
-TEST_P(OpeningABadModule, ThrowsComErrorWithADescriptionOfTheFault)
+TEST_P(OpeningABadModule, ThrowsModuleErrorWithADescriptionOfTheFault)
 {
     const BadModule& bad = GetParam();
     const ModuleAccess module = bad.make(m_modules);
     try {
         (void)BibleModule::Open(module.path, module.password)->ChapterVerses(66, 22);
         FAIL() << "no error";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.Result(), bad.result);
+    } catch (const ModuleError& error) {
+        EXPECT_EQ(error.Kind(), bad.kind);
         const QString description = QString::fromUtf8(bad.description);
         EXPECT_EQ(error.Description(),
                   description.contains(u"%1") ? description.arg(module.path) : description);

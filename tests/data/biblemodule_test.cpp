@@ -95,8 +95,8 @@ TEST_F(BibleModuleTest, AChapterTheModuleLacksAVerseOfHasTooFewRows)
         try {
             (void)c.module->ChapterVerses(c.chapter.book, c.chapter.chapter);
             ADD_FAILURE() << "no error";
-        } catch (const ComError& error) {
-            EXPECT_EQ(error.Result(), E_FAIL_RESULT);
+        } catch (const ModuleError& error) {
+            EXPECT_EQ(error.Kind(), ErrorKind::Failure);
             EXPECT_EQ(error.Description(),
                       QStringLiteral("The module '%1' has too few rows.").arg(c.path));
         }
@@ -166,7 +166,7 @@ TEST_F(BibleModuleTest, SearchStatementsThatCannotRunAreRefusedWithTheReasonAndC
         try {
             kjv->ReadSearchHits(QString::fromUtf8(test.statement), codes, count);
             ADD_FAILURE() << "no error";
-        } catch (const ComError& error) {
+        } catch (const ModuleError& error) {
             EXPECT_EQ(error.Description(), QString::fromUtf8(test.description));
         }
         EXPECT_EQ(count, 2u);
@@ -208,7 +208,7 @@ TEST_F(BibleModuleTest, ReadingLeavesTheModuleFileUntouched)
         EXPECT_TRUE(CheckModuleFile(path, FixtureModules::Password(), SearchWordsOfVerse).Sound());
         EXPECT_THROW(kjv->ReadSearchHits(QStringLiteral("update BibleTable set Text = ''"), codes,
                                          count),
-                     ComError);
+                     ModuleError);
     }
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(QDir(m_modules.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"KJV.vrd"});

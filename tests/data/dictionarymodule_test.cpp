@@ -78,13 +78,13 @@ TEST(DictionaryModule, ALookUpOnAModuleWithoutItsTableNamesTheModule)
     try {
         (void)easton.FirstEntryBeginningWith(QStringLiteral("gr"));
         ADD_FAILURE() << "no error";
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         EXPECT_EQ(error.Description(), expected);
     }
     try {
         (void)easton.LexiconEntry(QStringLiteral("430"));
         ADD_FAILURE() << "no error";
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         EXPECT_EQ(error.Description(), expected);
     }
 }

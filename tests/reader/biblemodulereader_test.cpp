@@ -130,8 +130,8 @@ TEST_F(BibleModuleReaderTest, WithoutAModuleTheChapterFailsWithEPointer)
     try {
         reader.BuildChapterDocument(Header, 1, 1, document, codes);
         ADD_FAILURE() << "no error";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.Result(), E_POINTER_RESULT);
+    } catch (const ModuleError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::NoModule);
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(BibleModuleReaderTest, AfterAFailedOpenEveryChapterFailsWithItsError)
     try {
         reader.OpenModule(path);
         ADD_FAILURE() << "no error";
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         EXPECT_EQ(error.Description(), expected);
     }
     EXPECT_EQ(reader.Module(), nullptr);
@@ -159,8 +159,8 @@ TEST_F(BibleModuleReaderTest, AfterAFailedOpenEveryChapterFailsWithItsError)
         try {
             reader.BuildChapterDocument(Header, 1, 1, document, codes);
             ADD_FAILURE() << "no error";
-        } catch (const ComError& error) {
-            EXPECT_EQ(error.Result(), E_FAIL_RESULT);
+        } catch (const ModuleError& error) {
+            EXPECT_EQ(error.Kind(), ErrorKind::Failure);
             EXPECT_EQ(error.Description(), expected);
         }
     }
@@ -199,9 +199,9 @@ TEST_F(BibleModuleReaderTest, AModuleWithTooFewRowsFails)
     QList<quint32> codes;
     reader.BuildChapterDocument(Header, 1, 3, document, codes);
     EXPECT_EQ(document, ExpectedDocument(1, 3));
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 4, document, codes), ComError);
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 5, document, codes), ComError);
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 66, 22, document, codes), ComError);
+    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 4, document, codes), ModuleError);
+    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 5, document, codes), ModuleError);
+    EXPECT_THROW(reader.BuildChapterDocument(Header, 66, 22, document, codes), ModuleError);
     reader.BuildChapterDocument(Header, 1, 1, document, codes);
     EXPECT_EQ(document, ExpectedDocument(1, 1));
 }

@@ -34,7 +34,7 @@ protected:
         std::shared_ptr<const BibleModule> module;
         try {
             module = OpenModuleToSearch(m_modules.Path(code));
-        } catch (const ComError& error) {
+        } catch (const ModuleError& error) {
             m_openFailures.append(error.Description());
             return std::nullopt;
         }
