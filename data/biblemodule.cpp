@@ -51,7 +51,7 @@ void CheckBibleTable(const ModuleDatabase& database)
 BibleModule::BibleModule(ModuleDatabase database) : m_database(std::move(database))
 {
     CheckBibleTable(m_database);
-    // Code is UNIQUE, so both read a range of its index.
+    // Code is UNIQUE: its index finds a chapter's range and a single verse.
     m_chapter = m_database.Prepare(QStringLiteral(
         "SELECT Code, Text FROM BibleTable WHERE Code BETWEEN ?1 AND ?2 ORDER BY Code"));
     m_verse = m_database.Prepare(QStringLiteral("SELECT Text FROM BibleTable WHERE Code = ?1"));
