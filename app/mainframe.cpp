@@ -10,7 +10,9 @@
 #include "app/windowplacement.h"
 #include "appearance/stylesheet.h"
 #include "appearance/vrfontdialog.h"
+#include "lookup/lookuppage.h"
 #include "navigation/navigationform.h"
+#include "reader/biblepage.h"
 #include "session/readingsession.h"
 
 #include <QAction>
@@ -127,6 +129,24 @@ void CMainFrame::OnInitialUpdate()
     m_session.ShowBookTree();
     m_pUpperView->OnInitialUpdate();
     m_pLowerView->OnInitialUpdate();
+    GiveLookupItsVerseModule();
+}
+
+// Cross references are read from the module the reader opened last: that of
+// the last translation page whose module opened.
+void CMainFrame::GiveLookupItsVerseModule()
+{
+    const CBibleSheet* translations = m_pUpperView->Sheet();
+    const CBibleSheet* bottom = m_pLowerView->Sheet();
+    if (!translations || !bottom)
+        return;
+    for (int index = translations->count() - 1; index >= 0; --index) {
+        const CBiblePage* page = translations->BiblePage(index);
+        if (page && page->Module()) {
+            bottom->LookupPage()->Lookup().SetVerseModule(page->Module());
+            return;
+        }
+    }
 }
 
 void CMainFrame::ApplyLayout()

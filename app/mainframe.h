@@ -42,6 +42,7 @@ private:
     void CreateMenus();
     void OnCreateClient();
     void ApplyLayout();
+    void GiveLookupItsVerseModule();
     void OnDestroy();
     void ShowCaptions();
     // Runs a request of a menu command, reporting what it did not plan for.

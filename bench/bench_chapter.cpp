@@ -34,8 +34,8 @@ void BuildChapter(benchmark::State& state, qint32 book, qint32 chapter)
     BibleModuleReader* reader = nullptr;
     try {
         reader = OpenedReader();
-    } catch (const ComError& error) {
-        state.SkipWithError(qUtf8Printable(FormatComError(error.Result(), error.Description())));
+    } catch (const ModuleError& error) {
+        state.SkipWithError(qUtf8Printable(FormatErrorText(error)));
         return;
     }
     LoadStyleSheet();

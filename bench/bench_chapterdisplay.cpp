@@ -31,13 +31,13 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
         reader.OpenModule(ModulePath(QStringLiteral("KJV")));
         reader.BuildChapterDocument(SharedStyleSheet().documentHeader, active.book,
                                     active.chapter, document, codes);
-    } catch (const ComError& error) {
-        state.SkipWithError(qUtf8Printable(FormatComError(error.Result(), error.Description())));
+    } catch (const ModuleError& error) {
+        state.SkipWithError(qUtf8Printable(FormatErrorText(error)));
         return;
     }
     // Reached from the search hits of the term, which are marked.
     ReadingSession session({active, {}});
-    if (!session.Search(term, {}) || !session.RunSearch(reader.ConnectionString())
+    if (!session.Search(term, {}) || !session.RunSearch(reader.OpenedModule())
         || session.Display() != NavigationDisplay::SearchHits) {
         state.SkipWithError("the term was not found");
         return;

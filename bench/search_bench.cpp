@@ -1,7 +1,6 @@
 #include "app/profile.h"
-#include "data/modulepassword.h"
-#include "data/recordset.h"
 #include "scripture/modulecatalogue.h"
+#include "search/searchexecution.h"
 #include "session/readingsession.h"
 
 #include <QFileInfo>
@@ -10,8 +9,8 @@
 
 #include <cstdio>
 
-// One search as the window runs it, with every step of the Search command
-// and a fresh connection per search, on the real KJV.
+// One search as the window runs it, with every step of the Search command,
+// on the page's open module, on the real KJV.
 //
 //     VERSORA_MODULE_DIR=build/test-modules build/bench/search_bench
 //
@@ -20,18 +19,14 @@
 
 namespace {
 
-QString KjvConnection()
-{
-    return ModuleConnectionString(ModulePath(QStringLiteral("KJV")), ModulePassword());
-}
-
 void Search(benchmark::State& state, const QString& text, SearchChoices choices)
 {
-    const QString connection = KjvConnection();
+    const std::shared_ptr<const BibleModule> module =
+        OpenModuleToSearch(ModulePath(QStringLiteral("KJV")));
     quint32 hits = 0;
     ReadingSession session;
     for (auto _ : state) {
-        if (!session.Search(text, choices) || !session.RunSearch(connection)) {
+        if (!session.Search(text, choices) || !session.RunSearch(*module)) {
             state.SkipWithError("the search did not run");
             return;
         }

@@ -32,25 +32,21 @@ void SetErrorSink(ErrorSink* sink)
     InstalledSink() = sink;
 }
 
-QString FormatComError(HResult result, const QString& description)
+QString FormatErrorText(const ModuleError& error)
 {
+    const qint32 result = ResultCode(error.Kind());
     return QStringLiteral("Run-time error `%1 (%2)'\n\n%3")
         .arg(result)
         .arg(quint32(result), 0, 16)
-        .arg(description);
+        .arg(error.Description());
 }
 
-void ReportComError(HResult result, const QString& description)
+void ReportError(const ModuleError& error)
 {
-    CurrentSink().Show(ApplicationTitle.toString(), FormatComError(result, description));
+    CurrentSink().Show(ApplicationTitle.toString(), FormatErrorText(error));
 }
 
 void ReportMessage(const QString& text)
 {
     CurrentSink().Show(ApplicationTitle.toString(), text);
-}
-
-void ReportComError(const ComError& error)
-{
-    ReportComError(error.Result(), error.Description());
 }

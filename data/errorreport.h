@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/comerror.h"
+#include "data/moduleerror.h"
 
 #include <QString>
 
@@ -17,15 +17,15 @@ public:
     virtual void Show(const QString& caption, const QString& text) = 0;
 };
 
-// Installs the sink that ReportComError uses; nullptr restores the default.
+// Installs the sink that ReportError uses; nullptr restores the default.
 // The caller keeps ownership.
 void SetErrorSink(ErrorSink* sink);
 
-// "Run-time error `-2147467261 (80004003)'", two line breaks, the description.
-[[nodiscard]] QString FormatComError(HResult result, const QString& description);
+// "Run-time error `-2147467261 (80004003)'" for the error's kind (its result
+// code in decimal and in hexadecimal), two line breaks, the description.
+[[nodiscard]] QString FormatErrorText(const ModuleError& error);
 
-void ReportComError(HResult result, const QString& description);
+void ReportError(const ModuleError& error);
 // A message of the program's own that is no database error, in the same box
 // as it stands.
 void ReportMessage(const QString& text);
-void ReportComError(const ComError& error);

@@ -8,8 +8,8 @@ namespace {
 
 void ReportUnexpected(QStringView action, const char* reason)
 {
-    ReportComError(E_UNEXPECTED_RESULT,
-                   QStringLiteral("Could not %1: %2.").arg(action, QString::fromUtf8(reason)));
+    ReportError(ModuleError(ErrorKind::Unexpected,
+                            QStringLiteral("Could not %1: %2.").arg(action, QString::fromUtf8(reason))));
 }
 
 } // namespace
@@ -19,8 +19,8 @@ void ReportHandlerFailure(QStringView action, const std::exception_ptr& failure)
     try {
         try {
             std::rethrow_exception(failure);
-        } catch (const ComError& error) {
-            ReportComError(error);
+        } catch (const ModuleError& error) {
+            ReportError(error);
         } catch (const std::exception& error) {
             ReportUnexpected(action, error.what());
         } catch (...) {

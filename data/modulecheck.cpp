@@ -300,7 +300,7 @@ ModuleCheckReport CheckModuleFile(const QString& path, const QString& password,
         const ModuleDatabase database = ModuleDatabase::Open(path, password);
         report.kind = database.Kind();
         CheckContent(database, verseWords, report);
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         report.problems << error.Description();
     }
     return report;

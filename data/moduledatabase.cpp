@@ -25,12 +25,12 @@ SqliteConnection OpenReadOnly(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        throw ComError(E_FAIL_RESULT, QStringLiteral("Could not find file '%1'.").arg(path));
+        throw ModuleError(ErrorKind::Failure, QStringLiteral("Could not find file '%1'.").arg(path));
     if (file.isDir())
         throw NotAModuleError(path, QStringLiteral("it is a folder"));
     // SQLite would only say it is "unable to open database file".
     if (!file.isReadable())
-        throw ComError(E_FAIL_RESULT,
+        throw ModuleError(ErrorKind::Failure,
                        QStringLiteral("Could not open '%1': you may not read it.").arg(path));
     sqlite3* raw = nullptr;
     // An absolute path never begins with "file:", so SQLite cannot take it for
@@ -40,7 +40,7 @@ SqliteConnection OpenReadOnly(const QString& path)
     SqliteConnection connection(raw);
     if (opened != SQLITE_OK) {
         const QString message = raw ? SqliteMessage(raw) : QString::fromUtf8(sqlite3_errstr(opened));
-        throw ComError(E_FAIL_RESULT, QStringLiteral("Could not open '%1': %2.").arg(path, message));
+        throw ModuleError(ErrorKind::Failure, QStringLiteral("Could not open '%1': %2.").arg(path, message));
     }
     // The same LIKE, faster on the search's patterns over every verse.
     UseFastLike(connection.get());
@@ -59,9 +59,9 @@ QString RejectedPasswordMessage(const QString& password)
 
 } // namespace
 
-ComError NotAModuleError(const QString& path, const QString& why)
+ModuleError NotAModuleError(const QString& path, const QString& why)
 {
-    return ComError(E_FAIL_RESULT, QStringLiteral("'%1' is not a Versora module: %2.").arg(path, why));
+    return ModuleError(ErrorKind::Failure, QStringLiteral("'%1' is not a Versora module: %2.").arg(path, why));
 }
 
 ModuleDatabase ModuleDatabase::Open(const QString& path, const QString& password)
@@ -96,10 +96,18 @@ SqliteStatement ModuleDatabase::Prepare(const QString& sql) const
     if (prepared != SQLITE_OK)
         ThrowSqliteError(prepared);
     if (!statement)
-        throw ComError(E_FAIL_RESULT, QStringLiteral("The statement is empty."));
+        throw ModuleError(ErrorKind::Failure, QStringLiteral("The statement is empty."));
     if (HasSecondStatement(Handle(), tail))
-        throw ComError(E_FAIL_RESULT, QStringLiteral("Only one statement can be run at a time."));
+        throw ModuleError(ErrorKind::Failure, QStringLiteral("Only one statement can be run at a time."));
     return statement;
+}
+
+bool ModuleDatabase::StepToRow(sqlite3_stmt* statement) const
+{
+    const int stepped = sqlite3_step(statement);
+    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
+        ThrowSqliteError(stepped);
+    return stepped == SQLITE_ROW;
 }
 
 bool ModuleDatabase::HasTable(const QString& name) const
@@ -107,10 +115,7 @@ bool ModuleDatabase::HasTable(const QString& name) const
     const SqliteStatement statement =
         Prepare(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
     SqliteBindText(statement.get(), 1, name);
-    const int stepped = sqlite3_step(statement.get());
-    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
-        ThrowSqliteError(stepped);
-    return stepped == SQLITE_ROW;
+    return StepToRow(statement.get());
 }
 
 QList<TableColumn> ModuleDatabase::Columns(const QString& name) const
@@ -135,13 +140,13 @@ void ModuleDatabase::ThrowSqliteError(int code) const
     case SQLITE_CORRUPT:
         ThrowNotAModule(QStringLiteral("the file is damaged (%1)").arg(SqliteMessage(Handle())));
     default:
-        throw ComError(E_FAIL_RESULT, SqliteMessage(Handle()));
+        throw ModuleError(ErrorKind::Failure, SqliteMessage(Handle()));
     }
 }
 
 void ModuleDatabase::ThrowTooFewRows() const
 {
-    throw ComError(E_FAIL_RESULT, QStringLiteral("The module '%1' has too few rows.").arg(m_path));
+    throw ModuleError(ErrorKind::Failure, QStringLiteral("The module '%1' has too few rows.").arg(m_path));
 }
 
 void ModuleDatabase::ThrowNotAModule(const QString& why) const
@@ -188,6 +193,6 @@ void ModuleDatabase::CheckPassword(const QString& password) const
     if (PasswordAcceptedBefore(verifier, password))
         return;
     if (!VerifierAccepts(verifier, password))
-        throw ComError(E_INVALID_PASSWORD_RESULT, RejectedPasswordMessage(password));
+        throw ModuleError(ErrorKind::InvalidPassword, RejectedPasswordMessage(password));
     RememberPasswordAccepted(verifier, password);
 }

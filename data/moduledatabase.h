@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/comerror.h"
+#include "data/moduleerror.h"
 #include "data/moduleformat.h"
 #include "data/sqlitehandles.h"
 
@@ -9,10 +9,10 @@
 #include <QString>
 
 // A read-only connection to a module file whose format and password have
-// been checked, the common ground of the recordset and the module checker.
-// Every failure throws ComError with a description for the user: the file is
+// been checked, the common ground of the module types and the module checker.
+// Every failure throws ModuleError with a description for the user: the file is
 // missing or may not be read, it is not a Versora module and why, the password is wrong
-// ("Not a valid password.", E_INVALID_PASSWORD_RESULT), or SQLite's message.
+// ("Not a valid password.", ErrorKind::InvalidPassword), or SQLite's message.
 
 struct TableColumn {
     QString name;
@@ -37,11 +37,15 @@ public:
     // other than blanks follows the statement.
     [[nodiscard]] SqliteStatement Prepare(const QString& sql) const;
 
+    // Steps `statement` of this connection: true at a row, false at its end.
+    // Throws on failure, as ThrowSqliteError.
+    [[nodiscard]] bool StepToRow(sqlite3_stmt* statement) const;
+
     [[nodiscard]] bool HasTable(const QString& name) const;
     // In declared order; empty for a table that does not exist.
     [[nodiscard]] QList<TableColumn> Columns(const QString& name) const;
 
-    // Throws the ComError for SQLite result `code` on this connection: a
+    // Throws the ModuleError for SQLite result `code` on this connection: a
     // damaged or foreign file becomes "... is not a Versora module", anything
     // else SQLite's own message.
     [[noreturn]] void ThrowSqliteError(int code) const;
@@ -66,5 +70,5 @@ private:
     QHash<QString, QString> m_info;
 };
 
-// "'<path>' is not a Versora module: <why>." as a ComError.
-[[nodiscard]] ComError NotAModuleError(const QString& path, const QString& why);
+// "'<path>' is not a Versora module: <why>." as a ModuleError.
+[[nodiscard]] ModuleError NotAModuleError(const QString& path, const QString& why);

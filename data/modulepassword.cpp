@@ -2,7 +2,7 @@
 
 #include "app/inifile.h"
 #include "app/profile.h"
-#include "data/comerror.h"
+#include "data/moduleerror.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -27,7 +27,7 @@ bool RestrictToOwner(const QString& path)
 {
     const QString where = path.isEmpty() ? QStringLiteral("no settings file is known")
                                          : QStringLiteral("'%1' cannot be written").arg(path);
-    throw ComError(E_FAIL_RESULT,
+    throw ModuleError(ErrorKind::Failure,
                    QStringLiteral("The module password cannot be stored: %1. Set the environment "
                                   "variable %2 instead.")
                        .arg(where, QLatin1String(ModulePasswordVariable)));

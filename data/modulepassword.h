@@ -29,7 +29,7 @@ inline constexpr qsizetype GeneratedPasswordLength = 10;
 
 // The password modules are to be made with: ModulePassword() when one is
 // configured; otherwise a generated one, stored in the settings file, which
-// is then made readable by its owner alone. Throws ComError when there is no
+// is then made readable by its owner alone. Throws ModuleError when there is no
 // settings file or it cannot be written, since a module made with a password
 // nobody keeps could never be opened.
 [[nodiscard]] QString EnsureModulePassword();

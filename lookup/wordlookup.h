@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/recordset.h"
+#include "data/biblemodule.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,10 +14,9 @@
 // back into its control. The header comes from the style sheet.
 class WordLookup {
 public:
-    WordLookup();
-    ~WordLookup();
-    WordLookup(const WordLookup&) = delete;
-    WordLookup& operator=(const WordLookup&) = delete;
+    // The Bible module cross references are read from: the one the reader
+    // opened last. Without one, a cross reference shows an empty verse.
+    void SetVerseModule(std::shared_ptr<const BibleModule> module) { m_verseModule = std::move(module); }
 
     // Takes the program directory, makes the first dictionary current and
     // notes which lexicons are installed. A lexicon added later is not seen.
@@ -28,7 +27,7 @@ public:
     // in place of its whole content, or nothing when the page keeps what it
     // shows (a word of fewer than two characters, a Strong's number without
     // its ">" or whose lexicon is not installed, a cross reference without
-    // two hyphens). A database failure is reported with ReportComError; the
+    // two hyphens). A database failure is reported with ReportError; the
     // document returned is then the page's last lookup document as it stands
     // (for a dictionary, the header and "\cf1\b " only).
     [[nodiscard]] std::optional<QString> OnLookupWord(const QString& word, qint32 book);
@@ -44,22 +43,18 @@ public:
 
     // The result document of the last dictionary or lexicon lookup.
     [[nodiscard]] const QString& Document() const { return m_strDocument; }
-    // The statement of the last dictionary or lexicon lookup; its value is a
-    // bound parameter, never part of the text.
-    [[nodiscard]] const QString& Query() const { return m_strQuery; }
 
 private:
     [[nodiscard]] std::optional<QString> LookUpStrongsNumber(const QString& word, qint32 book);
     [[nodiscard]] std::optional<QString> LookUpCrossReference(const QString& word);
     [[nodiscard]] QString LookUpDictionaryWord(const QString& word);
+    // The verse's text in the verse module; empty when there is none or it
+    // cannot be read, which is not reported.
+    [[nodiscard]] QString VerseTextOrNothing(quint32 code) const;
 
     QString m_strDocument;
-    QString m_strQuery;
     qint32 m_nDictionary = 0;
     bool m_bGreekInstalled = false;
     bool m_bHebrewInstalled = false;
-    QString m_strConnection; // holds the module password: never shown or logged
-    // Held between lookups only when a failure left them open.
-    std::unique_ptr<Recordset> m_pDictionaryRs;
-    std::unique_ptr<Recordset> m_pLexiconRs;
+    std::shared_ptr<const BibleModule> m_verseModule;
 };

@@ -32,8 +32,8 @@ void CBiblePage::OpenModule(const QString& modulePath)
 {
     try {
         m_reader.OpenModule(modulePath);
-    } catch (const ComError& error) {
-        ReportComError(error);
+    } catch (const ModuleError& error) {
+        ReportError(error);
     }
 }
 
@@ -57,8 +57,8 @@ void CBiblePage::ShowChapter()
     try {
         m_reader.BuildChapterDocument(SharedStyleSheet().documentHeader, current.book,
                                       current.chapter, document, codes);
-    } catch (const ComError& error) {
-        ReportComError(error);
+    } catch (const ModuleError& error) {
+        ReportError(error);
         return;
     }
     VerseMarking(*m_richEdit, m_versePositions, m_session).DisplayChapter(document, codes);
@@ -67,7 +67,12 @@ void CBiblePage::ShowChapter()
 
 void CBiblePage::RunSearch()
 {
-    (void)m_session.RunSearch(m_reader.ConnectionString());
+    try {
+        (void)m_session.RunSearch(m_reader.OpenedModule());
+    } catch (const ModuleError& error) {
+        // A page whose module did not open says why, as its chapters do.
+        ReportError(error);
+    }
 }
 
 void CBiblePage::OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const QPoint& position)

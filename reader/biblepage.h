@@ -35,6 +35,8 @@ public:
 
     [[nodiscard]] CAutoRichEditCtrl* RichEdit() const { return m_richEdit; }
     [[nodiscard]] const VersePositionMap& VersePositions() const { return m_versePositions; }
+    // The translation's module; nullptr when it did not open.
+    [[nodiscard]] const std::shared_ptr<const BibleModule>& Module() const { return m_reader.Module(); }
 
 protected:
     void OnInitDialog() override;

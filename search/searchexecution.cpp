@@ -1,62 +1,48 @@
 #include "search/searchexecution.h"
 
-#include "data/connectionstring.h"
 #include "data/errorreport.h"
-#include "data/recordset.h"
+#include "data/modulepassword.h"
 
 #include <QFileInfo>
 
 namespace {
 
-QString ModuleName(const QString& connectionString)
+QString ModuleName(const QString& modulePath)
 {
-    const std::optional<ModuleConnection> connection =
-        ParseModuleConnectionString(connectionString);
-    return connection ? QFileInfo(connection->path).completeBaseName() : QString();
+    return QFileInfo(modulePath).completeBaseName();
 }
 
-// SQLite names the first table the statement lacks; a module without its
-// search words, or without Bible text at all, deserves a plainer word.
-ComError Explained(const ComError& error, const QString& connectionString)
+ModuleError NotSearchable(const ModuleError& error, const QString& modulePath, const QString& reason)
 {
-    const QString& description = error.Description();
-    QString reason;
-    if (description == u"no such table: SearchText")
-        reason = QStringLiteral("it has no search index");
-    else if (description == u"no such table: BibleTable")
-        reason = QStringLiteral("it holds no Bible text");
-    else
-        return error;
-    return ComError(error.Result(), QStringLiteral("The module '%1' cannot be searched: %2.")
-                                        .arg(ModuleName(connectionString), reason));
-}
-
-void OpenSearch(Recordset& recordset, const QString& query, const QString& connectionString)
-{
-    try {
-        recordset.Open(query, connectionString, adOpenForwardOnly, adLockReadOnly,
-                       adCmdTableDirect);
-    } catch (const ComError& error) {
-        throw Explained(error, connectionString);
-    }
+    return ModuleError(error.Kind(), QStringLiteral("The module '%1' cannot be searched: %2.")
+                                        .arg(ModuleName(modulePath), reason));
 }
 
 } // namespace
 
-void ReadSearchHits(const QString& query, const QString& connectionString, SearchHitList& hits)
+std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath)
 {
-    Recordset recordset;
-    OpenSearch(recordset, query, connectionString);
-    hits.count = 0;
-    // A fresh recordset already stands on its first row; MoveFirst would run
-    // the whole statement a second time up to that row.
-    while (!recordset.IsEOF() && hits.count < SearchHitList::Capacity) {
-        hits.codes[hits.count] = recordset.Field(0).toUInt();
-        // Counted before the move, so that a failing move keeps the code that
-        // was read.
-        ++hits.count;
-        recordset.MoveNext();
+    try {
+        return BibleModule::Open(modulePath, ModulePassword());
+    } catch (const ModuleError& error) {
+        // A dictionary, say: the user is better told that it has no verses
+        // than that it is no module.
+        if (error.Description()
+            == NotAModuleError(modulePath, QStringLiteral("it has no table BibleTable")).Description())
+            throw NotSearchable(error, modulePath, QStringLiteral("it holds no Bible text"));
+        throw;
     }
-    if (recordset.State() == adStateOpen)
-        recordset.Close();
+}
+
+void ReadSearchHits(const QString& query, const BibleModule& module, SearchHitList& hits)
+{
+    try {
+        module.ReadSearchHits(query, hits.codes, hits.count);
+    } catch (const ModuleError& error) {
+        // SQLite names the table the statement lacks; a module without its
+        // search words deserves a plainer word.
+        if (error.Description() == u"no such table: SearchText")
+            throw NotSearchable(error, module.Path(), QStringLiteral("it has no search index"));
+        throw;
+    }
 }

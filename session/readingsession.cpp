@@ -72,12 +72,12 @@ bool ReadingSession::Search(const QString& text, const SearchChoices& choices)
     return true;
 }
 
-bool ReadingSession::RunSearch(const QString& connectionString)
+bool ReadingSession::RunSearch(const BibleModule& module)
 {
     try {
-        ReadSearchHits(m_searchQuery, connectionString, m_searchHits);
-    } catch (const ComError& error) {
-        ReportComError(error);
+        ReadSearchHits(m_searchQuery, module, m_searchHits);
+    } catch (const ModuleError& error) {
+        ReportError(error);
         return false;
     }
     ShowSearchHits();

@@ -32,6 +32,8 @@ struct SavedReading {
 // each change by its signals; the main window makes one and hands it to every
 // pane. The chapter is shown by the translation page in front; a page that
 // comes to the front later shows the current reference then.
+class BibleModule;
+
 class ReadingSession : public QObject {
     Q_OBJECT
 
@@ -76,9 +78,9 @@ public:
     // anything has changed.
     [[nodiscard]] bool Search(const QString& text, const SearchChoices& choices);
     // Runs the query on the module the page in front opened and lists its
-    // hits. A database failure is reported (ReportComError), leaves the
+    // hits. A database failure is reported (ReportError), leaves the
     // navigation pane as it was and gives false.
-    [[nodiscard]] bool RunSearch(const QString& connectionString);
+    [[nodiscard]] bool RunSearch(const BibleModule& module);
 
     // The navigation pane's lists. The history and the hits are shown only
     // when they hold something; asking for the hits always tells their count.

@@ -40,8 +40,8 @@ int RunChapterCommand(const QStringList& arguments)
         reader.OpenModule(ModulePath(*code));
         reader.BuildChapterDocument(SharedStyleSheet().documentHeader, reference->book,
                                     reference->chapter, document, codes);
-    } catch (const ComError& error) {
-        ReportComError(error);
+    } catch (const ModuleError& error) {
+        ReportError(error);
         return 1;
     }
     PrintAsPlainText(document);

@@ -1,7 +1,7 @@
 #include "tools/toolcommands.h"
 
 #include "app/profile.h"
-#include "data/comerror.h"
+#include "data/moduleerror.h"
 #include "data/moduledatabase.h"
 #include "data/modulepassword.h"
 #include "scripture/modulecatalogue.h"
@@ -145,7 +145,7 @@ int RunImport(const QStringList& arguments)
         PrintError(QString::fromStdString(error.what()));
     } catch (const ModuleWriteError& error) {
         PrintError(QString::fromStdString(error.what()));
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         PrintError(error.Description());
     }
     return 1;

@@ -1,11 +1,12 @@
 #include "tools/toolcommands.h"
 
 #include "appearance/stylesheet.h"
+#include "data/biblemodule.h"
 #include "data/errorreport.h"
+#include "data/modulepassword.h"
 #include "lookup/lookupdocuments.h"
 #include "lookup/lookupword.h"
 #include "lookup/wordlookup.h"
-#include "reader/biblemodulereader.h"
 #include "scripture/modulecatalogue.h"
 
 #include <cstdio>
@@ -86,9 +87,9 @@ bool ChooseNamedDictionary(WordLookup& lookup, const QString& code)
     return false;
 }
 
-// Cross references are read from the Bible module the reader opens last: the
-// last installed translation.
-std::unique_ptr<BibleModuleReader> OpenVerseSource()
+// Cross references are read from the Bible module the reader opens last:
+// the last installed translation.
+std::shared_ptr<const BibleModule> OpenVerseModule()
 {
     BuildModuleCatalogue(TranslationList, TranslationCatalogue());
     const ModuleCatalogue& translations = TranslationCatalogue();
@@ -96,9 +97,8 @@ std::unique_ptr<BibleModuleReader> OpenVerseSource()
         std::fputs("versora-tool: no Bible module is installed to read the verse from\n", stderr);
         return nullptr;
     }
-    auto reader = std::make_unique<BibleModuleReader>();
-    reader->OpenModule(ModulePath(translations.Code(translations.count - 1)));
-    return reader;
+    return BibleModule::Open(ModulePath(translations.Code(translations.count - 1)),
+                             ModulePassword());
 }
 
 // What the look-up did not find, when the document says so: the page shows
@@ -157,15 +157,16 @@ int RunLookupCommand(const QStringList& arguments)
     }
 
     RememberingErrorSink errors;
-    std::unique_ptr<BibleModuleReader> verseSource;
     if (KindOfLookupWord(options->word) == LookupKind::CrossReference) {
+        std::shared_ptr<const BibleModule> verseModule;
         try {
-            verseSource = OpenVerseSource();
-        } catch (const ComError& error) {
-            ReportComError(error);
+            verseModule = OpenVerseModule();
+        } catch (const ModuleError& error) {
+            ReportError(error);
         }
-        if (!verseSource)
+        if (!verseModule)
             return 1;
+        lookup.SetVerseModule(std::move(verseModule));
     }
     const std::optional<QString> document = lookup.OnLookupWord(options->word, options->book);
     if (!document) {

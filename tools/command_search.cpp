@@ -1,9 +1,9 @@
 #include "tools/toolcommands.h"
 
-#include "data/modulepassword.h"
-#include "data/recordset.h"
+#include "data/errorreport.h"
 #include "scripture/canon.h"
 #include "scripture/modulecatalogue.h"
+#include "search/searchexecution.h"
 #include "session/readingsession.h"
 
 #include <QRegularExpression>
@@ -147,10 +147,13 @@ int RunSearchCommand(const QStringList& arguments)
         Complain(QStringLiteral("the text holds no word to search for"));
         return 2;
     }
-    const QString connection =
-        ModuleConnectionString(ModulePath(parsed->moduleCode), ModulePassword());
-    if (!session.RunSearch(connection))
+    try {
+        if (!session.RunSearch(*OpenModuleToSearch(ModulePath(parsed->moduleCode))))
+            return 1;
+    } catch (const ModuleError& error) {
+        ReportError(error);
         return 1;
+    }
     PrintHits(session.SearchHits());
     return 0;
 }

@@ -1,6 +1,5 @@
+#include "data/biblemodule.h"
 #include "data/modulecheck.h"
-#include "data/moduledatabase.h"
-#include "data/recordset.h"
 
 #include "scripture/canon.h"
 #include "support/fixturemodules.h"
@@ -16,13 +15,19 @@
 
 namespace {
 
+// What a module is opened with.
+struct ModuleAccess {
+    QString path;
+    QString password;
+};
+
 // Each bad module, how it is made, and what the user is told. The module is
-// opened as a Bible page opens its own and then positioned at Revelation 22,
-// so that a fault found only while reading rows shows too.
+// opened as a Bible page opens its own and then read at Revelation 22, so
+// that a fault found only while reading rows shows too.
 struct BadModule {
     const char* name;
-    std::function<QString(FixtureModules&)> make; // gives the connection string
-    HResult result;
+    std::function<ModuleAccess(FixtureModules&)> make;
+    ErrorKind kind;
     const char* description;     // %1 stands for the module's path
     bool soundOfItsKind = false; // a good module, only not a Bible
 };
@@ -32,13 +37,13 @@ void PrintTo(const BadModule& module, std::ostream* stream)
     *stream << module.name;
 }
 
-QString Kjv(FixtureModules& modules)
+ModuleAccess Kjv(FixtureModules& modules)
 {
-    return modules.ConnectionString(QStringLiteral("KJV"));
+    return {modules.Path(QStringLiteral("KJV")), FixtureModules::Password()};
 }
 
 // A small sound Bible, then `sql` run on it.
-std::function<QString(FixtureModules&)> Tampered(const char* sql)
+std::function<ModuleAccess(FixtureModules&)> Tampered(const char* sql)
 {
     return [sql](FixtureModules& modules) {
         modules.WriteShortBible(QStringLiteral("KJV"), 3);
@@ -48,28 +53,28 @@ std::function<QString(FixtureModules&)> Tampered(const char* sql)
 }
 
 // A small sound Bible opened with another password.
-std::function<QString(FixtureModules&)> WithPassword(const QString& password)
+std::function<ModuleAccess(FixtureModules&)> WithPassword(const QString& password)
 {
     return [password](FixtureModules& modules) {
         modules.WriteShortBible(QStringLiteral("KJV"), 3);
-        return ModuleConnectionString(modules.Path(QStringLiteral("KJV")), password);
+        return ModuleAccess{modules.Path(QStringLiteral("KJV")), password};
     };
 }
 
 const BadModule BadModules[] = {
-    {"WrongPassword", WithPassword(FixtureModules::Password() + u'x'), E_INVALID_PASSWORD_RESULT,
+    {"WrongPassword", WithPassword(FixtureModules::Password() + u'x'), ErrorKind::InvalidPassword,
      "Not a valid password."},
-    {"EmptyPassword", WithPassword({}), E_INVALID_PASSWORD_RESULT,
+    {"EmptyPassword", WithPassword({}), ErrorKind::InvalidPassword,
      "Not a valid password. No module password is set: give it as Password in section "
      "[Modules] of the settings file, or in the environment variable "
      "VERSORA_MODULE_PASSWORD."},
-    {"MissingFile", Kjv, E_FAIL_RESULT, "Could not find file '%1'."},
+    {"MissingFile", Kjv, ErrorKind::Failure, "Could not find file '%1'."},
     {"Folder",
      [](FixtureModules& modules) {
          QDir().mkpath(modules.Path(QStringLiteral("KJV")));
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it is a folder."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it is a folder."},
     {"RandomBytes",
      [](FixtureModules& modules) {
          QByteArray bytes(8192, '\0');
@@ -79,13 +84,13 @@ const BadModule BadModules[] = {
          modules.WriteBytes(QStringLiteral("KJV"), bytes);
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it is not an SQLite database."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it is not an SQLite database."},
     {"EmptyFile",
      [](FixtureModules& modules) {
          modules.WriteBytes(QStringLiteral("KJV"), {});
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it has no ModuleInfo table."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it has no ModuleInfo table."},
     {"TruncatedInHalf",
      [](FixtureModules& modules) {
          QFile full(modules.WriteBible(QStringLiteral("Full")));
@@ -94,33 +99,33 @@ const BadModule BadModules[] = {
          modules.WriteBytes(QStringLiteral("KJV"), bytes.left(bytes.size() / 2));
          return Kjv(modules);
      },
-     E_FAIL_RESULT,
+     ErrorKind::Failure,
      "'%1' is not a Versora module: the file is damaged (database disk image is malformed)."},
-    {"SqliteWithoutModuleInfo", Tampered("DROP TABLE ModuleInfo"), E_FAIL_RESULT,
+    {"SqliteWithoutModuleInfo", Tampered("DROP TABLE ModuleInfo"), ErrorKind::Failure,
      "'%1' is not a Versora module: it has no ModuleInfo table."},
-    {"WithoutBibleTable", Tampered("DROP TABLE BibleTable"), E_FAIL_RESULT,
+    {"WithoutBibleTable", Tampered("DROP TABLE BibleTable"), ErrorKind::Failure,
      "'%1' is not a Versora module: it has no table BibleTable."},
     {"ADictionaryOpenedAsABible",
      [](FixtureModules& modules) {
          modules.WriteDictionary(QStringLiteral("KJV"), {{"grace", "favour"}});
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it has no table BibleTable.", true},
-    {"RenamedColumn", Tampered("ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"), E_FAIL_RESULT,
+     ErrorKind::Failure, "'%1' is not a Versora module: it has no table BibleTable.", true},
+    {"RenamedColumn", Tampered("ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"), ErrorKind::Failure,
      "'%1' is not a Versora module: table BibleTable has the columns (Code, Verse), not (Code, "
      "Text)."},
     {"LaterFormat", Tampered("UPDATE ModuleInfo SET Value = '2' WHERE Key = 'FormatVersion'"),
-     E_FAIL_RESULT,
+     ErrorKind::Failure,
      "'%1' is not a Versora module: its format version is '2', this program reads version 1."},
     {"DamagedVerifier",
      Tampered("UPDATE ModuleInfo SET Value = '999999999' WHERE Key = 'PasswordIterations'"),
-     E_FAIL_RESULT, "'%1' is not a Versora module: its password verifier is missing or damaged."},
+     ErrorKind::Failure, "'%1' is not a Versora module: its password verifier is missing or damaged."},
     {"HundredRows",
      [](FixtureModules& modules) {
          modules.WriteShortBible(QStringLiteral("KJV"), 100);
          return Kjv(modules);
      },
-     E_FAIL_RESULT, "The module '%1' has too few rows."},
+     ErrorKind::Failure, "The module '%1' has too few rows."},
 };
 
 class OpeningABadModule : public ::testing::TestWithParam<BadModule> {
@@ -128,34 +133,26 @@ protected:
     FixtureModules m_modules;
 };
 
-TEST_P(OpeningABadModule, ThrowsComErrorWithADescriptionOfTheFault)
+TEST_P(OpeningABadModule, ThrowsModuleErrorWithADescriptionOfTheFault)
 {
     const BadModule& bad = GetParam();
-    const QString connection = bad.make(m_modules);
-    const QString path = ParseModuleConnectionString(connection)->path;
-    Recordset recordset;
+    const ModuleAccess module = bad.make(m_modules);
     try {
-        recordset.Open(QStringLiteral("select * from BibleTable"), connection, adOpenForwardOnly,
-                       adLockOptimistic, adCmdTableDirect);
-        recordset.Move(AbsoluteVerseIndex({66, 22, 1}) - 1);
-        for (int verse = 1; verse <= 21; ++verse)
-            recordset.MoveNext();
+        (void)BibleModule::Open(module.path, module.password)->ChapterVerses(66, 22);
         FAIL() << "no error";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.Result(), bad.result);
+    } catch (const ModuleError& error) {
+        EXPECT_EQ(error.Kind(), bad.kind);
         const QString description = QString::fromUtf8(bad.description);
         EXPECT_EQ(error.Description(),
-                  description.contains(u"%1") ? description.arg(path) : description);
+                  description.contains(u"%1") ? description.arg(module.path) : description);
     }
 }
 
 TEST_P(OpeningABadModule, IsRejectedByTheCheckerUnlessSoundOfItsKind)
 {
     const BadModule& bad = GetParam();
-    const QString connection = bad.make(m_modules);
-    const std::optional<ModuleConnection> parsed = ParseModuleConnectionString(connection);
-    ASSERT_TRUE(parsed);
-    const ModuleCheckReport report = CheckModuleFile(parsed->path, parsed->password, SearchWordsOfVerse);
+    const ModuleAccess module = bad.make(m_modules);
+    const ModuleCheckReport report = CheckModuleFile(module.path, module.password, SearchWordsOfVerse);
     EXPECT_EQ(report.Sound(), bad.soundOfItsKind) << report.problems.join(u'\n').toStdString();
 }
 
@@ -163,51 +160,5 @@ INSTANTIATE_TEST_SUITE_P(Modules, OpeningABadModule, ::testing::ValuesIn(BadModu
                          [](const ::testing::TestParamInfo<BadModule>& info) {
                              return std::string(info.param.name);
                          });
-
-TEST(OpeningABadModule, AFailedOpenLeavesTheRecordsetClosed)
-{
-    FixtureModules modules;
-    modules.WriteShortBible(QStringLiteral("KJV"), 3);
-    Recordset recordset;
-    recordset.Open(QStringLiteral("select * from BibleTable"), modules.ConnectionString("KJV"),
-                   adOpenForwardOnly, adLockReadOnly, adCmdTableDirect);
-    ASSERT_EQ(recordset.State(), adStateOpen);
-    EXPECT_THROW(recordset.Open(QStringLiteral("select * from BibleTable"),
-                                modules.ConnectionString("Missing"), adOpenForwardOnly,
-                                adLockReadOnly, adCmdTableDirect),
-                 ComError);
-    EXPECT_EQ(recordset.State(), adStateClosed);
-    EXPECT_THROW((void)recordset.IsBOF(), ComError);
-}
-
-// A statement of the module's own kind, such as a look-up, on a module that
-// has lost its table: the user learns which module is damaged. A statement
-// that fails for another reason keeps SQLite's words.
-TEST(OpeningABadModule, AStatementOnAModuleWithoutItsTableNamesTheModule)
-{
-    FixtureModules modules;
-    const QString path = modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "favour"}});
-    const QString connection = modules.ConnectionString(QStringLiteral("Easton"));
-    Recordset recordset;
-    try {
-        recordset.Open(QStringLiteral("select * from Nowhere where Code = ?1"), connection,
-                       adOpenForwardOnly, adLockReadOnly, adCmdTableDirect, {1});
-        FAIL() << "no error";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.Description(), QStringLiteral("no such table: Nowhere"));
-    }
-    ASSERT_EQ(modules.Execute(QStringLiteral("Easton"), QStringLiteral("DROP TABLE DictionaryTable")),
-              QString());
-    try {
-        recordset.Open(QStringLiteral("select * from DictionaryTable where Code like ?1"),
-                       connection, adOpenForwardOnly, adLockReadOnly, adCmdTableDirect,
-                       {QStringLiteral("gr%")});
-        FAIL() << "no error";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.Description(),
-                  NotAModuleError(path, QStringLiteral("it has no table DictionaryTable"))
-                      .Description());
-    }
-}
 
 } // namespace

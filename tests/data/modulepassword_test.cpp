@@ -2,7 +2,7 @@
 #include "data/passwordverifier.h"
 
 #include "app/profile.h"
-#include "data/comerror.h"
+#include "data/moduleerror.h"
 #include "support/temporarysettings.h"
 
 #include <QFile>
@@ -108,12 +108,12 @@ TEST_F(ModulePasswordTest, WithoutASettingsFileNoPasswordIsMadeUp)
     try {
         (void)EnsureModulePassword();
         FAIL() << "no error";
-    } catch (const ComError& error) {
+    } catch (const ModuleError& error) {
         EXPECT_TRUE(error.Description().contains(QLatin1String(ModulePasswordVariable)))
             << error.Description().toStdString();
     }
     SetProfileFileName(m_settings.Folder() + QStringLiteral("/missing/Versora.ini"));
-    EXPECT_THROW((void)EnsureModulePassword(), ComError);
+    EXPECT_THROW((void)EnsureModulePassword(), ModuleError);
 }
 
 TEST(PasswordVerifierTest, AcceptsItsPasswordAndNothingElse)

@@ -1,7 +1,7 @@
 #include "data/rememberedpasswords.h"
 
 #include "app/profile.h"
-#include "data/comerror.h"
+#include "data/moduleerror.h"
 #include "data/moduledatabase.h"
 #include "data/modulepassword.h"
 #include "support/fixturemodules.h"
@@ -84,8 +84,8 @@ TEST_F(RememberedPasswordsTest, OpeningAModuleRemembersTheRightPasswordAndStillR
     try {
         (void)ModuleDatabase::Open(path, FixtureModules::Password() + u'x');
         ADD_FAILURE() << "a wrong password was let in";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.Result(), E_INVALID_PASSWORD_RESULT);
+    } catch (const ModuleError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::InvalidPassword);
     }
 }
 

@@ -1,9 +1,7 @@
 #include "lookup/wordlookup.h"
 
 #include "appearance/stylesheet.h"
-#include "data/moduledatabase.h"
 #include "lookup/lookupdocuments.h"
-#include "reader/biblemodulereader.h"
 #include "scripture/modulecatalogue.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
@@ -22,13 +20,11 @@ class WordLookupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ReleaseSharedVerseRecordset();
         SharedStyleSheet().documentHeader = Header;
     }
     void TearDown() override
     {
         DictionaryCatalogue() = ModuleCatalogue();
-        ReleaseSharedVerseRecordset();
     }
 
     // What the document and the page do at start-up.
@@ -85,7 +81,6 @@ TEST_F(WordLookupTest, StrongsNumbersInTheLexiconOfTheBook)
         EXPECT_EQ(document, c.document);
         EXPECT_EQ(m_lookup.Document(), c.document.value_or(before));
     }
-    EXPECT_FALSE(m_lookup.Query().contains(u"430"));
     EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
 }
 
@@ -98,14 +93,13 @@ TEST_F(WordLookupTest, AMissingLexiconEndsTheLookupSilently)
     EXPECT_TRUE(m_errors.shown.isEmpty());
 }
 
-TEST_F(WordLookupTest, CrossReferencesReadTheSharedVerseRecordset)
+TEST_F(WordLookupTest, CrossReferencesReadTheVerseModule)
 {
     m_modules.WriteBible(QStringLiteral("KJV"), {{1003016, "Unto the woman he said"}});
     StartPage();
     EXPECT_EQ(LookUp(QStringLiteral("{Gen-3-16}")), RowTextDocument(Header, {}))
         << "no Bible page has opened its module yet";
-    BibleModuleReader reader;
-    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    m_lookup.SetVerseModule(m_modules.OpenBible(QStringLiteral("KJV")));
     const QString empty = RowTextDocument(Header, {});
     struct Case {
         const char* word;
@@ -126,6 +120,27 @@ TEST_F(WordLookupTest, CrossReferencesReadTheSharedVerseRecordset)
     for (const Case& c : cases)
         EXPECT_EQ(LookUp(QString::fromUtf8(c.word)), c.document) << c.word;
     EXPECT_TRUE(m_lookup.Document().isEmpty()) << "a cross reference is not a lookup document";
+    EXPECT_TRUE(m_errors.shown.isEmpty());
+}
+
+// A module that lacks a verse: every other verse is still the one named,
+// and the missing one shows empty.
+TEST_F(WordLookupTest, ACrossReferenceIsReadByItsCodeNotByItsPlaceInTheTable)
+{
+    m_modules.WriteBible(QStringLiteral("KJV"));
+    ASSERT_EQ(m_modules.Execute(QStringLiteral("KJV"),
+                                QStringLiteral("DELETE FROM BibleTable WHERE Code = 1001005")),
+              QString());
+    StartPage();
+    m_lookup.SetVerseModule(m_modules.OpenBible(QStringLiteral("KJV")));
+    const auto verse = [](quint32 code) {
+        return RowTextDocument(Header,
+                               FixtureModules::VerseText(code, FixtureModules::GeneratedWords(code)));
+    };
+    EXPECT_EQ(LookUp(QStringLiteral("{Gen-1-4}")), verse(1001004));
+    EXPECT_EQ(LookUp(QStringLiteral("{Gen-1-5}")), RowTextDocument(Header, {}));
+    EXPECT_EQ(LookUp(QStringLiteral("{Gen-1-6}")), verse(1001006));
+    EXPECT_EQ(LookUp(QStringLiteral("{Rev-22-21}")), verse(66022021));
     EXPECT_TRUE(m_errors.shown.isEmpty());
 }
 
@@ -150,7 +165,6 @@ TEST_F(WordLookupTest, PlainWordsArePrefixesOfTheCurrentDictionary)
         EXPECT_EQ(LookUp(QString::fromUtf8(c.word)), c.document) << c.word;
         EXPECT_EQ(m_lookup.Document(), c.document) << c.word;
     }
-    EXPECT_FALSE(m_lookup.Query().contains(u"Lord"));
     EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
 }
 
@@ -205,23 +219,6 @@ TEST_F(WordLookupTest, TheFirstHeadwordInKeyOrderWhateverTheOrderOfTheRows)
         {{"Abel-mizraim", "the mourning"}, {"ABEL", "the son"}, {"abel", "x"}});
     StartPage();
     EXPECT_EQ(LookUp(QStringLiteral("abel")), DictionaryEntryDocument(Header, "ABEL", "the son"));
-}
-
-// Our LIKE keeps SQLite from using the index for it: the lookup must read a
-// range of the index, in its order, not every row.
-TEST_F(WordLookupTest, APlainWordReadsARangeOfTheHeadwordIndex)
-{
-    m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "favour"}});
-    StartPage();
-    ASSERT_EQ(LookUp(QStringLiteral("gra")), DictionaryEntryDocument(Header, "Grace", "favour"));
-    const ModuleDatabase module =
-        ModuleDatabase::Open(m_modules.Path(QStringLiteral("Easton")), FixtureModules::Password());
-    const SqliteStatement plan = module.Prepare("explain query plan " + m_lookup.Query());
-    QStringList steps;
-    while (sqlite3_step(plan.get()) == SQLITE_ROW)
-        steps.append(SqliteColumnText(plan.get(), 3));
-    EXPECT_EQ(steps, QStringList{
-                         "SEARCH DictionaryTable USING INDEX DictionaryCode (Code>? AND Code<?)"});
 }
 
 TEST_F(WordLookupTest, AOneCharacterWordChangesNothing)

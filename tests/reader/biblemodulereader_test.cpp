@@ -55,13 +55,8 @@ std::vector<qsizetype> LabelPositions(const QString& text, const QList<quint32>&
     return positions;
 }
 
-const QString Sentinel = QStringLiteral("unchanged");
-
 class BibleModuleReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override { ReleaseSharedVerseRecordset(); }
-    void TearDown() override { ReleaseSharedVerseRecordset(); }
-
     // The stored text of a verse of a fixture Bible with these verses planted.
     static QString StoredVerse(quint32 code, const FixtureVerses& planted)
     {
@@ -95,13 +90,6 @@ protected:
         return document;
     }
 
-    static QString VerseAt(qint32 index)
-    {
-        QString text = Sentinel;
-        ReadVerseText(index, text);
-        return text;
-    }
-
     FixtureModules m_modules;
 };
 
@@ -133,28 +121,52 @@ TEST_F(BibleModuleReaderTest, AChapterTheCanonLacksIsTheHeaderAlone)
     EXPECT_TRUE(codes.isEmpty());
 }
 
-TEST_F(BibleModuleReaderTest, WithoutARecordsetTheChapterFailsWithEPointer)
+TEST_F(BibleModuleReaderTest, WithoutAModuleTheChapterFailsWithEPointer)
 {
     BibleModuleReader reader;
+    EXPECT_EQ(reader.Module(), nullptr);
     QString document;
     QList<quint32> codes;
     try {
         reader.BuildChapterDocument(Header, 1, 1, document, codes);
         ADD_FAILURE() << "no error";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.Result(), E_POINTER_RESULT);
+    } catch (const ModuleError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::NoModule);
     }
 }
 
-TEST_F(BibleModuleReaderTest, AfterAFailedOpenEveryChapterFails)
+// The page says why its module did not open each time it is asked for a
+// chapter; a failed open lets go of the module opened before.
+TEST_F(BibleModuleReaderTest, AfterAFailedOpenEveryChapterFailsWithItsError)
 {
-    m_modules.WriteBytes(QStringLiteral("KJV"), QByteArray("not a module at all"));
+    m_modules.WriteBible(QStringLiteral("KJV"));
+    const QString path = m_modules.WriteBytes(QStringLiteral("WEB"), QByteArray("not a module at all"));
     BibleModuleReader reader;
-    EXPECT_THROW(reader.OpenModule(m_modules.Path(QStringLiteral("KJV"))), ComError);
+    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    ASSERT_NE(reader.Module(), nullptr);
+    const QString expected =
+        NotAModuleError(path, QStringLiteral("it is not an SQLite database")).Description();
+    try {
+        reader.OpenModule(path);
+        ADD_FAILURE() << "no error";
+    } catch (const ModuleError& error) {
+        EXPECT_EQ(error.Description(), expected);
+    }
+    EXPECT_EQ(reader.Module(), nullptr);
     QString document;
     QList<quint32> codes;
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 1, document, codes), ComError);
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 1, document, codes), ComError);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            reader.BuildChapterDocument(Header, 1, 1, document, codes);
+            ADD_FAILURE() << "no error";
+        } catch (const ModuleError& error) {
+            EXPECT_EQ(error.Kind(), ErrorKind::Failure);
+            EXPECT_EQ(error.Description(), expected);
+        }
+    }
+    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    reader.BuildChapterDocument(Header, 1, 1, document, codes);
+    EXPECT_EQ(document, ExpectedDocument(1, 1));
 }
 
 TEST_F(BibleModuleReaderTest, TwoModulesGiveTheSameChapterWithTheirOwnTexts)
@@ -187,70 +199,25 @@ TEST_F(BibleModuleReaderTest, AModuleWithTooFewRowsFails)
     QList<quint32> codes;
     reader.BuildChapterDocument(Header, 1, 3, document, codes);
     EXPECT_EQ(document, ExpectedDocument(1, 3));
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 4, document, codes), ComError);
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 5, document, codes), ComError);
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 66, 22, document, codes), ComError);
+    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 4, document, codes), ModuleError);
+    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 5, document, codes), ModuleError);
+    EXPECT_THROW(reader.BuildChapterDocument(Header, 66, 22, document, codes), ModuleError);
     reader.BuildChapterDocument(Header, 1, 1, document, codes);
     EXPECT_EQ(document, ExpectedDocument(1, 1));
 }
 
-TEST_F(BibleModuleReaderTest, ReadVerseTextByAbsoluteIndex)
-{
-    m_modules.WriteBible(QStringLiteral("KJV"));
-    BibleModuleReader reader;
-    EXPECT_EQ(VerseAt(1), Sentinel); // no shared verse recordset yet
-    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
-    struct Case {
-        qint32 index;
-        quint32 code; // 0: the text stays as it was
-    };
-    const Case cases[] = {
-        {1, 1001001},     {32, 1002001},    {26137, 43003016}, {31102, 66022021},
-        {16075, 19119176}, {31103, 0},       {0, 0},            {-5, 0},
-        {2, 1001002},
-    };
-    for (const Case& c : cases) {
-        const QString expected = c.code == 0 ? Sentinel
-                                             : FixtureModules::VerseText(
-                                                   c.code, FixtureModules::GeneratedWords(c.code));
-        EXPECT_EQ(VerseAt(c.index), expected) << c.index;
-    }
-}
-
-TEST_F(BibleModuleReaderTest, ReadingAVerseDoesNotDisturbTheNextChapter)
-{
-    m_modules.WriteBible(QStringLiteral("KJV"));
-    BibleModuleReader reader;
-    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
-    EXPECT_NE(VerseAt(31102), Sentinel);
-    QString document;
-    QList<quint32> codes;
-    reader.BuildChapterDocument(Header, 1, 1, document, codes);
-    EXPECT_EQ(document, ExpectedDocument(1, 1));
-}
-
-TEST_F(BibleModuleReaderTest, SharedVerseRecordsetFollowsTheLastSuccessfulOpen)
+// The module the reader holds is the one the Lookup page reads cross
+// references from; it outlives the reader.
+TEST_F(BibleModuleReaderTest, TheOpenModuleOutlivesTheReader)
 {
     m_modules.WriteBible(QStringLiteral("KJV"), {{1001001, "kjv words"}});
-    m_modules.WriteBible(QStringLiteral("WEB"), {{1001001, "web words"}});
-    const QString kjvVerse = FixtureModules::VerseText(1001001, QStringLiteral("kjv words"));
-    const QString webVerse = FixtureModules::VerseText(1001001, QStringLiteral("web words"));
-
-    auto kjv = std::make_unique<BibleModuleReader>();
-    BibleModuleReader web;
-    BibleModuleReader broken;
-    kjv->OpenModule(m_modules.Path(QStringLiteral("KJV")));
-    EXPECT_EQ(VerseAt(1), kjvVerse);
-    web.OpenModule(m_modules.Path(QStringLiteral("WEB")));
-    EXPECT_EQ(VerseAt(1), webVerse);
-    EXPECT_THROW(broken.OpenModule(m_modules.Path(QStringLiteral("ESV"))), ComError);
-    EXPECT_EQ(VerseAt(1), webVerse);
-
-    // The shared verse recordset outlives the reader that opened it.
-    kjv->OpenModule(m_modules.Path(QStringLiteral("KJV")));
-    kjv.reset();
-    EXPECT_EQ(VerseAt(1), kjvVerse);
-    EXPECT_EQ(VerseAt(2), FixtureModules::VerseText(1001002, FixtureModules::GeneratedWords(1001002)));
+    auto reader = std::make_unique<BibleModuleReader>();
+    reader->OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    const std::shared_ptr<const BibleModule> module = reader->Module();
+    reader.reset();
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->VerseText(1001001),
+              FixtureModules::VerseText(1001001, QStringLiteral("kjv words")));
 }
 
 // The verses of John 3 that the damage cases below leave alone but look at:

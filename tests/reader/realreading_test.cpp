@@ -36,7 +36,6 @@ protected:
         SharedStyleSheet().documentHeader = Header;
         m_kjv.OpenModule(ModulePath(QStringLiteral("KJV")));
     }
-    void TearDown() override { ReleaseSharedVerseRecordset(); }
 
     static QStringList Paragraphs(const QString& rtf) { return PlainText(ReadRtf(rtf)).split(u'\n'); }
 
@@ -72,6 +71,7 @@ TEST_F(RealModules, LookupsInTheLexiconsAndTheBible)
 {
     WordLookup lookup;
     lookup.Initialise();
+    lookup.SetVerseModule(m_kjv.Module());
     struct Case {
         const char* word;
         qint32 book;

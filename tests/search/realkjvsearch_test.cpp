@@ -1,10 +1,10 @@
 // Searches of the real KJV that versora-tool imports from Debian's
 // sword-text-kjv (the RealModules fixture), through the same code as the
-// reader: the Search command's steps and the run on a fresh connection.
+// reader: the Search command's steps and the run on the open module.
 
 #include "app/profile.h"
 #include "data/modulepassword.h"
-#include "data/recordset.h"
+#include "search/searchexecution.h"
 #include "session/readingsession.h"
 #include "support/capturingsink.h"
 
@@ -33,20 +33,18 @@ protected:
     QList<quint32> Search(const QString& text, const SearchChoices& choices)
     {
         EXPECT_TRUE(m_session.Search(text, choices));
-        EXPECT_TRUE(m_session.RunSearch(Connection())) << qPrintable(m_sink.shown.join(u'\n'));
+        EXPECT_TRUE(m_session.RunSearch(Module())) << qPrintable(m_sink.shown.join(u'\n'));
         const SearchHitList& hits = m_session.SearchHits();
         return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
     }
 
-    static QString Connection() { return ModuleConnectionString(Kjv, ModulePassword()); }
-
-    static QString StoredText(quint32 code)
+    static const BibleModule& Module()
     {
-        Recordset verse;
-        verse.Open(QStringLiteral("select * from BibleTable where Code = ?1"), Connection(),
-                   adOpenForwardOnly, adLockReadOnly, adCmdTableDirect, {code});
-        return verse.Field(1).toString();
+        static const std::shared_ptr<const BibleModule> kjv = BibleModule::Open(Kjv, ModulePassword());
+        return *kjv;
     }
+
+    static QString StoredText(quint32 code) { return Module().VerseText(code).value_or(QString()); }
 
     CapturingSink m_sink;
     ReadingSession m_session;

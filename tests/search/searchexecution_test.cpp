@@ -1,4 +1,4 @@
-#include "data/connectionstring.h"
+#include "data/modulepassword.h"
 #include "scripture/canonsequence.h"
 #include "search/searchexecution.h"
 #include "session/readingsession.h"
@@ -14,6 +14,7 @@ const QString Bible = QStringLiteral("KJV");
 // Searches fixture modules through the reading session, as the window does.
 class SearchExecution : public ::testing::Test {
 protected:
+
     // The hits of one search on `code`, or nothing when the search failed
     // (its error box is then in m_sink.shown).
     std::optional<QList<quint32>> Search(const QString& text, const SearchChoices& choices = {},
@@ -21,7 +22,14 @@ protected:
     {
         if (!m_session.Search(text, choices))
             return std::nullopt;
-        if (!m_session.RunSearch(m_modules.ConnectionString(code)))
+        std::shared_ptr<const BibleModule> module;
+        try {
+            module = OpenModuleToSearch(m_modules.Path(code));
+        } catch (const ModuleError& error) {
+            m_openFailures.append(error.Description());
+            return std::nullopt;
+        }
+        if (!m_session.RunSearch(*module))
             return std::nullopt;
         return Hits();
     }
@@ -45,6 +53,7 @@ protected:
 
     FixtureModules m_modules;
     CapturingSink m_sink;
+    QStringList m_openFailures;
     ReadingSession m_session;
 };
 
@@ -66,44 +75,34 @@ TEST_F(SearchExecution, AWordInEveryRowGivesTheFirstFifteenThousandCodesInCanoni
     EXPECT_TRUE(std::equal(hits->begin(), hits->end(), canon.begin()));
 }
 
-TEST_F(SearchExecution, AFailedOpenKeepsThePreviousHitsAndReportsIt)
-{
-    m_modules.WriteBible(Bible);
-    const QList<quint32> previous = {1001001, 19023001, 66022021};
-    const QString wrongPassword =
-        ModuleConnectionString(m_modules.Path(Bible), QStringLiteral("not it"));
-    const QString missingModule = m_modules.ConnectionString(QStringLiteral("WEB"));
-    struct Failure {
-        QString connection;
-        QString description;
-    };
-    for (const Failure& failure :
-         {Failure{wrongPassword, QStringLiteral("Not a valid password.")},
-          Failure{missingModule, QStringLiteral("Could not find file '%1'.")
-                                     .arg(m_modules.Path(QStringLiteral("WEB")))}}) {
-        SetPreviousHits(previous);
-        m_sink.shown.clear();
-        ASSERT_TRUE(m_session.Search(QStringLiteral("fixture"), {}));
-        EXPECT_FALSE(m_session.RunSearch(failure.connection));
-        EXPECT_EQ(Hits(), previous);
-        ASSERT_EQ(m_sink.shown.size(), 1);
-        EXPECT_TRUE(m_sink.shown.first().endsWith("\n\n" + failure.description))
-            << qPrintable(m_sink.shown.first());
-    }
-}
-
-TEST_F(SearchExecution, AModuleWithoutSearchWordsOrBibleTextIsNotSearchable)
+TEST_F(SearchExecution, AModuleWithoutSearchWordsKeepsThePreviousHitsAndIsReported)
 {
     m_modules.WriteBible(Bible);
     ASSERT_EQ(m_modules.Execute(Bible, QStringLiteral("drop table SearchText")), QString());
-    m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Aaron", "Moses' brother"}});
+    const QList<quint32> previous = {1001001, 19023001, 66022021};
+    SetPreviousHits(previous);
     EXPECT_FALSE(Search(QStringLiteral("fixture")));
-    EXPECT_FALSE(Search(QStringLiteral("Aaron"), {}, QStringLiteral("Easton")));
+    EXPECT_EQ(Hits(), previous);
     EXPECT_EQ(m_sink.shown,
-              (QStringList{"Versora|Run-time error `-2147467259 (80004005)'\n\nThe module 'KJV' "
-                           "cannot be searched: it has no search index.",
-                           "Versora|Run-time error `-2147467259 (80004005)'\n\nThe module "
-                           "'Easton' cannot be searched: it holds no Bible text."}));
+              QStringList{"Versora|Run-time error `-2147467259 (80004005)'\n\nThe module 'KJV' "
+                          "cannot be searched: it has no search index."});
+}
+
+// Opening for a search fails as any opening does, but a module that is no
+// Bible is named as one that cannot be searched.
+TEST_F(SearchExecution, OpeningAModuleToSearchSaysWhyItCannotBeSearched)
+{
+    m_modules.WriteBible(Bible);
+    m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Aaron", "Moses' brother"}});
+    qputenv(ModulePasswordVariable, "not it");
+    EXPECT_FALSE(Search(QStringLiteral("fixture")));
+    qputenv(ModulePasswordVariable, FixtureModules::Password().toUtf8());
+    EXPECT_FALSE(Search(QStringLiteral("fixture"), {}, QStringLiteral("WEB")));
+    EXPECT_FALSE(Search(QStringLiteral("Aaron"), {}, QStringLiteral("Easton")));
+    EXPECT_EQ(m_openFailures,
+              (QStringList{"Not a valid password.",
+                           QStringLiteral("Could not find file '%1'.").arg(m_modules.Path("WEB")),
+                           "The module 'Easton' cannot be searched: it holds no Bible text."}));
 }
 
 TEST_F(SearchExecution, AFailureWhileReadingKeepsTheCodesReadSoFar)

@@ -1,5 +1,7 @@
 #include "session/readingsession.h"
 
+#include "data/biblemodule.h"
+
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
 
@@ -119,6 +121,11 @@ TEST(ReadingSessionLookup, TheWordIsKeptAndAskedFor)
 
 class ReadingSessionSearch : public ::testing::Test {
 protected:
+    [[nodiscard]] std::shared_ptr<const BibleModule> Kjv() const
+    {
+        return BibleModule::Open(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
+    }
+
     FixtureModules m_modules;
     CapturingSink m_sink;
     HeardSession m_heard;
@@ -129,7 +136,7 @@ TEST_F(ReadingSessionSearch, HitsAreListedAfterTheSearchRuns)
     m_modules.WriteBible(QStringLiteral("KJV"),
                          {{1001002, "the lamb"}, {43001029, "Behold the Lamb of God"}});
     ASSERT_TRUE(m_heard.session.Search(QStringLiteral("lamb"), {}));
-    ASSERT_TRUE(m_heard.session.RunSearch(m_modules.ConnectionString(QStringLiteral("KJV"))));
+    ASSERT_TRUE(m_heard.session.RunSearch(*Kjv()));
     EXPECT_EQ(m_heard.session.SearchHits().count, 2u);
     EXPECT_EQ(m_heard.session.Display(), NavigationDisplay::SearchHits);
     EXPECT_EQ(m_heard.heard, (QStringList{"search", "counted 2", ListSearchHits}));
@@ -138,8 +145,11 @@ TEST_F(ReadingSessionSearch, HitsAreListedAfterTheSearchRuns)
 
 TEST_F(ReadingSessionSearch, AFailedSearchIsReportedAndListsNothing)
 {
+    m_modules.WriteBible(QStringLiteral("KJV"));
+    ASSERT_EQ(m_modules.Execute(QStringLiteral("KJV"), QStringLiteral("drop table SearchText")),
+              QString());
     ASSERT_TRUE(m_heard.session.Search(QStringLiteral("lamb"), {}));
-    EXPECT_FALSE(m_heard.session.RunSearch(m_modules.ConnectionString(QStringLiteral("WEB"))));
+    EXPECT_FALSE(m_heard.session.RunSearch(*Kjv()));
     EXPECT_EQ(m_heard.session.Display(), NavigationDisplay::BookTree);
     EXPECT_EQ(m_heard.heard, QStringList{"search"});
     EXPECT_EQ(m_sink.shown.size(), 1);

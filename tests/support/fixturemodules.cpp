@@ -1,6 +1,5 @@
 #include "support/fixturemodules.h"
 
-#include "data/connectionstring.h"
 #include "data/modulepassword.h"
 #include "data/sqlitehandles.h"
 #include "scripture/canon.h"
@@ -135,9 +134,14 @@ QString FixtureModules::Path(const QString& code) const
     return m_folder.filePath(code + ModuleExtension.toString());
 }
 
-QString FixtureModules::ConnectionString(const QString& code) const
+std::shared_ptr<const BibleModule> FixtureModules::OpenBible(const QString& code) const
 {
-    return ModuleConnectionString(Path(code), Password());
+    return BibleModule::Open(Path(code), Password());
+}
+
+ModuleDatabase FixtureModules::OpenDatabase(const QString& code) const
+{
+    return ModuleDatabase::Open(Path(code), Password());
 }
 
 QString FixtureModules::Password()

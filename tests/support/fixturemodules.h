@@ -1,11 +1,14 @@
 #pragma once
 
+#include "data/biblemodule.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -17,8 +20,8 @@
 //
 //     FixtureModules modules;
 //     modules.WriteBible("KJV", {{1001001, "In the beginning \\cf3 <7225>"}});
-//     Recordset rs;
-//     rs.Open("select * from BibleTable", modules.ConnectionString("KJV"), ...);
+//     const auto kjv = modules.OpenBible("KJV");
+//     kjv->ChapterVerses(1, 1);
 //
 // Every verse's Text is "\cf1 <label>\cf2 " followed by its words: those
 // planted for it, or GeneratedWords(code). Its SearchText row holds the words
@@ -48,7 +51,9 @@ public:
     [[nodiscard]] QString Folder() const { return m_folder.path(); }
     // Folder() + "/" + code + ".vrd", whether written or not.
     [[nodiscard]] QString Path(const QString& code) const;
-    [[nodiscard]] QString ConnectionString(const QString& code) const;
+    // The module `code` opened with the password of this process.
+    [[nodiscard]] std::shared_ptr<const BibleModule> OpenBible(const QString& code) const;
+    [[nodiscard]] ModuleDatabase OpenDatabase(const QString& code) const;
     // The module password of this process.
     [[nodiscard]] static QString Password();
 

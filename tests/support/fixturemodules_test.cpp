@@ -1,25 +1,24 @@
 #include "support/fixturemodules.h"
 
-#include "data/recordset.h"
+#include "data/moduledatabase.h"
 #include "scripture/canon.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Text and search words of one verse, read back through the data layer.
+// Text and search words of one verse, read back from the module.
 std::pair<QString, QString> ReadVerse(const FixtureModules& modules, const QString& code,
                                       quint32 verse)
 {
-    std::pair<QString, QString> row;
-    Recordset recordset;
-    recordset.Open(QStringLiteral("select BibleTable.Text, Words from BibleTable join SearchText "
-                                  "on SearchText.Code = BibleTable.Code where BibleTable.Code = ?1"),
-                   modules.ConnectionString(code), adOpenForwardOnly, adLockReadOnly,
-                   adCmdTableDirect, {verse});
-    if (!recordset.IsEOF())
-        row = {recordset.Field(0).toString(), recordset.Field(1).toString()};
-    return row;
+    const ModuleDatabase module = modules.OpenDatabase(code);
+    const SqliteStatement statement =
+        module.Prepare(QStringLiteral("select BibleTable.Text, Words from BibleTable join SearchText "
+                                      "on SearchText.Code = BibleTable.Code where BibleTable.Code = ?1"));
+    sqlite3_bind_int64(statement.get(), 1, verse);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW)
+        return {};
+    return {SqliteColumnText(statement.get(), 0), SqliteColumnText(statement.get(), 1)};
 }
 
 TEST(FixtureModules, PlantedVersesReadTheSameFromACopyAndFromAFreshWrite)

@@ -1,7 +1,6 @@
 #include "tools/modulewriter/modulewriter.h"
 
 #include "data/moduledatabase.h"
-#include "data/recordset.h"
 #include "scripture/canonsequence.h"
 #include "support/fixturemodules.h"
 
@@ -115,11 +114,8 @@ TEST_F(ModuleWriterTest, AFinishedWriteReplacesTheOldModule)
     ModuleWriter writer(ModuleKind::Bible, path, {"KJV", {}}, Verifier());
     WriteVerses(writer, 5);
     writer.Finish();
-    Recordset recordset;
-    recordset.Open(QStringLiteral("select * from BibleTable"), m_modules.ConnectionString("KJV"),
-                   adOpenForwardOnly, adLockReadOnly, adCmdTableDirect);
-    recordset.Move(4);
-    EXPECT_EQ(recordset.Field(0).toUInt(), 1001005u);
+    EXPECT_EQ(m_modules.OpenBible(QStringLiteral("KJV"))->VerseText(1001005),
+              FixtureModules::VerseText(1001005, QStringLiteral("words")));
     EXPECT_EQ(FolderEntries(), QStringList{"KJV.vrd"});
 }
 
@@ -135,18 +131,15 @@ TEST_F(ModuleWriterTest, DictionariesAndLexiconsKeepTheirCodeTypes)
     }
     const struct {
         const char* code;
-        QVariant key;
-        QMetaType::Type type;
-    } cases[] = {{"Easton", QStringLiteral("Aaron"), QMetaType::QString},
-                 {"Greek", 26, QMetaType::LongLong}};
+        int type;
+    } cases[] = {{"Easton", SQLITE_TEXT}, {"Greek", SQLITE_INTEGER}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.code);
-        Recordset recordset;
-        recordset.Open(QStringLiteral("select * from DictionaryTable where Code = ?1"),
-                       m_modules.ConnectionString(QString::fromUtf8(test.code)), adOpenForwardOnly,
-                       adLockReadOnly, adCmdTableDirect, {test.key});
-        ASSERT_FALSE(recordset.IsEOF());
-        EXPECT_EQ(recordset.Field(0).typeId(), test.type);
+        const ModuleDatabase module = m_modules.OpenDatabase(QString::fromUtf8(test.code));
+        const SqliteStatement statement =
+            module.Prepare(QStringLiteral("select Code from DictionaryTable"));
+        ASSERT_EQ(sqlite3_step(statement.get()), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_type(statement.get(), 0), test.type);
     }
 }
 

@@ -81,7 +81,7 @@ struct DamagedModule {
     const char* name;
     const char* code; // the module that is damaged; every other one is sound
     std::function<void(FixtureModules&)> damage;
-    HResult result;
+    ErrorKind kind;
     const char* description; // %1 stands for the module's path
     bool needsUnreadableFile = false;
 };
@@ -89,41 +89,41 @@ struct DamagedModule {
 const DamagedModule DamagedModules[] = {
     {"another password", "KJV",
      [](FixtureModules& m) { WriteWithAnotherPassword(m.Path(QStringLiteral("KJV"))); },
-     E_INVALID_PASSWORD_RESULT, "Not a valid password."},
+     ErrorKind::InvalidPassword, "Not a valid password."},
     {"random bytes", "KJV",
      [](FixtureModules& m) { m.WriteBytes(QStringLiteral("KJV"), RandomBytes(8192)); },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it is not an SQLite database."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it is not an SQLite database."},
     {"empty file", "KJV", [](FixtureModules& m) { m.WriteBytes(QStringLiteral("KJV"), {}); },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it has no ModuleInfo table."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it has no ModuleInfo table."},
     {"first half of a sound module", "KJV",
      [](FixtureModules& m) {
          const QByteArray whole = FileBytes(m.WriteBible(QStringLiteral("KJV")));
          m.WriteBytes(QStringLiteral("KJV"), whole.left(whole.size() / 2));
      },
-     E_FAIL_RESULT,
+     ErrorKind::Failure,
      "'%1' is not a Versora module: the file is damaged (database disk image is malformed)."},
     {"a Bible of 20 rows", "KJV",
-     [](FixtureModules& m) { m.WriteShortBible(QStringLiteral("KJV"), 20); }, E_FAIL_RESULT,
+     [](FixtureModules& m) { m.WriteShortBible(QStringLiteral("KJV"), 20); }, ErrorKind::Failure,
      "The module '%1' has too few rows."},
     {"a folder", "KJV", [](FixtureModules& m) { QDir().mkpath(m.Path(QStringLiteral("KJV"))); },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it is a folder."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it is a folder."},
     {"a file the user may not read", "KJV",
      [](FixtureModules& m) {
          QFile::setPermissions(m.WriteBible(QStringLiteral("KJV")), QFileDevice::Permissions());
      },
-     E_FAIL_RESULT, "Could not open '%1': you may not read it.", true},
+     ErrorKind::Failure, "Could not open '%1': you may not read it.", true},
     {"a dictionary in place of a Bible", "KJV",
      [](FixtureModules& m) {
          m.WriteDictionary(QStringLiteral("KJV"), {{"grace", "favour"}});
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it has no table BibleTable."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it has no table BibleTable."},
     {"a dictionary without its table", "Easton",
      [](FixtureModules& m) {
          m.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "from easton"}});
          QVERIFY(m.Execute(QStringLiteral("Easton"), QStringLiteral("DROP TABLE DictionaryTable"))
                      .isEmpty());
      },
-     E_FAIL_RESULT, "'%1' is not a Versora module: it has no table DictionaryTable."},
+     ErrorKind::Failure, "'%1' is not a Versora module: it has no table DictionaryTable."},
 };
 
 QString ErrorBox(const DamagedModule& damaged, const FixtureModules& modules)
@@ -131,16 +131,7 @@ QString ErrorBox(const DamagedModule& damaged, const FixtureModules& modules)
     QString description = QString::fromUtf8(damaged.description);
     if (description.contains(u"%1"))
         description = description.arg(modules.Path(QString::fromUtf8(damaged.code)));
-    return ApplicationTitle.toString() + u'|' + FormatComError(damaged.result, description);
-}
-
-// What a page whose module did not open says each time it is asked for a
-// chapter: its recordset never opened.
-QString ClosedRecordsetBox()
-{
-    return ApplicationTitle.toString() + u'|' +
-           FormatComError(HResult(0x800A0E78u),
-                          QStringLiteral("Operation is not allowed when the object is closed."));
+    return ApplicationTitle.toString() + u'|' + FormatErrorText(ModuleError(damaged.kind, description));
 }
 
 // Double-clicks a word of a Bible page and gives what the Lookup page then
@@ -184,8 +175,9 @@ private Q_SLOTS:
             // The damaged page is in front at the start and says what is wrong.
             QVERIFY(!window.errors.shown.isEmpty());
             QCOMPARE(window.errors.shown.first(), expected);
+            // Whenever it is asked for its chapter, it says why again.
             for (const QString& box : window.errors.shown)
-                QVERIFY2(box == expected || box == ClosedRecordsetBox(), qPrintable(box));
+                QCOMPARE(box, expected);
             QVERIFY(window.ShownText(0).isEmpty());
             window.Translations()->setCurrentIndex(web);
         }
@@ -223,6 +215,7 @@ private Q_SLOTS:
             // the sound page then shows the chapter the reader stands at.
             window.Translations()->setCurrentIndex(0);
             QVERIFY(window.errors.shown.size() > boxesAfterLookups);
+            QCOMPARE(window.errors.shown.last(), expected);
             window.Translations()->setCurrentIndex(web);
             QVERIFY(window.ShownText(web).startsWith(QStringLiteral("Gen 2:1")));
         }

@@ -1,5 +1,5 @@
 #include "data/handlerguard.h"
-#include "data/comerror.h"
+#include "data/moduleerror.h"
 #include "support/capturingsink.h"
 
 #include <QtTest>
@@ -19,7 +19,7 @@ private Q_SLOTS:
         QTest::addColumn<Failure>("failure");
         QTest::addColumn<QString>("shown");
         QTest::newRow("database failure keeps its own code and text")
-            << Failure([] { throw ComError(E_FAIL_RESULT, QStringLiteral("disk I/O error")); })
+            << Failure([] { throw ModuleError(ErrorKind::Failure, QStringLiteral("disk I/O error")); })
             << QStringLiteral("Versora|Run-time error `-2147467259 (80004005)'\n\ndisk I/O error");
         QTest::newRow("standard exception names the action and the reason")
             << Failure([] { throw std::out_of_range("no such book"); })

@@ -38,7 +38,6 @@ class ReaderWindow {
 public:
     explicit ReaderWindow(const QString& configFolder)
     {
-        ReleaseSharedVerseRecordset();
         TranslationCatalogue() = ModuleCatalogue{};
         DictionaryCatalogue() = ModuleCatalogue{};
         SharedStyleSheet() = StyleSheet{};

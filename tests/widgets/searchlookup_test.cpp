@@ -299,12 +299,26 @@ private Q_SLOTS:
         QVERIFY(window.errors.shown.isEmpty());
     }
 
-    void aCrossReferenceShowsThatVerse()
+    // The verse comes from the module the reader opened last: that of the
+    // last translation page whose module opened.
+    void aCrossReferenceShowsThatVerseFromTheLastModuleThatOpened_data()
     {
+        QTest::addColumn<bool>("lastOneSound");
+        QTest::newRow("the last translation") << true;
+        QTest::newRow("the one before a damaged last") << false;
+    }
+
+    void aCrossReferenceShowsThatVerseFromTheLastModuleThatOpened()
+    {
+        QFETCH(bool, lastOneSound);
         FixtureModules modules;
         modules.WriteBible(QStringLiteral("KJV"),
                            {{Code(1, 1, 2), FixtureVerse("see \\{Gen-3-16\\} there")},
                             {Code(1, 3, 16), FixtureVerse("Unto the woman he said")}});
+        if (lastOneSound)
+            modules.WriteBible(QStringLiteral("WEB"), {{Code(1, 3, 16), FixtureVerse("web words")}});
+        else
+            modules.WriteBytes(QStringLiteral("WEB"), QByteArray("not a module"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
         ShowChapterOf(window, Code(1, 1, 2));
@@ -312,8 +326,9 @@ private Q_SLOTS:
         QVERIFY(window.DoubleClickWord(QStringLiteral("Gen-3-16")));
 
         QCOMPARE(window.Session().LookupWord(), QStringLiteral("{Gen-3-16}"));
-        QVERIFY2(window.Lookup()->Text()->Text().contains(QStringLiteral("Unto the woman he said")),
-                 qPrintable(window.Lookup()->Text()->Text()));
+        const QString expected = lastOneSound ? QStringLiteral("Gen 3:16web words")
+                                              : QStringLiteral("Gen 3:16Unto the woman he said");
+        QCOMPARE(window.Lookup()->Text()->Text(), expected);
     }
 
     void aPlainWordShowsTheDictionaryEntry()
