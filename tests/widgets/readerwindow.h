@@ -42,7 +42,7 @@ public:
         DictionaryCatalogue() = ModuleCatalogue{};
         SharedStyleSheet() = StyleSheet{};
         qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
-        m_program = std::make_unique<ReaderProgram>();
+        m_program = std::make_unique<ReaderProgram>(importerPath);
     }
 
     [[nodiscard]] CMainFrame& Frame() const { return m_program->Frame(); }
