@@ -16,6 +16,8 @@ namespace {
 constexpr QStringView SwordPackages =
     u"sword-text-kjv sword-text-web sword-dict-strongs-greek sword-dict-strongs-hebrew";
 
+constexpr int ProgressBarWidth = 90;
+
 QLabel* NewText(const QString& html, QWidget* parent)
 {
     auto* label = new QLabel(html, parent);
@@ -89,10 +91,11 @@ void CFirstStartPanel::ShowModules(const QList<ImportableModule>& modules)
     auto* grid = static_cast<QGridLayout*>(m_list->layout());
     for (const ImportableModule& module : modules) {
         auto* choice = new QCheckBox(
-            QStringLiteral("%1 (%2 → %3.vrd)").arg(module.description, module.swordName, module.code),
-            m_list);
+            QStringLiteral("%1 → %2.vrd").arg(module.description, module.code), m_list);
+        choice->setToolTip(QStringLiteral("The SWORD module %1").arg(module.swordName));
         choice->setChecked(true);
         auto* bar = new QProgressBar(m_list);
+        bar->setMaximumWidth(ProgressBarWidth);
         bar->setRange(0, 100);
         bar->setValue(0);
         const int row = grid->rowCount();

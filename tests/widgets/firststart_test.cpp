@@ -25,7 +25,11 @@ public:
         qputenv("SWORD_PATH", m_folder.filePath(QStringLiteral("sword")).toUtf8());
         qputenv("HOME", m_folder.filePath(QStringLiteral("home")).toUtf8());
     }
-    ~FakeSwordFolder() { qunsetenv("SWORD_PATH"); }
+    ~FakeSwordFolder()
+    {
+        qunsetenv("SWORD_PATH");
+        qputenv("HOME", m_home);
+    }
     FakeSwordFolder(const FakeSwordFolder&) = delete;
     FakeSwordFolder& operator=(const FakeSwordFolder&) = delete;
 
@@ -57,6 +61,7 @@ private:
     }
 
     QTemporaryDir m_folder;
+    QByteArray m_home = qgetenv("HOME");
 };
 
 CFirstStartPanel* Panel(const ReaderWindow& window)
@@ -79,6 +84,20 @@ QStringList FilesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
+// A Bible offered as KJV by its abbreviation, one offered as WEB by its name.
+void AddTinyKjv(FakeSwordFolder& sword)
+{
+    sword.AddBible(QStringLiteral("Tiny"), QStringLiteral("KJV"), QStringLiteral("Tiny King James"),
+                   QStringLiteral("In the beginning was the tiny copy."));
+}
+
+void AddTinyKjvAndWeb(FakeSwordFolder& sword)
+{
+    AddTinyKjv(sword);
+    sword.AddBible(QStringLiteral("WEB"), {}, QStringLiteral("Small World English"),
+                   QStringLiteral("In the beginning, the small one."));
+}
+
 const QString Importer = QStringLiteral(VERSORA_IMPORTER_PATH);
 
 } // namespace
@@ -90,10 +109,7 @@ private Q_SLOTS:
     void showsTheSwordModulesItCanBuildEachChecked()
     {
         FakeSwordFolder sword;
-        sword.AddBible(QStringLiteral("Tiny"), QStringLiteral("KJV"), QStringLiteral("Tiny King James"),
-                       QStringLiteral("In the beginning was the tiny copy."));
-        sword.AddBible(QStringLiteral("WEB"), {}, QStringLiteral("Small World English"),
-                       QStringLiteral("In the beginning, the small one."));
+        AddTinyKjvAndWeb(sword);
         sword.AddBible(QStringLiteral("Strange"), QStringLiteral("STR"), QStringLiteral("Unknown to the reader"),
                        QStringLiteral("Nothing."));
         FixtureModules modules;
@@ -108,8 +124,8 @@ private Q_SLOTS:
             QVERIFY(choice->isChecked());
             shown << choice->text();
         }
-        QCOMPARE(shown, (QStringList{QStringLiteral("Tiny King James (Tiny → KJV.vrd)"),
-                                     QStringLiteral("Small World English (WEB → WEB.vrd)")}));
+        QCOMPARE(shown, (QStringList{QStringLiteral("Tiny King James → KJV.vrd"),
+                                     QStringLiteral("Small World English → WEB.vrd")}));
         QVERIFY(AllText(*panel).contains(QStringLiteral("No Bible translation is installed.")));
         QVERIFY(AllText(*panel).contains(modules.Folder().toHtmlEscaped()));
         QVERIFY(panel->BuildButton()->isVisible());
@@ -118,10 +134,7 @@ private Q_SLOTS:
     void buildsTheCheckedModuleAndStartsOverOnGenesisOne()
     {
         FakeSwordFolder sword;
-        sword.AddBible(QStringLiteral("Tiny"), QStringLiteral("KJV"), QStringLiteral("Tiny King James"),
-                       QStringLiteral("In the beginning was the tiny copy."));
-        sword.AddBible(QStringLiteral("WEB"), {}, QStringLiteral("Small World English"),
-                       QStringLiteral("In the beginning, the small one."));
+        AddTinyKjvAndWeb(sword);
         FixtureModules modules;
         // No password is configured: the importer makes one, as versora-tool
         // import does, and the reader must then open the module with it.
@@ -150,8 +163,7 @@ private Q_SLOTS:
     void aCancelledImportLeavesNoFile()
     {
         FakeSwordFolder sword;
-        sword.AddBible(QStringLiteral("Tiny"), QStringLiteral("KJV"), QStringLiteral("Tiny King James"),
-                       QStringLiteral("In the beginning was the tiny copy."));
+        AddTinyKjv(sword);
         FixtureModules modules;
         QTemporaryDir config;
         ReaderWindow window(config.path(), Importer);
