@@ -44,12 +44,12 @@ QList<QRect> AvailableScreenAreas()
 
 } // namespace
 
-CMainFrame::CMainFrame(ReadingSession& session) : m_session(session)
+CMainFrame::CMainFrame(ReadingSession& session, const QString& importerPath) : m_session(session)
 {
     setWindowTitle(QStringLiteral("Versora"));
     setMinimumSize(640, 480);
     CreateMenus();
-    OnCreateClient();
+    OnCreateClient(importerPath);
     ShowCaptions();
 }
 
@@ -105,13 +105,16 @@ void CMainFrame::CreateMenus()
     addAction(copy);
 }
 
-void CMainFrame::OnCreateClient()
+void CMainFrame::OnCreateClient(const QString& importerPath)
 {
     m_wndSplitter = new CMySplitZero(Qt::Horizontal, this);
     m_pNavigation = new CNavigationForm(m_session, m_wndSplitter);
     m_wndSplitter2 = new CMySplitZero(Qt::Vertical, m_wndSplitter);
-    m_pUpperView = new CVersoraView(CBibleSheet::TranslationSheet, m_session, m_wndSplitter2);
-    m_pLowerView = new CVersoraView(CBibleSheet::BottomSheet, m_session, m_wndSplitter2);
+    m_pUpperView = new CVersoraView(CBibleSheet::TranslationSheet, m_session, importerPath,
+                                    m_wndSplitter2);
+    m_pLowerView = new CVersoraView(CBibleSheet::BottomSheet, m_session, importerPath,
+                                    m_wndSplitter2);
+    connect(m_pUpperView, &CVersoraView::modulesInstalled, this, &CMainFrame::modulesInstalled);
     m_wndSplitter->addWidget(m_pNavigation);
     m_wndSplitter->addWidget(m_wndSplitter2);
     m_wndSplitter->setStretchFactor(1, 1);

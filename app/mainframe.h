@@ -16,7 +16,8 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(ReadingSession& session);
+    // `importerPath`: versora-import, for a first start without translations.
+    CMainFrame(ReadingSession& session, const QString& importerPath);
 
     // The panes' initial updates, in the order they were made: the book tree
     // and the saved chapter, then both sheets.
@@ -34,13 +35,17 @@ public:
     // The ten integers of "Misc"/"WindowPos" for the window as it is now.
     [[nodiscard]] QString WindowPlacementText() const;
 
+Q_SIGNALS:
+    // Modules were built at a first start; the window is to be made anew.
+    void modulesInstalled();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateMenus();
-    void OnCreateClient();
+    void OnCreateClient(const QString& importerPath);
     void ApplyLayout();
     void GiveLookupItsVerseModule();
     void OnDestroy();

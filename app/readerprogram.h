@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
+
 #include <memory>
 
 class CMainFrame;
@@ -9,11 +12,16 @@ class ReadingSession;
 // file; the style sheet and document header, so that even a run without any
 // translation saves the user's colours and font rather than blanks; the
 // saved reading state and the module catalogues; the main window and its
-// panes' first updates; then the window, shown where it was left.
-class ReaderProgram {
+// panes' first updates; then the window, shown where it was left. When a
+// first start has built modules, the window and the session are made anew
+// the same way, on Genesis 1.
+class ReaderProgram : public QObject {
+    Q_OBJECT
+
 public:
-    ReaderProgram();
-    ~ReaderProgram();
+    // `importerPath`: versora-import, which builds modules at a first start.
+    explicit ReaderProgram(const QString& importerPath);
+    ~ReaderProgram() override;
     ReaderProgram(const ReaderProgram&) = delete;
     ReaderProgram& operator=(const ReaderProgram&) = delete;
 
@@ -21,6 +29,10 @@ public:
     [[nodiscard]] ReadingSession& Session() const { return *m_session; }
 
 private:
+    void OpenWindow(bool fromGenesis);
+    void StartOver();
+
+    QString m_importerPath;
     // In this order, so that the window closes before the session goes: its
     // panes still read the session as they close.
     std::unique_ptr<ReadingSession> m_session;

@@ -39,6 +39,6 @@ bool CVersoraApp::InitInstance()
 {
     m_errorBox = std::make_unique<MessageBoxErrorSink>();
     SetErrorSink(m_errorBox.get());
-    m_program = std::make_unique<ReaderProgram>();
+    m_program = std::make_unique<ReaderProgram>(ImporterPath(QCoreApplication::applicationDirPath()));
     return true;
 }

@@ -20,3 +20,8 @@
 // The folder of versora-import as seen from the bin folder of an install
 // ("../libexec/versora").
 [[nodiscard]] QString ImporterDirectoryFromBinDirectory();
+
+// versora-import as seen from the folder of a program: beside it
+// (versora-tool in a build tree), in its tools folder (the reader in a build
+// tree), else in the libexec folder of an install.
+[[nodiscard]] QString ImporterPath(const QString& programDirectory);

@@ -106,6 +106,7 @@ QString ModulePath(const QString& code)
 
 void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue)
 {
+    catalogue = ModuleCatalogue{};
     for (const ModuleListEntry& module : list) {
         if (QFileInfo::exists(ModulePath(module.code.toString()))) {
             catalogue.longNames.append(module.longName.toString());

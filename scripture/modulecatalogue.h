@@ -57,6 +57,6 @@ void ResetProgramDirectoryCache();
 // folder that has it.
 [[nodiscard]] QString ModulePath(const QString& code);
 
-// Appends every module of the list whose file (or any directory entry of that
-// name) exists in a module folder, then sets count.
+// Fills the catalogue afresh with every module of the list whose file (or any
+// directory entry of that name) exists in a module folder.
 void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue);

@@ -4,7 +4,10 @@
 #include "data/moduleerror.h"
 #include "data/moduledatabase.h"
 #include "data/modulepassword.h"
+#include "scripture/importerlines.h"
 #include "scripture/modulecatalogue.h"
+#include "tools/import/importablelist.h"
+#include "tools/import/importstop.h"
 #include "tools/import/progressbar.h"
 #include "tools/import/swordimport.h"
 #include "tools/import/swordlibrary.h"
@@ -50,9 +53,12 @@ void PrintAvailableModules(const SwordLibrary& library)
     }
     std::fputs("Installed SWORD modules:\n", stderr);
     for (const SwordModuleInfo& module : modules) {
-        std::fprintf(stderr, "  %-16s %-8s %s (%s)\n", qUtf8Printable(module.name),
+        const std::optional<ImportableModule> importable = ImportableOf(module);
+        const QString usualCode =
+            importable ? QStringLiteral(", usually %1").arg(importable->code) : QString();
+        std::fprintf(stderr, "  %-16s %-8s %s (%s%s)\n", qUtf8Printable(module.name),
                      qUtf8Printable(module.abbreviation), qUtf8Printable(module.description),
-                     qUtf8Printable(KindName(module.kind)));
+                     qUtf8Printable(KindName(module.kind)), qUtf8Printable(usualCode));
     }
 }
 
@@ -94,10 +100,42 @@ void PrintSummary(const ImportRequest& request, const ImportSummary& summary)
                     static_cast<long long>(summary.joinedVerses));
 }
 
+// Each step of the import: the bar on a terminal, a line for the reader
+// that runs the importer, and the place where a requested stop takes effect.
+ProgressCallback StepReporter(ProgressBar& bar, const QString& label, ImportPhase phase,
+                              bool reportLines)
+{
+    return [&bar, label, phase, reportLines](qsizetype done, qsizetype total) {
+        if (ImportStopRequested())
+            throw ImportError(QStringLiteral("the import was stopped; no module was written"));
+        bar.Update(label, done, total);
+        if (reportLines) {
+            std::printf("%s\n", qUtf8Printable(ProgressLine(phase, done, total)));
+            std::fflush(stdout);
+        }
+    };
+}
+
 } // namespace
 
-int RunImport(const QStringList& arguments)
+int RunImportableList()
 {
+    try {
+        const SwordLibrary library;
+        for (const ImportableModule& module : ImportableModules(library))
+            std::printf("%s\n", qUtf8Printable(ImportableLine(module)));
+        return 0;
+    } catch (const ImportError& error) {
+        PrintError(QString::fromStdString(error.what()));
+    }
+    return 1;
+}
+
+int RunImport(const QStringList& givenArguments)
+{
+    QStringList arguments = givenArguments;
+    const bool reportLines = arguments.removeAll(QLatin1String(ImporterReportOption)) > 0;
+    StopImportOnSignals();
     if (arguments.size() != 2) {
         std::fputs(Usage, stderr);
         return 2;
@@ -132,8 +170,8 @@ int RunImport(const QStringList& arguments)
             const QString writing = QStringLiteral("Writing %1").arg(request.path);
             summary = ImportSwordModule(
                 library, request,
-                {[&](qsizetype done, qsizetype total) { bar.Update(reading, done, total); },
-                 [&](qsizetype done, qsizetype total) { bar.Update(writing, done, total); }});
+                {StepReporter(bar, reading, ImportPhase::Reading, reportLines),
+                 StepReporter(bar, writing, ImportPhase::Writing, reportLines)});
         }
         // Opening the new module proves it opens; the settings then remember
         // that it accepts the password, so the reader's first start does not

@@ -4,9 +4,7 @@
 #include "scripture/modulecatalogue.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,29 +12,13 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-// In a build tree the importer sits beside this program; an install keeps it
-// out of the user's PATH, in its libexec folder.
-QString ImporterPath()
-{
-    const QDir programDirectory(QCoreApplication::applicationDirPath());
-    const QString beside = programDirectory.filePath(QStringLiteral("versora-import"));
-    if (QFileInfo::exists(beside))
-        return beside;
-    return QDir::cleanPath(programDirectory.filePath(ImporterDirectoryFromBinDirectory() +
-                                                     QStringLiteral("/versora-import")));
-}
-
-} // namespace
-
 int RunImportProgram(const QStringList& arguments)
 {
     // The importer writes into the folder this program chose (--modules, or
     // the default by this program's place), not into its own: an installed
     // importer lies in libexec, which is neither a bin folder nor writable.
     qputenv(ModuleDirectoryVariable, QFile::encodeName(ToolModuleDirectory()));
-    const QByteArray importer = QFile::encodeName(ImporterPath());
+    const QByteArray importer = QFile::encodeName(ImporterPath(QCoreApplication::applicationDirPath()));
     QList<QByteArray> words{importer};
     for (const QString& argument : arguments)
         words << argument.toLocal8Bit();

@@ -50,6 +50,9 @@ int RunLookupCommand(const QStringList& arguments);
 // runs in versora-import; versora-tool's RunImportProgram hands over to it.
 [[nodiscard]] int RunImport(const QStringList& arguments);
 [[nodiscard]] int RunImportProgram(const QStringList& arguments);
+// versora-import --list: one line per installed SWORD module that becomes a
+// module the reader knows (scripture/importerlines.h).
+[[nodiscard]] int RunImportableList();
 
 // versora-tool search CODE [--mode every|any|phrase] [--whole-words]
 // [--from BOOK] [--to BOOK] TEXT...: the Search page's search on one module;

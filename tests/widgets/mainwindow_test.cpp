@@ -370,16 +370,22 @@ private Q_SLOTS:
         QVERIFY(window.ShownText(0).startsWith(QStringLiteral("Gen 2:1")));
     }
 
-    void noTranslationNamesTheFolderAndTheCommand()
+    void noTranslationWithoutImporterNamesTheFolderAndTheCommand()
     {
         FixtureModules modules;
         QTemporaryDir config;
-        ReaderWindow window(config.path());
+        ReaderWindow window(config.path(), QStringLiteral("/nonexistent/versora-import"));
         QVERIFY(!window.Translations());
-        const QList<QLabel*> labels = window.Frame().UpperView()->findChildren<QLabel*>();
-        QCOMPARE(labels.size(), 1);
-        QVERIFY(labels.first()->text().contains(modules.Folder().toHtmlEscaped()));
-        QVERIFY(labels.first()->text().contains(QStringLiteral("versora-tool import")));
+        const auto shownText = [&window] {
+            QStringList texts;
+            for (const QLabel* label : window.Frame().UpperView()->findChildren<QLabel*>())
+                texts << label->text();
+            return texts.join(u'\n');
+        };
+        QVERIFY(shownText().contains(QStringLiteral("No Bible translation is installed.")));
+        QVERIFY(shownText().contains(modules.Folder().toHtmlEscaped()));
+        QTRY_VERIFY(shownText().contains(QStringLiteral("versora-tool import")));
+        QVERIFY(shownText().contains(QStringLiteral("/nonexistent/versora-import")));
     }
 
     void theMenuBarHoldsTheCommandsWithChapterStepsAtTheRight()

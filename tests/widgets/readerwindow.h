@@ -33,16 +33,17 @@
 // The whole reader window as the program starts it, on the fixture modules
 // a test has written and with settings in a folder of its own. Every
 // process-wide item starts afresh, so test functions do not see each
-// other's state.
+// other's state. Without `importerPath` a first start without
+// translations cannot run the importer.
 class ReaderWindow {
 public:
-    explicit ReaderWindow(const QString& configFolder)
+    explicit ReaderWindow(const QString& configFolder, const QString& importerPath = {})
     {
         TranslationCatalogue() = ModuleCatalogue{};
         DictionaryCatalogue() = ModuleCatalogue{};
         SharedStyleSheet() = StyleSheet{};
         qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
-        m_program = std::make_unique<ReaderProgram>();
+        m_program = std::make_unique<ReaderProgram>(importerPath);
     }
 
     [[nodiscard]] CMainFrame& Frame() const { return m_program->Frame(); }

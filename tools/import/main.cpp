@@ -4,6 +4,7 @@
 // printing a chapter takes; versora-tool itself stays free of them.
 
 #include "app/profile.h"
+#include "scripture/importerlines.h"
 #include "tools/toolcommands.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!TakeModuleDirectoryOption(arguments))
         return 2;
+    if (arguments == QStringList{QLatin1String(ImporterListOption)})
+        return RunImportableList();
     SetUpSettingsFile();
     return RunImport(arguments);
 }

@@ -61,6 +61,7 @@ SwordModuleInfo InfoOf(const sword::SWModule& module)
     if (info.versification.isEmpty())
         info.versification = QStringLiteral("KJV");
     info.kind = KindOf(module);
+    info.hebrewLexicon = info.kind == SwordModuleKind::Lexicon && HasFeature(module, "HebrewDef");
     return info;
 }
 

@@ -32,6 +32,7 @@ struct SwordModuleInfo {
     QString sourceType;  // "OSIS", "TEI", "ThML", "GBF" or "Plain"
     QString versification; // of a Bible
     SwordModuleKind kind = SwordModuleKind::Unsupported;
+    bool hebrewLexicon = false; // a Lexicon of Strong's Hebrew numbers, not Greek ones
 };
 
 // A Bible read in the order of the KJV versification.
