@@ -63,7 +63,8 @@ void CBiblePage::ShowChapter()
     const SearchTermList& terms = m_session.SearchTerms();
     ActiveVerseMarks marks{EncodeVerseCode(current), display != NavigationDisplay::BookTree, {}};
     if (display == NavigationDisplay::SearchHits)
-        marks.searchTerms = std::span(terms.terms.data(), std::min(terms.count, SearchTermList::Capacity));
+        marks.searchTerms =
+            std::span(terms.terms.data(), std::min(terms.count, SearchTermList::Capacity));
     const qint32 caret = MarkActiveVerse(m_chapter, marks, SharedStyleSheet());
     m_richEdit->ShowRichDocument(m_chapter.Document(), caret);
     m_session.AddToHistory(EncodeVerseCode(current));
@@ -102,11 +103,10 @@ void CBiblePage::OnVerseClick(const QPoint& position)
     const quint32 current = EncodeVerseCode(m_session.CurrentReference());
     if (clicked == nullptr || clicked->code == 0 || clicked->code == current)
         return;
-    const ChapterVerse verse = *clicked;
     if (const ChapterVerse* active = m_chapter.FindVerse(current))
         RecolourLabel(*active, SharedStyleSheet().verseColour);
-    RecolourLabel(verse, SharedStyleSheet().ActiveVerse);
-    m_session.MakeVerseActive(verse.code);
+    RecolourLabel(*clicked, SharedStyleSheet().ActiveVerse);
+    m_session.MakeVerseActive(clicked->code);
 }
 
 void CBiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)

@@ -63,15 +63,17 @@ ChapterText::ChapterText(QStringView header, const QList<ModuleVerse>& verses)
         ChapterVerse& verse = m_verses[i];
         verse.end = i + 1 < m_verses.size() ? m_verses[i + 1].start - 1 : qint32(m_text.size());
         const QString label = ReferenceLabel(DecodeVerseCode(verse.code));
-        const bool labelled = QStringView(m_text).sliced(verse.start).startsWith(label, Qt::CaseInsensitive);
+        const bool labelled =
+            QStringView(m_text).sliced(verse.start).startsWith(label, Qt::CaseInsensitive);
         verse.labelEnd = verse.start + (labelled ? qint32(label.size()) : 0);
     }
 }
 
 const ChapterVerse* ChapterText::VerseAt(qint32 position) const
 {
-    const auto after = std::upper_bound(m_verses.begin(), m_verses.end(), position,
-                                        [](qint32 at, const ChapterVerse& verse) { return at < verse.start; });
+    const auto after =
+        std::upper_bound(m_verses.begin(), m_verses.end(), position,
+                         [](qint32 at, const ChapterVerse& verse) { return at < verse.start; });
     if (after == m_verses.begin() || position > std::prev(after)->end)
         return nullptr;
     return &*std::prev(after);
@@ -79,12 +81,14 @@ const ChapterVerse* ChapterText::VerseAt(qint32 position) const
 
 const ChapterVerse* ChapterText::FindVerse(quint32 code) const
 {
-    const auto found = std::find_if(m_verses.begin(), m_verses.end(),
-                                    [code](const ChapterVerse& verse) { return verse.code == code; });
+    const auto found =
+        std::find_if(m_verses.begin(), m_verses.end(),
+                     [code](const ChapterVerse& verse) { return verse.code == code; });
     return found != m_verses.end() ? &*found : nullptr;
 }
 
-void ChapterText::Format(qint32 start, qint32 end, const std::function<void(CharacterFormat&)>& change)
+void ChapterText::Format(qint32 start, qint32 end,
+                         const std::function<void(CharacterFormat&)>& change)
 {
     qsizetype paragraphStart = 0;
     for (RichParagraph& paragraph : m_document.paragraphs) {

@@ -15,7 +15,7 @@ struct ChapterVerse {
     quint32 code = 0;
     qint32 start = 0;    // its first character, the first of its label
     qint32 labelEnd = 0; // behind its label; start when the verse does not begin with it
-    qint32 end = 0;      // the paragraph mark before the next verse; the end of the text for the last
+    qint32 end = 0; // the paragraph mark before the next verse; the end of the text for the last
 
     [[nodiscard]] bool HasLabel() const { return labelEnd > start; }
 };

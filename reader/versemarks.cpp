@@ -30,14 +30,16 @@ bool ColourLabel(ChapterText& chapter, const ChapterVerse& verse, ColourValue co
 {
     if (!verse.HasLabel())
         return false;
-    chapter.Format(verse.start, verse.labelEnd, [colour](CharacterFormat& format) { format.colour = colour; });
+    chapter.Format(verse.start, verse.labelEnd,
+                   [colour](CharacterFormat& format) { format.colour = colour; });
     return true;
 }
 
 std::optional<qint32> MarkSearchTerms(ChapterText& chapter, const ChapterVerse& verse,
                                       std::span<const QString> terms, ColourValue colour)
 {
-    const QStringView verseText = QStringView(chapter.Text()).sliced(verse.start, verse.end - verse.start);
+    const QStringView verseText =
+        QStringView(chapter.Text()).sliced(verse.start, verse.end - verse.start);
     std::optional<qint32> lastEnd;
     const auto mark = [&](const QString& term) {
         if (const std::optional<qint32> end = MarkTerm(chapter, verse, term, colour))
@@ -54,7 +56,8 @@ std::optional<qint32> MarkSearchTerms(ChapterText& chapter, const ChapterVerse& 
     return lastEnd;
 }
 
-qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks, const StyleSheet& style)
+qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks,
+                       const StyleSheet& style)
 {
     const ChapterVerse* found = chapter.FindVerse(marks.code);
     if (found == nullptr)
@@ -62,14 +65,14 @@ qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks, cons
     const ChapterVerse verse = *found;
     qint32 inView = 0;
     if (marks.background) {
-        chapter.Format(verse.start, verse.end, [&style](CharacterFormat& format) {
-            format.background = style.HighLight;
-        });
+        chapter.Format(verse.start, verse.end,
+                       [&style](CharacterFormat& format) { format.background = style.HighLight; });
         inView = verse.end;
     }
     if (ColourLabel(chapter, verse, style.ActiveVerse))
         inView = verse.labelEnd;
-    if (const auto lastMark = MarkSearchTerms(chapter, verse, marks.searchTerms, style.SearchHighLight))
+    if (const auto lastMark =
+            MarkSearchTerms(chapter, verse, marks.searchTerms, style.SearchHighLight))
         inView = *lastMark;
     return inView;
 }

@@ -21,7 +21,8 @@ struct ActiveVerseMarks {
 // HighLight, the label ActiveVerse, the search words SearchHighLight. Gives
 // the position to bring into view: behind the last mark made, or the start
 // when none was.
-qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks, const StyleSheet& style);
+qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks,
+                       const StyleSheet& style);
 
 // Gives the verse's label the colour; false when the verse has none.
 bool ColourLabel(ChapterText& chapter, const ChapterVerse& verse, ColourValue colour);

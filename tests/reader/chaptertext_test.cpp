@@ -23,7 +23,8 @@ QList<ModuleVerse> TwelveVerses()
     QList<ModuleVerse> verses;
     for (qint32 verse = 1; verse <= 12; ++verse) {
         const quint32 code = Genesis1(verse);
-        verses.append({code, FixtureModules::VerseText(code, FixtureModules::GeneratedWords(code))});
+        verses.append(
+            {code, FixtureModules::VerseText(code, FixtureModules::GeneratedWords(code))});
     }
     return verses;
 }
@@ -121,8 +122,9 @@ std::string DescribedRuns(const RichParagraph& paragraph)
 // the rich text control would show them.
 TEST(ChapterText, AFormatChangesExactlyItsRange)
 {
-    const QList<ModuleVerse> verses = {{Genesis1(1), QStringLiteral("\\cf1 Gen 1:1\\cf2  hello world")},
-                                       {Genesis1(2), QStringLiteral("\\cf1 Gen 1:2\\cf2  next")}};
+    const QList<ModuleVerse> verses = {
+        {Genesis1(1), QStringLiteral("\\cf1 Gen 1:1\\cf2  hello world")},
+        {Genesis1(2), QStringLiteral("\\cf1 Gen 1:2\\cf2  next")}};
     const auto blue = [](CharacterFormat& format) { format.colour = 0xFF0000; };
     const auto bold = [](CharacterFormat& format) { format.bold = true; };
     struct Case {

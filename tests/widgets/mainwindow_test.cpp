@@ -330,7 +330,9 @@ private Q_SLOTS:
                 QStringLiteral("Gen 1:1In the beginning <7225> God")));
             const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
             QCOMPARE(
-                FormatAt(control, FindInText(control, QStringLiteral("<7225>"))).foreground().color(),
+                FormatAt(control, FindInText(control, QStringLiteral("<7225>")))
+                    .foreground()
+                    .color(),
                 QColor(165, 42, 42));
             QCOMPARE(control.palette().color(QPalette::Base), QColor(Qt::white));
             window.Close();

@@ -159,12 +159,14 @@ private Q_SLOTS:
     // without a selection.
     void changedFormatsAreShownInTheirRangeOnly()
     {
-        const QString table = QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}");
+        const QString table = QStringLiteral(
+            "{\\rtf1{\\colortbl;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}");
         CAutoRichEditCtrl control;
-        control.ShowRichDocument(ReadRtf(table + QStringLiteral("\\cf1 blue\\cf0  plain\\par next}")));
+        control.ShowRichDocument(
+            ReadRtf(table + QStringLiteral("\\cf1 blue\\cf0  plain\\par next}")));
         const QList<Look> before = LooksOf(control);
-        const RichDocument changed =
-            ReadRtf(table + QStringLiteral("\\cf2 blu{\\b e}\\cf0  p{\\cf2 lai}n\\par {\\cf1 ne}xt}"));
+        const RichDocument changed = ReadRtf(
+            table + QStringLiteral("\\cf2 blu{\\b e}\\cf0  p{\\cf2 lai}n\\par {\\cf1 ne}xt}"));
         control.ShowFormats(changed, 2, 8);
         const QList<Look> after = LooksOf(control);
         for (qint32 i = 0; i < after.size(); ++i) {

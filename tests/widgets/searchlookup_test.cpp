@@ -346,7 +346,8 @@ private Q_SLOTS:
         const QTextCharFormat headword = FormatAt(control, 0);
         QCOMPARE(headword.fontWeight(), int(QFont::Bold));
         QCOMPARE(headword.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().verse)));
-        const QTextCharFormat text = FormatAt(control, FindInText(control, QStringLiteral("tends")));
+        const QTextCharFormat text =
+            FormatAt(control, FindInText(control, QStringLiteral("tends")));
         QVERIFY(text.fontWeight() < QFont::Bold);
         QCOMPARE(text.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().normal)));
     }
