@@ -1,4 +1,4 @@
-// The cost of a chapter document on a real module, as a Bible page pays it
+// The cost of reading a chapter on a real module, as a Bible page pays it
 // at every display: positioning from the first row, then one row per verse.
 //
 //     VERSORA_MODULE_DIR=build/test-modules build/bench/bench_chapter
@@ -40,15 +40,13 @@ void BuildChapter(benchmark::State& state, qint32 book, qint32 chapter)
     }
     LoadStyleSheet();
     BuildDocumentHeader();
-    QString document;
-    QList<quint32> codes;
+    ChapterText text;
     for (auto _ : state) {
-        reader->BuildChapterDocument(SharedStyleSheet().documentHeader, book, chapter, document,
-                                     codes);
-        benchmark::DoNotOptimize(document.data());
+        text = reader->ReadChapter(SharedStyleSheet().documentHeader, book, chapter);
+        benchmark::DoNotOptimize(text.Text().data());
     }
-    state.counters["verses"] = double(codes.size());
-    state.counters["characters"] = double(document.size());
+    state.counters["verses"] = double(text.Verses().size());
+    state.counters["characters"] = double(text.Text().size());
 }
 
 BENCHMARK_CAPTURE(BuildChapter, Genesis1, 1, 1)->Unit(benchmark::kMicrosecond);

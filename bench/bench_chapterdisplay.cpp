@@ -1,6 +1,6 @@
-// What the reader pays to show a chapter once its document is read: stream
-// the RTF into the text control, find every verse's label, and mark the
-// active verse and the search words — offscreen, on the real KJV.
+// What the reader pays to show a chapter once its rows are read: read the
+// verses' RTF into the chapter text, mark the active verse and the search
+// words in it and show it in the text control — offscreen, on the real KJV.
 //
 //     XDG_CONFIG_HOME=build/test-modules-config VERSORA_MODULE_DIR=build/test-modules
 //     build/bench/bench_chapterdisplay --benchmark_repetitions=10
@@ -12,7 +12,7 @@
 #include "data/errorreport.h"
 #include "reader/autoricheditctrl.h"
 #include "reader/biblemodulereader.h"
-#include "reader/versemarking.h"
+#include "reader/versemarks.h"
 #include "scripture/modulecatalogue.h"
 #include "session/readingsession.h"
 
@@ -25,12 +25,10 @@ namespace {
 void ShowChapter(benchmark::State& state, Reference active, const QString& term)
 {
     static BibleModuleReader reader;
-    QString document;
-    QList<quint32> codes;
+    QList<ModuleVerse> verses;
     try {
         reader.OpenModule(ModulePath(QStringLiteral("KJV")));
-        reader.BuildChapterDocument(SharedStyleSheet().documentHeader, active.book,
-                                    active.chapter, document, codes);
+        verses = reader.OpenedModule().ChapterVerses(active.book, active.chapter);
     } catch (const ModuleError& error) {
         state.SkipWithError(qUtf8Printable(FormatErrorText(error)));
         return;
@@ -44,10 +42,15 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
     }
     CAutoRichEditCtrl control;
     control.resize(480, 320);
-    VersePositionMap map;
-    for (auto _ : state)
-        VerseMarking(control, map, session).DisplayChapter(document, codes);
-    state.counters["verses"] = double(map.Size());
+    const SearchTermList& terms = session.SearchTerms();
+    const ActiveVerseMarks marks{EncodeVerseCode(active), true,
+                                 std::span(terms.terms.data(), terms.count)};
+    for (auto _ : state) {
+        ChapterText chapter(SharedStyleSheet().documentHeader, verses);
+        const qint32 caret = MarkActiveVerse(chapter, marks, SharedStyleSheet());
+        control.ShowRichDocument(chapter.Document(), caret);
+    }
+    state.counters["verses"] = double(verses.size());
 }
 
 BENCHMARK_CAPTURE(ShowChapter, Psalm119, Reference{19, 119, 176}, QStringLiteral("law"))

@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     const qint64 elapsed = clock.elapsed();
     const CBibleSheet* sheet = application.MainFrame()->UpperView()->Sheet();
     const CBiblePage* first = sheet != nullptr ? sheet->BiblePage(0) : nullptr;
-    if (first == nullptr || first->RichEdit()->GetTextLength() == 0) {
+    if (first == nullptr || first->RichEdit()->Text().isEmpty()) {
         std::fprintf(stderr, "no chapter shown: are the modules installed?\n");
         return 1;
     }

@@ -126,10 +126,10 @@ private:
         switch (m_lookups++ % 3) {
         case 0: {
             const CAutoRichEditCtrl& control = *ShownPage()->RichEdit();
-            const qint32 at = control.FindText(QStringLiteral("<"));
+            const qsizetype at = control.Text().indexOf(u'<');
             if (at >= 0) {
                 QTextCursor cursor(control.document());
-                cursor.setPosition(at + 2);
+                cursor.setPosition(int(at) + 2);
                 ShownPage()->OnWordDoubleClick(control.cursorRect(cursor).center());
                 return;
             }

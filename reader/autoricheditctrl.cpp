@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -71,7 +71,7 @@ void CAutoRichEditCtrl::StreamInRtf(const QString& rtf)
     ShowRichDocument(ReadRtf(rtf));
 }
 
-void CAutoRichEditCtrl::ShowRichDocument(const RichDocument& document)
+void CAutoRichEditCtrl::ShowRichDocument(const RichDocument& document, qint32 caret)
 {
     QTextDocument* built = NewDocument();
     TextFormats formats;
@@ -92,6 +92,7 @@ void CAutoRichEditCtrl::ShowRichDocument(const RichDocument& document)
     cursor.endEditBlock();
     m_text = PlainText(document);
     Present(built);
+    PlaceCaret(caret);
 }
 
 void CAutoRichEditCtrl::ShowPlainText(const QString& text)
@@ -102,10 +103,32 @@ void CAutoRichEditCtrl::ShowPlainText(const QString& text)
     Present(built);
 }
 
+void CAutoRichEditCtrl::ShowFormats(const RichDocument& document, qint32 start, qint32 end)
+{
+    TextFormats formats;
+    QTextCursor cursor(this->document());
+    qint32 paragraphStart = 0;
+    for (const RichParagraph& paragraph : document.paragraphs) {
+        qint32 runStart = paragraphStart;
+        for (const TextRun& run : paragraph.runs) {
+            const qint32 runEnd = runStart + qint32(run.text.size());
+            if (runEnd > start && runStart < end) {
+                cursor.setPosition(std::max(runStart, start));
+                cursor.setPosition(std::min(runEnd, end), QTextCursor::KeepAnchor);
+                cursor.setCharFormat(formats.For(run.format));
+            }
+            runStart = runEnd;
+        }
+        paragraphStart = runStart + 1;
+        if (paragraphStart >= end)
+            break;
+    }
+}
+
 QTextDocument* CAutoRichEditCtrl::NewDocument()
 {
-    // A document has no layout until it is shown, so filling and marking it
-    // before then lays nothing out.
+    // A document has no layout until it is shown, so filling it before then
+    // lays nothing out.
     auto* built = new QTextDocument(this);
     built->setUndoRedoEnabled(false);
     built->setDocumentMargin(document()->documentMargin());
@@ -118,12 +141,6 @@ QTextDocument* CAutoRichEditCtrl::NewDocument()
 
 void CAutoRichEditCtrl::Present(QTextDocument* built)
 {
-    if (m_holds > 0) {
-        delete m_pending;
-        m_pending = built;
-        m_heldCursor = QTextCursor(built);
-        return;
-    }
     // The edit deletes only a document it made itself; ours would otherwise
     // live on, one per chapter ever shown, as long as the control.
     QTextDocument* shown = document();
@@ -136,101 +153,12 @@ void CAutoRichEditCtrl::Present(QTextDocument* built)
         delete shown;
 }
 
-void CAutoRichEditCtrl::HoldDisplay()
+void CAutoRichEditCtrl::PlaceCaret(qint32 position)
 {
-    if (m_holds++ == 0)
-        m_heldCursor = textCursor();
-}
-
-void CAutoRichEditCtrl::ReleaseDisplay()
-{
-    if (--m_holds > 0)
-        return;
-    if (m_pending != nullptr)
-        Present(std::exchange(m_pending, nullptr));
-    SetWorkingCursor(std::exchange(m_heldCursor, QTextCursor()));
-}
-
-QTextDocument* CAutoRichEditCtrl::WorkingDocument() const
-{
-    return m_pending != nullptr ? m_pending : document();
-}
-
-QTextCursor CAutoRichEditCtrl::WorkingCursor() const
-{
-    return m_holds > 0 ? m_heldCursor : textCursor();
-}
-
-void CAutoRichEditCtrl::SetWorkingCursor(const QTextCursor& cursor)
-{
-    if (m_holds > 0) {
-        m_heldCursor = cursor;
-        return;
-    }
+    QTextCursor cursor(document());
+    cursor.setPosition(std::clamp(position, 0, std::max(0, document()->characterCount() - 1)));
     setTextCursor(cursor);
     ensureCursorVisible();
-}
-
-qint32 CAutoRichEditCtrl::FindText(const QString& text, qint32 from, qint32 to) const
-{
-    if (text.isEmpty())
-        return -1;
-    const qsizetype limit = to < 0 ? m_text.size() : qMin<qsizetype>(to, m_text.size());
-    const qsizetype found = m_text.indexOf(text, qMax(0, from), Qt::CaseInsensitive);
-    return found >= 0 && found + text.size() <= limit ? qint32(found) : -1;
-}
-
-void CAutoRichEditCtrl::SetSel(qint32 start, qint32 end)
-{
-    const int last = qMax(0, WorkingDocument()->characterCount() - 1);
-    QTextCursor cursor(WorkingDocument());
-    cursor.setPosition(qBound(0, start, last));
-    cursor.setPosition(qBound(0, end, last), QTextCursor::KeepAnchor);
-    SetWorkingCursor(cursor);
-}
-
-void CAutoRichEditCtrl::ClearSelection()
-{
-    QTextCursor cursor = WorkingCursor();
-    cursor.clearSelection();
-    SetWorkingCursor(cursor);
-}
-
-qint32 CAutoRichEditCtrl::SelectionStart() const
-{
-    return WorkingCursor().selectionStart();
-}
-
-qint32 CAutoRichEditCtrl::SelectionEnd() const
-{
-    return WorkingCursor().selectionEnd();
-}
-
-QString CAutoRichEditCtrl::GetSelText() const
-{
-    return m_text.mid(SelectionStart(), SelectionEnd() - SelectionStart());
-}
-
-void CAutoRichEditCtrl::ApplySelectionCharFormat(const QTextCharFormat& format)
-{
-    WorkingCursor().mergeCharFormat(format);
-}
-
-void CAutoRichEditCtrl::ColourSelection(ColourValue colour)
-{
-    QTextCharFormat format;
-    format.setForeground(ToQColor(colour));
-    QTextCursor cursor = WorkingCursor();
-    cursor.mergeCharFormat(format);
-    cursor.setPosition(cursor.selectionEnd());
-    SetWorkingCursor(cursor);
-}
-
-void CAutoRichEditCtrl::SetSelectionBackground(ColourValue colour)
-{
-    QTextCharFormat format;
-    format.setBackground(ToQColor(colour));
-    WorkingCursor().mergeCharFormat(format);
 }
 
 void CAutoRichEditCtrl::SetBackgroundColour(ColourValue colour)
@@ -243,11 +171,6 @@ void CAutoRichEditCtrl::SetBackgroundColour(ColourValue colour)
 qint32 CAutoRichEditCtrl::CharFromPos(const QPoint& point) const
 {
     return cursorForPosition(point).position();
-}
-
-qint32 CAutoRichEditCtrl::GetTextLength() const
-{
-    return qint32(m_text.size());
 }
 
 void CAutoRichEditCtrl::mousePressEvent(QMouseEvent* event)

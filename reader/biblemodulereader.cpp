@@ -1,13 +1,6 @@
 #include "reader/biblemodulereader.h"
 
 #include "data/modulepassword.h"
-#include "reader/versegroup.h"
-
-namespace {
-
-const QString VerseSeparator = QStringLiteral("\\par ");
-
-} // namespace
 
 void BibleModuleReader::OpenModule(const QString& modulePath)
 {
@@ -30,20 +23,7 @@ const BibleModule& BibleModuleReader::OpenedModule() const
     throw ModuleError(ErrorKind::NoModule, QString());
 }
 
-void BibleModuleReader::BuildChapterDocument(const QString& header, qint32 book, qint32 chapter,
-                                             QString& document, QList<quint32>& codes)
+ChapterText BibleModuleReader::ReadChapter(QStringView header, qint32 book, qint32 chapter) const
 {
-    const QList<ModuleVerse> verses = OpenedModule().ChapterVerses(book, chapter);
-    document = header;
-    codes.clear();
-    // The verses of the longest chapter fit in about 60 KB of RTF.
-    document.reserve(header.size() + verses.size() * 400);
-    codes.reserve(verses.size());
-    for (const ModuleVerse& verse : verses) {
-        codes.append(verse.code);
-        // A damaged verse must not spoil the verses after it.
-        AppendVerseGroup(document, verse.text);
-        document += VerseSeparator;
-    }
-    document += u'}';
+    return ChapterText(header, OpenedModule().ChapterVerses(book, chapter));
 }

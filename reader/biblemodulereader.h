@@ -1,17 +1,17 @@
 #pragma once
 
 #include "data/biblemodule.h"
+#include "reader/chaptertext.h"
 
-#include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 #include <optional>
 
 // The data side of a Bible page: it keeps the page's module open for the
-// page's lifetime and turns a chapter into the chapter document, the RTF the
-// page shows, with the codes of its verses. A chapter is never cached; every
-// display reads its rows again.
+// page's lifetime and reads a chapter into the text the page shows. A
+// chapter is never cached; every display reads its rows again.
 class BibleModuleReader {
 public:
     // Opens the module at `modulePath` with the module password, releasing
@@ -20,14 +20,10 @@ public:
     // again with the same error.
     void OpenModule(const QString& modulePath);
 
-    // `document` = `header`, each verse's Text as a group of its own (see
-    // AppendVerseGroup) followed by "\par ", then "}";
-    // `codes` = the chapter's verse codes in verse order. A chapter the canon
-    // lacks gives the header and "}" and no codes. Throws ModuleError (see
-    // OpenedModule; "... has too few rows." for a module that lacks a verse
-    // of the chapter), after which `document` and `codes` are not to be used.
-    void BuildChapterDocument(const QString& header, qint32 book, qint32 chapter,
-                              QString& document, QList<quint32>& codes);
+    // The chapter under the document header (see ChapterText); a chapter
+    // the canon lacks has no verses. Throws ModuleError (see OpenedModule;
+    // "... has too few rows." for a module that lacks a verse of the chapter).
+    [[nodiscard]] ChapterText ReadChapter(QStringView header, qint32 book, qint32 chapter) const;
 
     // The open module; nullptr when none is.
     [[nodiscard]] const std::shared_ptr<const BibleModule>& Module() const { return m_module; }

@@ -4,7 +4,7 @@
 #include "data/errorreport.h"
 #include "data/handlerguard.h"
 #include "reader/pickword.h"
-#include "reader/versemarking.h"
+#include "reader/versemarks.h"
 #include "scripture/canon.h"
 #include "session/readingsession.h"
 
@@ -52,16 +52,21 @@ void CBiblePage::OnSetActive()
 void CBiblePage::ShowChapter()
 {
     const Reference current = m_session.CurrentReference();
-    QString document;
-    QList<quint32> codes;
     try {
-        m_reader.BuildChapterDocument(SharedStyleSheet().documentHeader, current.book,
-                                      current.chapter, document, codes);
+        m_chapter = m_reader.ReadChapter(SharedStyleSheet().documentHeader, current.book,
+                                         current.chapter);
     } catch (const ModuleError& error) {
         ReportError(error);
         return;
     }
-    VerseMarking(*m_richEdit, m_versePositions, m_session).DisplayChapter(document, codes);
+    const NavigationDisplay display = m_session.Display();
+    const SearchTermList& terms = m_session.SearchTerms();
+    ActiveVerseMarks marks{EncodeVerseCode(current), display != NavigationDisplay::BookTree, {}};
+    if (display == NavigationDisplay::SearchHits)
+        marks.searchTerms =
+            std::span(terms.terms.data(), std::min(terms.count, SearchTermList::Capacity));
+    const qint32 caret = MarkActiveVerse(m_chapter, marks, SharedStyleSheet());
+    m_richEdit->ShowRichDocument(m_chapter.Document(), caret);
     m_session.AddToHistory(EncodeVerseCode(current));
 }
 
@@ -94,17 +99,23 @@ void CBiblePage::OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const Q
 
 void CBiblePage::OnVerseClick(const QPoint& position)
 {
-    const auto verse = m_versePositions.FindVerseAt(m_richEdit->CharFromPos(position));
-    const Reference current = m_session.CurrentReference();
-    if (!verse || verse->code == 0 || verse->code == EncodeVerseCode(current))
+    const ChapterVerse* clicked = m_chapter.VerseAt(m_richEdit->CharFromPos(position));
+    const quint32 current = EncodeVerseCode(m_session.CurrentReference());
+    if (clicked == nullptr || clicked->code == 0 || clicked->code == current)
         return;
-    VerseMarking marking(*m_richEdit, m_versePositions, m_session);
-    if (!marking.ColourLabel(ReferenceLabel(current), SharedStyleSheet().verseColour))
+    if (const ChapterVerse* active = m_chapter.FindVerse(current))
+        RecolourLabel(*active, SharedStyleSheet().verseColour);
+    RecolourLabel(*clicked, SharedStyleSheet().ActiveVerse);
+    m_session.MakeVerseActive(clicked->code);
+}
+
+void CBiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)
+{
+    if (!ColourLabel(m_chapter, verse, colour))
         return;
-    const Reference clicked = DecodeVerseCode(verse->code);
-    if (!marking.ColourLabel(ReferenceLabel(clicked), SharedStyleSheet().ActiveVerse))
-        return;
-    m_session.MakeVerseActive(verse->code);
+    m_richEdit->ShowFormats(m_chapter.Document(), verse.start, verse.labelEnd);
+    // Each recoloured label comes into view, as it always has.
+    m_richEdit->PlaceCaret(verse.labelEnd);
 }
 
 void CBiblePage::ShowCopyMenu()

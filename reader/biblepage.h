@@ -3,7 +3,7 @@
 #include "app/propertypage.h"
 #include "reader/autoricheditctrl.h"
 #include "reader/biblemodulereader.h"
-#include "reader/versepositionmap.h"
+#include "reader/chaptertext.h"
 
 class ReadingSession;
 
@@ -34,7 +34,8 @@ public:
     void CopySelection();
 
     [[nodiscard]] CAutoRichEditCtrl* RichEdit() const { return m_richEdit; }
-    [[nodiscard]] const VersePositionMap& VersePositions() const { return m_versePositions; }
+    // The chapter shown, with its marks.
+    [[nodiscard]] const ChapterText& Chapter() const { return m_chapter; }
     // The translation's module; nullptr when it did not open.
     [[nodiscard]] const std::shared_ptr<const BibleModule>& Module() const { return m_reader.Module(); }
 
@@ -45,9 +46,11 @@ protected:
 private:
     void OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const QPoint& position);
     void ShowCopyMenu();
+    // Recolours the verse's label, if it has one, in the chapter and on screen.
+    void RecolourLabel(const ChapterVerse& verse, ColourValue colour);
 
     ReadingSession& m_session;
     CAutoRichEditCtrl* m_richEdit = nullptr;
-    VersePositionMap m_versePositions;
+    ChapterText m_chapter;
     BibleModuleReader m_reader;
 };

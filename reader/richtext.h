@@ -7,9 +7,9 @@
 
 #include <optional>
 
-// Styled text as the RTF reader hands it to its two consumers: the rich text
-// control, which builds its text document from it in one pass, and the plain
-// text printer of versora-tool.
+// Styled text as the RTF reader hands it on: to the chapter text, which marks
+// it, to the rich text control, which builds its text document from it in
+// one pass, and to the plain text printer of versora-tool.
 //
 // Positions: every UTF-16 unit of a run's text is one character position and
 // every paragraph ends in one more position, its paragraph mark, exactly as a

@@ -81,15 +81,19 @@ qint32 FontSize(std::optional<qint32> parameter)
     return halfPoints <= 0 ? DefaultHalfPoints : std::min(halfPoints, MaxHalfPoints);
 }
 
+} // namespace
+
 class RtfParser {
 public:
-    explicit RtfParser(QStringView rtf) : m_rtf(rtf)
+    RtfParser()
     {
         m_groups.emplace_back(); // the state outside every group
     }
 
-    RichDocument Read()
+    void Read(QStringView rtf)
     {
+        m_rtf = rtf;
+        m_position = 0;
         while (m_position < m_rtf.size()) {
             const char16_t c = m_rtf[m_position++].unicode();
             switch (c) {
@@ -109,6 +113,15 @@ public:
                 ReadText(m_position - 1);
             }
         }
+    }
+
+    [[nodiscard]] qsizetype Position() const
+    {
+        return m_finishedCharacters + m_paragraphLength + qsizetype(m_pendingText.size());
+    }
+
+    RichDocument Finish()
+    {
         EndParagraph();
         return std::move(m_document);
     }
@@ -499,6 +512,7 @@ private:
         m_runs.push_back(TextRun{QString(reinterpret_cast<const QChar*>(m_pendingText.data()),
                                          qsizetype(m_pendingText.size())),
                                  m_pendingFormat});
+        m_paragraphLength += qsizetype(m_pendingText.size());
         m_pendingText.clear(); // keeps its capacity for the next run
     }
 
@@ -510,6 +524,8 @@ private:
                                          std::make_move_iterator(m_runs.end())),
                           Group().format});
         m_runs.clear();
+        m_finishedCharacters += m_paragraphLength + 1;
+        m_paragraphLength = 0;
     }
 
     QStringView m_rtf;
@@ -527,6 +543,8 @@ private:
     QString m_fontName;
 
     RichDocument m_document;
+    qsizetype m_finishedCharacters = 0; // of the paragraphs in m_document, marks included
+    qsizetype m_paragraphLength = 0;    // of m_runs
     std::vector<TextRun> m_runs; // of the paragraph being read; the list is made once at its end
     // Text waiting for the format to change or the paragraph to end, so that
     // equal neighbours become one run without comparing formats per character.
@@ -537,9 +555,28 @@ private:
     bool m_formatMayHaveChanged = false;
 };
 
-} // namespace
+RtfReader::RtfReader() : m_parser(std::make_unique<RtfParser>()) {}
+
+RtfReader::~RtfReader() = default;
+
+void RtfReader::Read(QStringView rtf)
+{
+    m_parser->Read(rtf);
+}
+
+qsizetype RtfReader::Position() const
+{
+    return m_parser->Position();
+}
+
+RichDocument RtfReader::Finish()
+{
+    return m_parser->Finish();
+}
 
 RichDocument ReadRtf(QStringView rtf)
 {
-    return RtfParser(rtf).Read();
+    RtfReader reader;
+    reader.Read(rtf);
+    return reader.Finish();
 }

@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <memory>
+
 // Reads the RTF that the program shows (the document header, stored verse and
 // dictionary text, the lookup documents) into paragraphs of styled runs.
 //
@@ -22,3 +24,28 @@
 // numbers and deep nesting give whatever text can be recovered. Time and
 // memory grow linearly with the input's length.
 [[nodiscard]] RichDocument ReadRtf(QStringView rtf);
+
+class RtfParser;
+
+// ReadRtf in pieces: the pieces read one after the other give what their
+// concatenation gives, provided no piece ends inside a control word or a
+// \binN's data. Between pieces the reader tells how far the text has come,
+// so a caller that assembles a document knows where each piece landed.
+class RtfReader {
+public:
+    RtfReader();
+    ~RtfReader();
+    RtfReader(const RtfReader&) = delete;
+    RtfReader& operator=(const RtfReader&) = delete;
+
+    void Read(QStringView rtf);
+    // The position the next character of text will take, counted as
+    // RichDocument counts.
+    [[nodiscard]] qsizetype Position() const;
+    // Ends the last paragraph and hands over the document; the reader is
+    // spent.
+    [[nodiscard]] RichDocument Finish();
+
+private:
+    std::unique_ptr<RtfParser> m_parser;
+};

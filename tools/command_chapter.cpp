@@ -3,7 +3,6 @@
 #include "appearance/stylesheet.h"
 #include "data/errorreport.h"
 #include "reader/biblemodulereader.h"
-#include "reader/rtfreader.h"
 #include "scripture/modulecatalogue.h"
 #include "scripture/referenceparser.h"
 
@@ -33,17 +32,16 @@ int RunChapterCommand(const QStringList& arguments)
 
     LoadStyleSheet();
     BuildDocumentHeader();
-    QString document;
-    QList<quint32> codes;
+    ChapterText chapter;
     try {
         BibleModuleReader reader;
         reader.OpenModule(ModulePath(*code));
-        reader.BuildChapterDocument(SharedStyleSheet().documentHeader, reference->book,
-                                    reference->chapter, document, codes);
+        chapter = reader.ReadChapter(SharedStyleSheet().documentHeader, reference->book,
+                                     reference->chapter);
     } catch (const ModuleError& error) {
         ReportError(error);
         return 1;
     }
-    PrintAsPlainText(document);
+    PrintPlainText(chapter.Document());
     return 0;
 }

@@ -6,7 +6,12 @@
 
 void PrintAsPlainText(const QString& rtf)
 {
-    QString text = PlainText(ReadRtf(rtf));
+    PrintPlainText(ReadRtf(rtf));
+}
+
+void PrintPlainText(const RichDocument& document)
+{
+    QString text = PlainText(document);
     text.replace(QChar(0x2028), u' ');
     if (!text.endsWith(u'\n'))
         text += u'\n';

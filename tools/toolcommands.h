@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reader/richtext.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -37,6 +39,8 @@ bool TakeModuleDirectoryOption(QStringList& arguments);
 // Prints an RTF document as plain text on standard output: one line per
 // paragraph, a line break inside a paragraph as a blank.
 void PrintAsPlainText(const QString& rtf);
+// The same for a document already read.
+void PrintPlainText(const RichDocument& document);
 
 int RunChapterCommand(const QStringList& arguments);
 int RunLookupCommand(const QStringList& arguments);

@@ -24,10 +24,10 @@ const QString FullHeader = QStringLiteral(
 
 // Each paragraph of a document as its runs, text and format, and then, if
 // asked, the format of its mark: what a reader sees of it, in one line.
-std::vector<std::string> DescribedParagraphs(const QString& document, bool withMarks = true)
+std::vector<std::string> DescribedParagraphs(const RichDocument& document, bool withMarks = true)
 {
     std::vector<std::string> paragraphs;
-    for (const RichParagraph& paragraph : ReadRtf(document).paragraphs) {
+    for (const RichParagraph& paragraph : document.paragraphs) {
         std::string described;
         for (const TextRun& run : paragraph.runs)
             described += '"' + run.text.toStdString() + "\"{" + Describe(run.format) + "} ";
@@ -36,23 +36,6 @@ std::vector<std::string> DescribedParagraphs(const QString& document, bool withM
         paragraphs.push_back(described);
     }
     return paragraphs;
-}
-
-// Where each label begins in the text, searched as the verse marking searches
-// them: ignoring case, each from where the previous one was found; -1 when
-// missing.
-std::vector<qsizetype> LabelPositions(const QString& text, const QList<quint32>& codes)
-{
-    std::vector<qsizetype> positions;
-    qsizetype from = 0;
-    for (const quint32 code : codes) {
-        const qsizetype found =
-            text.indexOf(ReferenceLabel(DecodeVerseCode(code)), from, Qt::CaseInsensitive);
-        positions.push_back(found);
-        if (found >= 0)
-            from = found;
-    }
-    return positions;
 }
 
 class BibleModuleReaderTest : public ::testing::Test {
@@ -66,8 +49,9 @@ protected:
                                                    : FixtureModules::GeneratedWords(code));
     }
 
-    // The document a chapter of an unplanted fixture Bible must give.
-    static QString ExpectedDocument(qint32 book, qint32 chapter,
+    // The chapter as the RTF document of its verses joined, each as a group
+    // of its own ending in "\par", under the header.
+    static RichDocument ExpectedDocument(qint32 book, qint32 chapter,
                                     const FixtureVerses& planted = {})
     {
         QString document = Header;
@@ -75,25 +59,29 @@ protected:
             const quint32 code = EncodeVerseCode({book, chapter, verse});
             document += u'{' + StoredVerse(code, planted) + QStringLiteral("}\\par ");
         }
-        return document + u'}';
+        return ReadRtf(document + u'}');
     }
 
     // John 3 under the full header, from a module `code` written with these
     // verses planted.
-    QString BuildJohn3(const QString& code, const FixtureVerses& planted, QList<quint32>& codes)
+    ChapterText BuildJohn3(const QString& code, const FixtureVerses& planted)
     {
         m_modules.WriteBible(code, planted);
         BibleModuleReader reader;
         reader.OpenModule(m_modules.Path(code));
-        QString document;
-        reader.BuildChapterDocument(FullHeader, 43, 3, document, codes);
-        return document;
+        return reader.ReadChapter(FullHeader, 43, 3);
     }
 
     FixtureModules m_modules;
 };
 
-TEST_F(BibleModuleReaderTest, ChapterDocumentsHoldEveryVerseOnceInOrder)
+// Two documents alike in what a reader sees of every character and mark.
+void ExpectSameDocument(const RichDocument& actual, const RichDocument& expected)
+{
+    EXPECT_EQ(DescribedParagraphs(actual), DescribedParagraphs(expected));
+}
+
+TEST_F(BibleModuleReaderTest, ChaptersHoldEveryVerseOnceInOrder)
 {
     struct Case {
         qint32 book, chapter, verses;
@@ -103,9 +91,10 @@ TEST_F(BibleModuleReaderTest, ChapterDocumentsHoldEveryVerseOnceInOrder)
     BibleModuleReader reader;
     reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
     for (const Case& c : cases) {
-        const QString document = BuildCheckedChapter(reader, Header, c.book, c.chapter);
-        EXPECT_EQ(document.count(QStringLiteral("\\par ")), c.verses);
-        EXPECT_EQ(document, ExpectedDocument(c.book, c.chapter));
+        const ChapterText chapter = BuildCheckedChapter(reader, Header, c.book, c.chapter);
+        EXPECT_EQ(chapter.Verses().size(), c.verses);
+        EXPECT_EQ(chapter.Document().paragraphs.size(), c.verses + 1);
+        ExpectSameDocument(chapter.Document(), ExpectedDocument(c.book, c.chapter));
     }
 }
 
@@ -114,21 +103,17 @@ TEST_F(BibleModuleReaderTest, AChapterTheCanonLacksIsTheHeaderAlone)
     m_modules.WriteBible(QStringLiteral("KJV"));
     BibleModuleReader reader;
     reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
-    QString document;
-    QList<quint32> codes{1};
-    reader.BuildChapterDocument(Header, 1, 51, document, codes);
-    EXPECT_EQ(document, Header + u'}');
-    EXPECT_TRUE(codes.isEmpty());
+    const ChapterText chapter = reader.ReadChapter(Header, 1, 51);
+    ExpectSameDocument(chapter.Document(), ReadRtf(Header + u'}'));
+    EXPECT_TRUE(chapter.Verses().isEmpty());
 }
 
 TEST_F(BibleModuleReaderTest, WithoutAModuleTheChapterFailsWithEPointer)
 {
     BibleModuleReader reader;
     EXPECT_EQ(reader.Module(), nullptr);
-    QString document;
-    QList<quint32> codes;
     try {
-        reader.BuildChapterDocument(Header, 1, 1, document, codes);
+        (void)reader.ReadChapter(Header, 1, 1);
         ADD_FAILURE() << "no error";
     } catch (const ModuleError& error) {
         EXPECT_EQ(error.Kind(), ErrorKind::NoModule);
@@ -153,11 +138,9 @@ TEST_F(BibleModuleReaderTest, AfterAFailedOpenEveryChapterFailsWithItsError)
         EXPECT_EQ(error.Description(), expected);
     }
     EXPECT_EQ(reader.Module(), nullptr);
-    QString document;
-    QList<quint32> codes;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            reader.BuildChapterDocument(Header, 1, 1, document, codes);
+            (void)reader.ReadChapter(Header, 1, 1);
             ADD_FAILURE() << "no error";
         } catch (const ModuleError& error) {
             EXPECT_EQ(error.Kind(), ErrorKind::Failure);
@@ -165,8 +148,7 @@ TEST_F(BibleModuleReaderTest, AfterAFailedOpenEveryChapterFailsWithItsError)
         }
     }
     reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
-    reader.BuildChapterDocument(Header, 1, 1, document, codes);
-    EXPECT_EQ(document, ExpectedDocument(1, 1));
+    ExpectSameDocument(reader.ReadChapter(Header, 1, 1).Document(), ExpectedDocument(1, 1));
 }
 
 TEST_F(BibleModuleReaderTest, TwoModulesGiveTheSameChapterWithTheirOwnTexts)
@@ -179,13 +161,11 @@ TEST_F(BibleModuleReaderTest, TwoModulesGiveTheSameChapterWithTheirOwnTexts)
     BibleModuleReader webReader;
     kjvReader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
     webReader.OpenModule(m_modules.Path(QStringLiteral("WEB")));
-    QString kjvDocument, webDocument;
-    QList<quint32> kjvCodes, webCodes;
-    kjvReader.BuildChapterDocument(Header, 43, 3, kjvDocument, kjvCodes);
-    webReader.BuildChapterDocument(Header, 43, 3, webDocument, webCodes);
-    EXPECT_EQ(kjvCodes, webCodes);
-    EXPECT_EQ(kjvDocument, ExpectedDocument(43, 3, kjv));
-    EXPECT_EQ(webDocument, ExpectedDocument(43, 3, web));
+    const ChapterText kjvChapter = kjvReader.ReadChapter(Header, 43, 3);
+    const ChapterText webChapter = webReader.ReadChapter(Header, 43, 3);
+    EXPECT_EQ(kjvChapter.Verses().size(), webChapter.Verses().size());
+    ExpectSameDocument(kjvChapter.Document(), ExpectedDocument(43, 3, kjv));
+    ExpectSameDocument(webChapter.Document(), ExpectedDocument(43, 3, web));
 }
 
 TEST_F(BibleModuleReaderTest, AModuleWithTooFewRowsFails)
@@ -195,15 +175,11 @@ TEST_F(BibleModuleReaderTest, AModuleWithTooFewRowsFails)
     m_modules.WriteShortBible(QStringLiteral("KJV"), 100);
     BibleModuleReader reader;
     reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
-    QString document;
-    QList<quint32> codes;
-    reader.BuildChapterDocument(Header, 1, 3, document, codes);
-    EXPECT_EQ(document, ExpectedDocument(1, 3));
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 4, document, codes), ModuleError);
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 1, 5, document, codes), ModuleError);
-    EXPECT_THROW(reader.BuildChapterDocument(Header, 66, 22, document, codes), ModuleError);
-    reader.BuildChapterDocument(Header, 1, 1, document, codes);
-    EXPECT_EQ(document, ExpectedDocument(1, 1));
+    ExpectSameDocument(reader.ReadChapter(Header, 1, 3).Document(), ExpectedDocument(1, 3));
+    EXPECT_THROW((void)reader.ReadChapter(Header, 1, 4), ModuleError);
+    EXPECT_THROW((void)reader.ReadChapter(Header, 1, 5), ModuleError);
+    EXPECT_THROW((void)reader.ReadChapter(Header, 66, 22), ModuleError);
+    ExpectSameDocument(reader.ReadChapter(Header, 1, 1).Document(), ExpectedDocument(1, 1));
 }
 
 // The module the reader holds is the one the Lookup page reads cross
@@ -230,15 +206,15 @@ const FixtureVerses SoundJohn3 = {
 
 TEST_F(BibleModuleReaderTest, ASoundChapterReadsAsItsVersesJoinedPlainly)
 {
-    QList<quint32> codes;
-    const QString document = BuildJohn3(QStringLiteral("KJV"), SoundJohn3, codes);
+    const ChapterText chapter = BuildJohn3(QStringLiteral("KJV"), SoundJohn3);
     QString joined = FullHeader;
-    for (const quint32 code : codes)
-        joined += StoredVerse(code, SoundJohn3) + QStringLiteral("\\par ");
+    for (const ChapterVerse& verse : chapter.Verses())
+        joined += StoredVerse(verse.code, SoundJohn3) + QStringLiteral("\\par ");
     joined += u'}';
     // A verse's paragraph mark now takes the chapter's format, not what the
     // verse left behind: no character shows it.
-    EXPECT_EQ(DescribedParagraphs(document, false), DescribedParagraphs(joined, false));
+    EXPECT_EQ(DescribedParagraphs(chapter.Document(), false),
+              DescribedParagraphs(ReadRtf(joined), false));
 }
 
 TEST_F(BibleModuleReaderTest, ADamagedVerseSpoilsNoVerseAfterIt)
@@ -262,18 +238,16 @@ TEST_F(BibleModuleReaderTest, ADamagedVerseSpoilsNoVerseAfterIt)
         {"a font table of its own", "{\\fonttbl{\\f2 Wingdings;}}man"},
         {"everything open at once", "{\\b{\\i{\\cf4 There was\\*{\\u8212"},
     };
-    QList<quint32> codes;
-    const QString sound = BuildJohn3(QStringLiteral("KJV"), SoundJohn3, codes);
-    const std::vector<std::string> soundParagraphs = DescribedParagraphs(sound);
-    const std::vector<qsizetype> soundLabels = LabelPositions(PlainText(ReadRtf(sound)), codes);
+    const ChapterText sound = BuildJohn3(QStringLiteral("KJV"), SoundJohn3);
+    const std::vector<std::string> soundParagraphs = DescribedParagraphs(sound.Document());
     ASSERT_EQ(soundParagraphs.size(), 37u); // 36 verses and the empty line behind the last
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
         FixtureVerses verses = SoundJohn3;
         verses.insert(43003001, FixtureVerse(c.words, QStringLiteral("there was a man")));
-        const QString damaged = BuildJohn3(QStringLiteral("WEB"), verses, codes);
-        const std::vector<std::string> paragraphs = DescribedParagraphs(damaged);
+        const ChapterText damaged = BuildJohn3(QStringLiteral("WEB"), verses);
+        const std::vector<std::string> paragraphs = DescribedParagraphs(damaged.Document());
 
         EXPECT_EQ(paragraphs.size(), soundParagraphs.size());
         if (paragraphs.size() != soundParagraphs.size())
@@ -281,14 +255,18 @@ TEST_F(BibleModuleReaderTest, ADamagedVerseSpoilsNoVerseAfterIt)
         EXPECT_EQ(paragraphs.front().rfind("\"John 3:1", 0), 0u) << paragraphs.front();
         for (std::size_t i = 1; i < paragraphs.size(); ++i)
             EXPECT_EQ(paragraphs[i], soundParagraphs[i]) << "paragraph " << i;
-        // The verse marking finds every later verse where the sound chapter
-        // has it, moved only by the damaged verse's own length.
-        const QString text = PlainText(ReadRtf(damaged));
-        const std::vector<qsizetype> labels = LabelPositions(text, codes);
-        const qsizetype shift = labels.at(1) - soundLabels.at(1);
-        EXPECT_EQ(labels.front(), 0);
-        for (std::size_t i = 1; i < labels.size(); ++i)
-            EXPECT_EQ(labels[i], soundLabels[i] + shift) << "verse " << i + 1;
+        // Every later verse and its label lie where the sound chapter has
+        // them, moved only by the damaged verse's own length.
+        const QList<ChapterVerse>& verseAt = damaged.Verses();
+        const QList<ChapterVerse>& soundVerseAt = sound.Verses();
+        ASSERT_EQ(verseAt.size(), soundVerseAt.size());
+        const qint32 shift = verseAt.at(1).start - soundVerseAt.at(1).start;
+        EXPECT_EQ(verseAt.front().start, 0);
+        EXPECT_TRUE(verseAt.front().HasLabel());
+        for (qsizetype i = 1; i < verseAt.size(); ++i) {
+            EXPECT_EQ(verseAt[i].start, soundVerseAt[i].start + shift) << "verse " << i + 1;
+            EXPECT_EQ(verseAt[i].labelEnd, soundVerseAt[i].labelEnd + shift) << "verse " << i + 1;
+        }
     }
 }
 

@@ -37,12 +37,10 @@ protected:
         m_kjv.OpenModule(ModulePath(QStringLiteral("KJV")));
     }
 
-    static QStringList Paragraphs(const QString& rtf) { return PlainText(ReadRtf(rtf)).split(u'\n'); }
-
     BibleModuleReader m_kjv;
 };
 
-TEST_F(RealModules, ChapterDocumentsOfTheKjv)
+TEST_F(RealModules, ChaptersOfTheKjv)
 {
     struct Case {
         qint32 book, chapter, verses;
@@ -51,16 +49,18 @@ TEST_F(RealModules, ChapterDocumentsOfTheKjv)
     const Case cases[] = {{1, 1, 31, "sixth"}, {66, 22, 21, "Amen"}, {19, 119, 176, "commandments"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(ReferenceLabel({c.book, c.chapter, 1}).toStdString());
-        const QString document = BuildCheckedChapter(m_kjv, Header, c.book, c.chapter);
+        const ChapterText chapter = BuildCheckedChapter(m_kjv, Header, c.book, c.chapter);
 
         // Every verse is one paragraph that begins with its label; the
         // document ends with the empty paragraph behind the last "\par".
-        const QStringList paragraphs = Paragraphs(document);
+        const QStringList paragraphs = chapter.Text().split(u'\n');
         ASSERT_EQ(paragraphs.size(), c.verses + 1);
         for (qint32 verse = 1; verse <= c.verses; ++verse) {
             const QString label = ReferenceLabel({c.book, c.chapter, verse});
             EXPECT_TRUE(paragraphs.at(verse - 1).startsWith(label + u' '))
                 << paragraphs.at(verse - 1).toStdString();
+            const ChapterVerse& read = chapter.Verses().at(verse - 1);
+            EXPECT_EQ(read.labelEnd - read.start, label.size());
         }
         EXPECT_TRUE(paragraphs.at(c.verses - 1).contains(QLatin1String(c.word)));
         EXPECT_TRUE(paragraphs.last().isEmpty());

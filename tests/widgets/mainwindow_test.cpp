@@ -172,7 +172,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         CBiblePage* page = window.Page();
-        const qint32 verse7 = page->RichEdit()->FindText(QStringLiteral("Gen 1:7"));
+        const qint32 verse7 = FindInText(*page->RichEdit(), QStringLiteral("Gen 1:7"));
         QVERIFY(verse7 > 0);
         QTextCursor at(page->RichEdit()->document());
         at.setPosition(verse7 + 10);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         CBiblePage* page = window.Page();
-        const qint32 heaven = page->RichEdit()->FindText(QStringLiteral("heaven,"));
+        const qint32 heaven = FindInText(*page->RichEdit(), QStringLiteral("heaven,"));
         QTextCursor at(page->RichEdit()->document());
         at.setPosition(heaven + 3);
         page->OnWordDoubleClick(page->RichEdit()->cursorRect(at).center());
@@ -330,7 +330,9 @@ private Q_SLOTS:
                 QStringLiteral("Gen 1:1In the beginning <7225> God")));
             const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
             QCOMPARE(
-                FormatAt(control, control.FindText(QStringLiteral("<7225>"))).foreground().color(),
+                FormatAt(control, FindInText(control, QStringLiteral("<7225>")))
+                    .foreground()
+                    .color(),
                 QColor(165, 42, 42));
             QCOMPARE(control.palette().color(QPalette::Base), QColor(Qt::white));
             window.Close();

@@ -14,6 +14,7 @@
 #include "search/searchpage.h"
 #include "session/readingsession.h"
 #include "support/capturingsink.h"
+#include "textformat.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -72,7 +73,7 @@ public:
     bool DoubleClickWord(const QString& word, int page = 0) const
     {
         const CAutoRichEditCtrl& control = *Page(page)->RichEdit();
-        const qint32 at = control.FindText(word);
+        const qint32 at = FindInText(control, word);
         if (at <= 0)
             return false;
         Page(page)->OnWordDoubleClick(PointAt(control, at + 1));

@@ -3,6 +3,7 @@
 
 #include "appearance/stylesheet.h"
 #include "reader/autoricheditctrl.h"
+#include "reader/rtfreader.h"
 #include "scripture/canon.h"
 #include "support/fixturemodules.h"
 
@@ -40,7 +41,7 @@ Look LookAt(const CAutoRichEditCtrl& control, qint32 position)
 QList<Look> LooksOf(const CAutoRichEditCtrl& control)
 {
     QList<Look> looks;
-    for (qint32 i = 0; i < control.GetTextLength(); ++i)
+    for (qint32 i = 0; i < qint32(control.Text().size()); ++i)
         looks.append(LookAt(control, i));
     return looks;
 }
@@ -91,11 +92,8 @@ void SearchFor(ReaderWindow& window, const QString& term)
 // The range of a verse in the shown text, label included.
 std::pair<qint32, qint32> VerseRange(const CBiblePage& page, Reference reference)
 {
-    const quint32 code = EncodeVerseCode(reference);
-    for (const auto& [end, entry] : page.VersePositions())
-        if (entry.code == code)
-            return {entry.start, entry.end};
-    return {-1, -1};
+    const ChapterVerse* verse = page.Chapter().FindVerse(EncodeVerseCode(reference));
+    return verse != nullptr ? std::pair(verse->start, verse->end) : std::pair(-1, -1);
 }
 
 QString ArtefactFolder()
@@ -117,7 +115,7 @@ private Q_SLOTS:
         control.StreamInRtf(QStringLiteral("{\\rtf1 something}"));
         control.StreamInRtf(QString());
         QCOMPARE(control.Text(), QString());
-        QCOMPARE(control.GetTextLength(), 0);
+        QCOMPARE(qint32(control.Text().size()), 0);
         QCOMPARE(control.document()->toPlainText(), QString());
     }
 
@@ -149,39 +147,42 @@ private Q_SLOTS:
         QVERIFY(control.Text().startsWith(lines.join(u'\n')));
         QVERIFY(control.Text().size() <= lines.join(u'\n').size() + 1);
         // Positions agree between the plain text and the shown document.
-        QCOMPARE(control.document()->characterCount() - 1, control.GetTextLength());
-        const qint32 last = control.FindText(QStringLiteral("line 4999"));
+        QCOMPARE(control.document()->characterCount() - 1, qint32(control.Text().size()));
+        const qint32 last = FindInText(control, QStringLiteral("line 4999"));
         QVERIFY(last > 0);
         QCOMPARE(LookAt(control, last).colour, QColor(255, 0, 0));
         QCOMPARE(LookAt(control, last + 10).colour, QColor());
     }
 
-    void colourSelectionOnAutomaticColourCollapsesToTheEnd()
+    // What a verse click recolours: the formats a document has now, shown in
+    // their range only, an automatic colour included, and the caret placed
+    // without a selection.
+    void changedFormatsAreShownInTheirRangeOnly()
     {
+        const QString table = QStringLiteral(
+            "{\\rtf1{\\colortbl;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}");
         CAutoRichEditCtrl control;
-        control.StreamInRtf(QStringLiteral("{\\rtf1 hello world}"));
-        control.SetSel(6, 11);
-        control.ColourSelection(0x0000FF);
-        for (qint32 i = 6; i < 11; ++i)
-            QCOMPARE(LookAt(control, i).colour, QColor(255, 0, 0));
-        QCOMPARE(LookAt(control, 5).colour, QColor());
-        QCOMPARE(control.SelectionStart(), 11);
-        QCOMPARE(control.SelectionEnd(), 11);
-        QVERIFY(!control.textCursor().hasSelection());
-        QCOMPARE(control.GetSelText(), QString());
-    }
-
-    void aBackgroundOnAnEmptySelectionChangesNothing()
-    {
-        CAutoRichEditCtrl control;
-        control.StreamInRtf(
-            QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\cf1 blue\\cf0  plain\\par next}"));
+        control.ShowRichDocument(
+            ReadRtf(table + QStringLiteral("\\cf1 blue\\cf0  plain\\par next}")));
         const QList<Look> before = LooksOf(control);
-        control.SetSel(3, 3);
-        control.SetSelectionBackground(0x00FFFF);
-        QCOMPARE(LooksOf(control), before);
-        QCOMPARE(control.SelectionStart(), 3);
-        QCOMPARE(control.SelectionEnd(), 3);
+        const RichDocument changed = ReadRtf(
+            table + QStringLiteral("\\cf2 blu{\\b e}\\cf0  p{\\cf2 lai}n\\par {\\cf1 ne}xt}"));
+        control.ShowFormats(changed, 2, 8);
+        const QList<Look> after = LooksOf(control);
+        for (qint32 i = 0; i < after.size(); ++i) {
+            Look expected = before.at(i);
+            if (i == 2 || i == 6 || i == 7)
+                expected.colour = QColor(255, 0, 0);
+            if (i == 3)
+                expected = Look{true, QColor(255, 0, 0), QColor()};
+            QVERIFY2(after.at(i) == expected, qPrintable(QString::number(i)));
+        }
+        control.ShowFormats(changed, 8, 13);
+        QCOMPARE(LookAt(control, 11).colour, QColor(0, 0, 255));
+        QCOMPARE(LookAt(control, 13).colour, QColor());
+        control.PlaceCaret(6);
+        QCOMPARE(control.textCursor().position(), 6);
+        QVERIFY(!control.textCursor().hasSelection());
     }
 
     void psalm119MapsEveryVerse()
@@ -192,20 +193,21 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplay::BookTree);
         const CBiblePage& page = *window.Page();
-        QCOMPARE(page.VersePositions().Size(), 176);
-        QCOMPARE(std::prev(page.VersePositions().end())->second.end, page.RichEdit()->GetTextLength());
-        QCOMPARE(std::prev(page.VersePositions().end())->second.code,
-                 EncodeVerseCode(Verse(19, 119, 176)));
+        const QList<ChapterVerse>& verses = page.Chapter().Verses();
+        QCOMPARE(verses.size(), 176);
+        QCOMPARE(verses.last().end, qint32(page.RichEdit()->Text().size()));
+        QCOMPARE(verses.last().code, EncodeVerseCode(Verse(19, 119, 176)));
+        QCOMPARE(page.Chapter().Text(), page.RichEdit()->Text());
 
         // "Ps 119:1" also begins "Ps 119:10": the map must not confuse them.
-        const qint32 label = page.RichEdit()->FindText(ReferenceLabel(Verse(19, 119, 10)));
+        const qint32 label = FindInText(*page.RichEdit(), ReferenceLabel(Verse(19, 119, 10)));
         const QString words = FixtureModules::GeneratedWords(EncodeVerseCode(Verse(19, 119, 10)));
-        const qint32 inside = page.RichEdit()->FindText(words) + 3;
+        const qint32 inside = FindInText(*page.RichEdit(), words) + 3;
         QVERIFY(label > 0);
         QVERIFY(inside > label);
         for (qint32 position : {label, inside}) {
-            const auto found = page.VersePositions().FindVerseAt(position);
-            QVERIFY(found);
+            const ChapterVerse* found = page.Chapter().VerseAt(position);
+            QVERIFY(found != nullptr);
             QCOMPARE(found->code, EncodeVerseCode(Verse(19, 119, 10)));
         }
         QVERIFY(window.errors.shown.isEmpty());
@@ -223,10 +225,10 @@ private Q_SLOTS:
         for (const Look& look : looks)
             QVERIFY(!look.background.isValid());
         const QString label = ReferenceLabel(Verse(1, 1, 1));
-        const qint32 first = control.FindText(label);
+        const qint32 first = FindInText(control, label);
         for (qint32 i = first; i < first + label.size(); ++i)
             QCOMPARE(looks.at(i).colour, Colour(SharedStyleSheet().ActiveVerse));
-        const qint32 second = control.FindText(ReferenceLabel(Verse(1, 1, 2)));
+        const qint32 second = FindInText(control, ReferenceLabel(Verse(1, 1, 2)));
         QCOMPARE(looks.at(second).colour, Colour(SharedStyleSheet().verseColour));
     }
 
@@ -264,7 +266,7 @@ private Q_SLOTS:
         const QList<Look> looks = LooksOf(control);
 
         const auto [start, end] = VerseRange(page, active);
-        const qint32 wordsAt = control.FindText(words, start);
+        const qint32 wordsAt = FindInText(control, words, start);
         QVERIFY(wordsAt > start);
         QVERIFY(wordsAt + words.size() <= end);
         for (qint32 i = 0; i < words.size(); ++i) {
@@ -297,10 +299,10 @@ private Q_SLOTS:
         const CBiblePage& page = *window.Page();
         const CAutoRichEditCtrl& control = *page.RichEdit();
         const auto [start, end] = VerseRange(page, Verse(1, 1, 31));
-        QCOMPARE(end, control.GetTextLength());
+        QCOMPARE(end, qint32(control.Text().size()));
         const QColor highlight = Colour(SharedStyleSheet().HighLight);
         QCOMPARE(LookAt(control, start).background, highlight);
-        QCOMPARE(LookAt(control, control.GetTextLength() - 1).background, highlight);
+        QCOMPARE(LookAt(control, qint32(control.Text().size()) - 1).background, highlight);
         QVERIFY(!LookAt(control, start - 2).background.isValid());
     }
 
@@ -330,7 +332,7 @@ private Q_SLOTS:
         ShowChapterAt(window, Verse(19, 119, verse), display);
         const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
         QTextCursor label(control.document());
-        label.setPosition(control.FindText(ReferenceLabel(Verse(19, 119, verse))));
+        label.setPosition(FindInText(control, ReferenceLabel(Verse(19, 119, verse))));
         QVERIFY(control.viewport()->rect().contains(control.cursorRect(label).center()));
         QVERIFY(!control.textCursor().hasSelection());
     }
@@ -354,7 +356,7 @@ private Q_SLOTS:
         CAutoRichEditCtrl& control = *page.RichEdit();
         const QList<Look> before = LooksOf(control);
 
-        const qint32 target = control.FindText(
+        const qint32 target = FindInText(control, 
             FixtureModules::GeneratedWords(EncodeVerseCode(Verse(1, 1, 3))));
         QTextCursor cursor(control.document());
         cursor.setPosition(target + 2);
@@ -368,8 +370,8 @@ private Q_SLOTS:
         const QList<Look> after = LooksOf(control);
         const QString oldLabel = ReferenceLabel(Verse(1, 1, 1));
         const QString newLabel = ReferenceLabel(Verse(1, 1, 3));
-        const qint32 oldAt = control.FindText(oldLabel);
-        const qint32 newAt = control.FindText(newLabel);
+        const qint32 oldAt = FindInText(control, oldLabel);
+        const qint32 newAt = FindInText(control, newLabel);
         for (qint32 i = 0; i < after.size(); ++i) {
             if (i >= oldAt && i < oldAt + oldLabel.size())
                 QCOMPARE(after.at(i).colour, Colour(SharedStyleSheet().verseColour));

@@ -115,7 +115,7 @@ private Q_SLOTS:
                               ReferenceLabel(DecodeVerseCode(MatthewLord))}));
         QVERIFY(window.Session().CurrentReference() == DecodeVerseCode(GenesisLord));
         const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
-        const qint32 word = control.FindText(QStringLiteral("LORD God"));
+        const qint32 word = FindInText(control, QStringLiteral("LORD God"));
         QVERIFY(word > 0);
         QCOMPARE(control.Text().mid(word, 4), QStringLiteral("LORD"));
         const QTextCharFormat marked = FormatAt(control, word);
@@ -346,7 +346,8 @@ private Q_SLOTS:
         const QTextCharFormat headword = FormatAt(control, 0);
         QCOMPARE(headword.fontWeight(), int(QFont::Bold));
         QCOMPARE(headword.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().verse)));
-        const QTextCharFormat text = FormatAt(control, control.FindText(QStringLiteral("tends")));
+        const QTextCharFormat text =
+            FormatAt(control, FindInText(control, QStringLiteral("tends")));
         QVERIFY(text.fontWeight() < QFont::Bold);
         QCOMPARE(text.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().normal)));
     }

@@ -17,3 +17,11 @@
     }
     return format;
 }
+
+// Where `text` first occurs in the control's text from `from` on, ignoring
+// case; -1 when it does not.
+[[nodiscard]] inline qint32 FindInText(const CAutoRichEditCtrl& control, const QString& text,
+                                       qint32 from = 0)
+{
+    return qint32(control.Text().indexOf(text, from, Qt::CaseInsensitive));
+}
