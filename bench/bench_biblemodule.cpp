@@ -7,8 +7,8 @@
 //   build/bench/bench_biblemodule --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
 
-#include "data/biblemodule.h"
-#include "scripture/canon.h"
+#include "core/modules/biblemodule.h"
+#include "core/scripture/canon.h"
 #include "support/fixturemodules.h"
 
 #include <benchmark/benchmark.h>

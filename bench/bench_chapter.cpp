@@ -6,11 +6,11 @@
 // Reads KJV.vrd from the module folder (VERSORA_MODULE_DIR, else the folder
 // of this program) with the configured module password.
 
-#include "app/profile.h"
-#include "appearance/stylesheet.h"
-#include "data/errorreport.h"
-#include "reader/biblemodulereader.h"
-#include "scripture/modulecatalogue.h"
+#include "core/settings/profile.h"
+#include "core/style/stylesheet.h"
+#include "core/errors/errorreport.h"
+#include "core/chapter/biblemodulereader.h"
+#include "core/scripture/modulecatalogue.h"
 
 #include <benchmark/benchmark.h>
 

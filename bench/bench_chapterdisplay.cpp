@@ -7,14 +7,14 @@
 //
 // The median of the repetitions is the figure to read.
 
-#include "app/profile.h"
-#include "appearance/stylesheet.h"
-#include "data/errorreport.h"
-#include "reader/autoricheditctrl.h"
-#include "reader/biblemodulereader.h"
-#include "reader/versemarks.h"
-#include "scripture/modulecatalogue.h"
-#include "session/readingsession.h"
+#include "core/settings/profile.h"
+#include "core/style/stylesheet.h"
+#include "core/errors/errorreport.h"
+#include "ui/controls/autoricheditctrl.h"
+#include "core/chapter/biblemodulereader.h"
+#include "core/chapter/versemarks.h"
+#include "core/scripture/modulecatalogue.h"
+#include "core/session/readingsession.h"
 
 #include <QApplication>
 

@@ -17,9 +17,9 @@
 // The median of the repetitions is the figure to read. Start-up and memory
 // are measured on the whole process by bench/startup.sh.
 
-#include "app/mainframe.h"
-#include "app/versoraapp.h"
-#include "session/readingsession.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/versoraapp.h"
+#include "core/session/readingsession.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -6,11 +6,11 @@
 //   max_rss_kib          the process's peak resident memory by then
 // bench/startup.sh runs it many times and adds the whole-process time.
 
-#include "app/biblesheet.h"
-#include "app/mainframe.h"
-#include "app/versoraapp.h"
-#include "app/versoraview.h"
-#include "reader/biblepage.h"
+#include "ui/window/biblesheet.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/versoraapp.h"
+#include "ui/window/versoraview.h"
+#include "ui/pages/biblepage.h"
 
 #include <QElapsedTimer>
 

@@ -11,15 +11,15 @@
 //
 // scripts/leak-session.sh runs it under valgrind and without.
 
-#include "app/biblesheet.h"
-#include "app/mainframe.h"
-#include "app/versoraapp.h"
-#include "app/versoraview.h"
-#include "data/errorreport.h"
-#include "navigation/navigationform.h"
-#include "reader/biblepage.h"
-#include "session/readingsession.h"
-#include "search/searchpage.h"
+#include "ui/window/biblesheet.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/versoraapp.h"
+#include "ui/window/versoraview.h"
+#include "core/errors/errorreport.h"
+#include "ui/pages/navigationform.h"
+#include "ui/pages/biblepage.h"
+#include "core/session/readingsession.h"
+#include "ui/pages/searchpage.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "appearance/stylesheet.h"
-#include "reader/rtfreader.h"
+#include "core/style/stylesheet.h"
+#include "core/text/rtfreader.h"
 
 #include <benchmark/benchmark.h>
 

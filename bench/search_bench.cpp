@@ -1,7 +1,7 @@
-#include "app/profile.h"
-#include "scripture/modulecatalogue.h"
-#include "search/searchexecution.h"
-#include "session/readingsession.h"
+#include "core/settings/profile.h"
+#include "core/scripture/modulecatalogue.h"
+#include "core/search/searchexecution.h"
+#include "core/session/readingsession.h"
 
 #include <QFileInfo>
 

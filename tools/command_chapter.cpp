@@ -1,10 +1,10 @@
 #include "tools/toolcommands.h"
 
-#include "appearance/stylesheet.h"
-#include "data/errorreport.h"
-#include "reader/biblemodulereader.h"
-#include "scripture/modulecatalogue.h"
-#include "scripture/referenceparser.h"
+#include "core/style/stylesheet.h"
+#include "core/errors/errorreport.h"
+#include "core/chapter/biblemodulereader.h"
+#include "core/scripture/modulecatalogue.h"
+#include "core/scripture/referenceparser.h"
 
 #include <cstdio>
 

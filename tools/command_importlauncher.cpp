@@ -1,7 +1,7 @@
 #include "tools/toolcommands.h"
 
-#include "scripture/installation.h"
-#include "scripture/modulecatalogue.h"
+#include "core/scripture/installation.h"
+#include "core/scripture/modulecatalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "tools/toolcommands.h"
 
-#include "appearance/stylesheet.h"
-#include "data/biblemodule.h"
-#include "data/errorreport.h"
-#include "data/modulepassword.h"
-#include "lookup/lookupdocuments.h"
-#include "lookup/lookupword.h"
-#include "lookup/wordlookup.h"
-#include "scripture/modulecatalogue.h"
+#include "core/style/stylesheet.h"
+#include "core/modules/biblemodule.h"
+#include "core/errors/errorreport.h"
+#include "core/modules/modulepassword.h"
+#include "core/lookup/lookupdocuments.h"
+#include "core/lookup/lookupword.h"
+#include "core/lookup/wordlookup.h"
+#include "core/scripture/modulecatalogue.h"
 
 #include <cstdio>
 

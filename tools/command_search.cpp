@@ -1,10 +1,10 @@
 #include "tools/toolcommands.h"
 
-#include "data/errorreport.h"
-#include "scripture/canon.h"
-#include "scripture/modulecatalogue.h"
-#include "search/searchexecution.h"
-#include "session/readingsession.h"
+#include "core/errors/errorreport.h"
+#include "core/scripture/canon.h"
+#include "core/scripture/modulecatalogue.h"
+#include "core/search/searchexecution.h"
+#include "core/session/readingsession.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "tools/toolcommands.h"
 
-#include "data/modulecheck.h"
-#include "data/modulepassword.h"
+#include "core/modules/modulecheck.h"
+#include "core/modules/modulepassword.h"
 #include "tools/import/versewords.h"
 
 #include <cstdio>

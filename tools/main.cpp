@@ -1,7 +1,7 @@
 #include "tools/toolcommands.h"
 
-#include "app/profile.h"
-#include "scripture/modulecatalogue.h"
+#include "core/settings/profile.h"
+#include "core/scripture/modulecatalogue.h"
 
 #include <QCoreApplication>
 

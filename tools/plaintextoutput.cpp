@@ -1,6 +1,6 @@
 #include "tools/toolcommands.h"
 
-#include "reader/rtfreader.h"
+#include "core/text/rtfreader.h"
 
 #include <cstdio>
 

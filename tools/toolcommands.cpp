@@ -1,6 +1,6 @@
 #include "tools/toolcommands.h"
 
-#include "scripture/modulecatalogue.h"
+#include "core/scripture/modulecatalogue.h"
 
 #include <cstdio>
 

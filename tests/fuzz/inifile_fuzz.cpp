@@ -1,4 +1,4 @@
-#include "app/inifile.h"
+#include "core/settings/inifile.h"
 
 #include "fuzz/fuzzcheck.h"
 

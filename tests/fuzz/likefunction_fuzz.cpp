@@ -1,4 +1,4 @@
-#include "data/likefunction.h"
+#include "core/modules/likefunction.h"
 #include "support/sqlitelike.h"
 
 #include "fuzz/fuzzcheck.h"

@@ -1,4 +1,4 @@
-#include "lookup/lookupword.h"
+#include "core/lookup/lookupword.h"
 
 #include "fuzz/fuzzcheck.h"
 

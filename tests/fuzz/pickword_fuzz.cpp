@@ -1,4 +1,4 @@
-#include "reader/pickword.h"
+#include "core/text/pickword.h"
 
 #include "fuzz/fuzzcheck.h"
 

@@ -1,4 +1,4 @@
-#include "scripture/referenceparser.h"
+#include "core/scripture/referenceparser.h"
 
 #include "fuzz/fuzzcheck.h"
 

@@ -1,4 +1,4 @@
-#include "appearance/stylesheet.h"
+#include "core/style/stylesheet.h"
 
 #include "fuzz/fuzzcheck.h"
 

@@ -1,4 +1,4 @@
-#include "reader/rtfreader.h"
+#include "core/text/rtfreader.h"
 
 #include "fuzz/fuzzcheck.h"
 #include "support/richtextpromises.h"

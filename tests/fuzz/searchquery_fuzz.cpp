@@ -1,6 +1,6 @@
-#include "data/moduleformat.h"
-#include "data/sqlitehandles.h"
-#include "session/readingsession.h"
+#include "core/modules/moduleformat.h"
+#include "core/modules/sqlitehandles.h"
+#include "core/session/readingsession.h"
 #include "support/sqlitelike.h"
 
 #include "fuzz/fuzzcheck.h"

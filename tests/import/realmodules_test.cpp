@@ -1,10 +1,10 @@
 // The modules that versora-tool makes of Debian's SWORD modules (imported by
 // the RealModules fixture), read back with plain sqlite3.
 
-#include "appearance/stylesheet.h"
-#include "reader/rtfreader.h"
+#include "core/style/stylesheet.h"
+#include "core/text/rtfreader.h"
 #include "rtftext.h"
-#include "scripture/canon.h"
+#include "core/scripture/canon.h"
 
 #include <QFile>
 #include <QString>

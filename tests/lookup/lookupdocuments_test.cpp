@@ -1,4 +1,4 @@
-#include "lookup/lookupdocuments.h"
+#include "core/lookup/lookupdocuments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lookup/lookupword.h"
+#include "core/lookup/lookupword.h"
 
 #include <gtest/gtest.h>
 

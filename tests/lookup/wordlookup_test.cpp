@@ -1,8 +1,8 @@
-#include "lookup/wordlookup.h"
+#include "core/lookup/wordlookup.h"
 
-#include "appearance/stylesheet.h"
-#include "lookup/lookupdocuments.h"
-#include "scripture/modulecatalogue.h"
+#include "core/style/stylesheet.h"
+#include "core/lookup/lookupdocuments.h"
+#include "core/scripture/modulecatalogue.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
 

@@ -1,4 +1,4 @@
-#include "scripture/canon.h"
+#include "core/scripture/canon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "scripture/canonsequence.h"
+#include "core/scripture/canonsequence.h"
 
-#include "scripture/canon.h"
+#include "core/scripture/canon.h"
 
 #include <gtest/gtest.h>
 

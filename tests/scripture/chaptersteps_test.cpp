@@ -1,4 +1,4 @@
-#include "scripture/chaptersteps.h"
+#include "core/scripture/chaptersteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "scripture/importablemodule.h"
-#include "scripture/importerlines.h"
+#include "core/scripture/importablemodule.h"
+#include "core/scripture/importerlines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scripture/modulecatalogue.h"
+#include "core/scripture/modulecatalogue.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "scripture/modulefolders.h"
+#include "core/scripture/modulefolders.h"
 
-#include "scripture/installation.h"
-#include "scripture/modulecatalogue.h"
+#include "core/scripture/installation.h"
+#include "core/scripture/modulecatalogue.h"
 
 #include <QDir>
 #include <QFile>

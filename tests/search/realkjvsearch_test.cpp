@@ -2,10 +2,10 @@
 // sword-text-kjv (the RealModules fixture), through the same code as the
 // reader: the Search command's steps and the run on the open module.
 
-#include "app/profile.h"
-#include "data/modulepassword.h"
-#include "search/searchexecution.h"
-#include "session/readingsession.h"
+#include "core/settings/profile.h"
+#include "core/modules/modulepassword.h"
+#include "core/search/searchexecution.h"
+#include "core/session/readingsession.h"
 #include "support/capturingsink.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "search/recentsearches.h"
+#include "core/search/recentsearches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "data/modulepassword.h"
-#include "scripture/canonsequence.h"
-#include "search/searchexecution.h"
-#include "session/readingsession.h"
+#include "core/modules/modulepassword.h"
+#include "core/scripture/canonsequence.h"
+#include "core/search/searchexecution.h"
+#include "core/session/readingsession.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
 

@@ -1,4 +1,4 @@
-#include "search/searchwords.h"
+#include "core/search/searchwords.h"
 
 #include <gtest/gtest.h>
 

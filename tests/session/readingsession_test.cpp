@@ -1,6 +1,6 @@
-#include "session/readingsession.h"
+#include "core/session/readingsession.h"
 
-#include "data/biblemodule.h"
+#include "core/modules/biblemodule.h"
 
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"

@@ -1,4 +1,4 @@
-#include "session/readingsession.h"
+#include "core/session/readingsession.h"
 
 #include <QStringList>
 

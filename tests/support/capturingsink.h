@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/errorreport.h"
+#include "core/errors/errorreport.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "support/fixturemodules.h"
 
-#include "data/modulepassword.h"
-#include "data/sqlitehandles.h"
-#include "scripture/canon.h"
-#include "scripture/canonsequence.h"
-#include "scripture/modulecatalogue.h"
+#include "core/modules/modulepassword.h"
+#include "core/modules/sqlitehandles.h"
+#include "core/scripture/canon.h"
+#include "core/scripture/canonsequence.h"
+#include "core/scripture/modulecatalogue.h"
 #include "tools/import/versewords.h"
 #include "tools/modulewriter/modulewriter.h"
 

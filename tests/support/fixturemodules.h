@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/biblemodule.h"
+#include "core/modules/biblemodule.h"
 
 #include <QByteArray>
 #include <QHash>

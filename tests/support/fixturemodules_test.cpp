@@ -1,7 +1,7 @@
 #include "support/fixturemodules.h"
 
-#include "data/moduledatabase.h"
-#include "scripture/canon.h"
+#include "core/modules/moduledatabase.h"
+#include "core/scripture/canon.h"
 
 #include <gtest/gtest.h>
 

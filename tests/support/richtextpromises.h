@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/richtext.h"
+#include "core/text/richtext.h"
 
 #include <algorithm>
 

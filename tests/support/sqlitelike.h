@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/sqlitehandles.h"
+#include "core/modules/sqlitehandles.h"
 
 #include <optional>
 #include <string>

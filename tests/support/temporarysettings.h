@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/profile.h"
+#include "core/settings/profile.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
-#include "app/profile.h"
-#include "data/moduleformat.h"
-#include "data/sqlitehandles.h"
-#include "data/modulepassword.h"
-#include "data/rememberedpasswords.h"
+#include "core/settings/profile.h"
+#include "core/modules/moduleformat.h"
+#include "core/modules/sqlitehandles.h"
+#include "core/modules/modulepassword.h"
+#include "core/modules/rememberedpasswords.h"
 #include "support/toolrun.h"
 
 #include <QTemporaryDir>

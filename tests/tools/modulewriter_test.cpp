@@ -1,7 +1,7 @@
 #include "tools/modulewriter/modulewriter.h"
 
-#include "data/moduledatabase.h"
-#include "scripture/canonsequence.h"
+#include "core/modules/moduledatabase.h"
+#include "core/scripture/canonsequence.h"
 #include "support/fixturemodules.h"
 
 #include <QDir>

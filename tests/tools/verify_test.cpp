@@ -1,6 +1,6 @@
-#include "data/modulecheck.h"
+#include "core/modules/modulecheck.h"
 
-#include "data/modulepassword.h"
+#include "core/modules/modulepassword.h"
 #include "support/fixturemodules.h"
 #include "support/toolrun.h"
 #include "tools/import/versewords.h"

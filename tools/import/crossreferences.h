@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripture/canon.h"
+#include "core/scripture/canon.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripture/importablemodule.h"
+#include "core/scripture/importablemodule.h"
 #include "tools/import/swordlibrary.h"
 
 #include <QList>

@@ -3,8 +3,8 @@
 // a full-text index) cost every start of a program that links it more than
 // printing a chapter takes; versora-tool itself stays free of them.
 
-#include "app/profile.h"
-#include "scripture/importerlines.h"
+#include "core/settings/profile.h"
+#include "core/scripture/importerlines.h"
 #include "tools/toolcommands.h"
 
 #include <QCoreApplication>

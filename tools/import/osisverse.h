@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripture/canon.h"
+#include "core/scripture/canon.h"
 #include "tools/import/rtffragment.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "tools/import/swordimport.h"
 
-#include "data/passwordverifier.h"
-#include "scripture/canon.h"
+#include "core/modules/passwordverifier.h"
+#include "core/scripture/canon.h"
 #include "tools/import/dictionaryentry.h"
 #include "tools/import/osisverse.h"
 #include "tools/modulewriter/modulewriter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/moduleformat.h"
+#include "core/modules/moduleformat.h"
 #include "tools/import/swordlibrary.h"
 
 #include <QString>

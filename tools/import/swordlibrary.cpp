@@ -1,6 +1,6 @@
 #include "tools/import/swordlibrary.h"
 
-#include "scripture/canon.h"
+#include "core/scripture/canon.h"
 
 #include <swlog.h>
 #include <swmgr.h>

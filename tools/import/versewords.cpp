@@ -1,7 +1,7 @@
 #include "tools/import/versewords.h"
 
-#include "reader/rtfreader.h"
-#include "search/searchwords.h"
+#include "core/text/rtfreader.h"
+#include "core/search/searchwords.h"
 #include "tools/import/rtffragment.h"
 
 namespace {

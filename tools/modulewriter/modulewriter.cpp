@@ -1,8 +1,8 @@
 #include "tools/modulewriter/modulewriter.h"
 
-#include "data/sqlitehandles.h"
-#include "scripture/canon.h"
-#include "scripture/canonsequence.h"
+#include "core/modules/sqlitehandles.h"
+#include "core/scripture/canon.h"
+#include "core/scripture/canonsequence.h"
 
 #include <QDateTime>
 #include <QDir>

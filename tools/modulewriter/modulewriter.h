@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/moduleformat.h"
-#include "data/passwordverifier.h"
+#include "core/modules/moduleformat.h"
+#include "core/modules/passwordverifier.h"
 
 #include <QString>
 

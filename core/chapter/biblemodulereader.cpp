@@ -1,0 +1,29 @@
+#include "core/chapter/biblemodulereader.h"
+
+#include "core/modules/modulepassword.h"
+
+void BibleModuleReader::OpenModule(const QString& modulePath)
+{
+    m_module.reset();
+    m_openFailure.reset();
+    try {
+        m_module = BibleModule::Open(modulePath, ModulePassword());
+    } catch (const ModuleError& error) {
+        m_openFailure = error;
+        throw;
+    }
+}
+
+const BibleModule& BibleModuleReader::OpenedModule() const
+{
+    if (m_module)
+        return *m_module;
+    if (m_openFailure)
+        throw *m_openFailure;
+    throw ModuleError(ErrorKind::NoModule, QString());
+}
+
+ChapterText BibleModuleReader::ReadChapter(QStringView header, qint32 book, qint32 chapter) const
+{
+    return ChapterText(header, OpenedModule().ChapterVerses(book, chapter));
+}

@@ -1,0 +1,124 @@
+#include "core/lookup/wordlookup.h"
+
+#include "core/style/stylesheet.h"
+#include "core/modules/dictionarymodule.h"
+#include "core/errors/errorreport.h"
+#include "core/modules/modulepassword.h"
+#include "core/lookup/lookupdocuments.h"
+#include "core/lookup/lookupword.h"
+#include "core/scripture/modulecatalogue.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString& Header()
+{
+    return SharedStyleSheet().documentHeader;
+}
+
+} // namespace
+
+void WordLookup::Initialise()
+{
+    m_nDictionary = 0;
+    m_bGreekInstalled = QFileInfo::exists(ModulePath(QStringLiteral("Greek")));
+    m_bHebrewInstalled = QFileInfo::exists(ModulePath(QStringLiteral("Hebrew")));
+}
+
+std::optional<QString> WordLookup::OnLookupWord(const QString& word, qint32 book)
+{
+    switch (KindOfLookupWord(word)) {
+    case LookupKind::TooShort:
+        return std::nullopt;
+    case LookupKind::StrongsNumber:
+        return LookUpStrongsNumber(word, book);
+    case LookupKind::CrossReference:
+        return LookUpCrossReference(word);
+    case LookupKind::DictionaryWord:
+        return LookUpDictionaryWord(word);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> WordLookup::LookUpStrongsNumber(const QString& word, qint32 book)
+{
+    const QString lexicon = LexiconCode(book);
+    const bool installed = lexicon == u"Hebrew" ? m_bHebrewInstalled : m_bGreekInstalled;
+    if (!installed)
+        return std::nullopt;
+    const std::optional<QString> number = StrongsNumberOf(word);
+    if (!number)
+        return std::nullopt;
+
+    try {
+        const std::optional<QString> entry =
+            DictionaryModule::Open(ModulePath(lexicon), ModulePassword()).LexiconEntry(*number);
+        m_strDocument = entry ? RowTextDocument(Header(), *entry)
+                              : LexiconNotFoundDocument(Header(), *number);
+    } catch (const ModuleError& error) {
+        ReportError(error);
+    }
+    return m_strDocument;
+}
+
+std::optional<QString> WordLookup::LookUpCrossReference(const QString& word)
+{
+    const CrossReferenceTarget target = ParseCrossReference(word);
+    QString text;
+    switch (target.kind) {
+    case CrossReferenceTarget::Kind::Malformed:
+        return std::nullopt;
+    case CrossReferenceTarget::Kind::OutsideCanon:
+        break;
+    case CrossReferenceTarget::Kind::Verse:
+        text = VerseTextOrNothing(EncodeVerseCode(target.reference));
+        break;
+    }
+    return RowTextDocument(Header(), text);
+}
+
+QString WordLookup::VerseTextOrNothing(quint32 code) const
+{
+    if (!m_verseModule)
+        return {};
+    try {
+        return m_verseModule->VerseText(code).value_or(QString());
+    } catch (const ModuleError&) {
+        // An unreadable verse shows as an empty one.
+        return {};
+    }
+}
+
+QString WordLookup::LookUpDictionaryWord(const QString& word)
+{
+    if (m_nDictionary < 0 || m_nDictionary >= DictionaryCatalogue().count) {
+        m_strDocument = NoDictionaryDocument(Header(), word);
+        return m_strDocument;
+    }
+    const QString code = DictionaryCatalogue().Code(m_nDictionary);
+    m_strDocument = DictionaryDocumentOpening(Header());
+    try {
+        const std::optional<DictionaryEntry> entry =
+            DictionaryModule::Open(ModulePath(code), ModulePassword()).FirstEntryBeginningWith(word);
+        m_strDocument = entry ? DictionaryEntryDocument(Header(), entry->headword, entry->text)
+                              : DictionaryNotFoundDocument(Header(), word);
+    } catch (const ModuleError& error) {
+        ReportError(error);
+    }
+    return m_strDocument;
+}
+
+QStringList WordLookup::DictionaryMenuItems() const
+{
+    if (m_nDictionary < 0)
+        return {};
+    return DictionaryCatalogue().longNames.mid(0, DictionaryCatalogue().count);
+}
+
+void WordLookup::ChooseDictionary(int command)
+{
+    const qint32 index = command - 1;
+    if (index >= 0 && index < DictionaryCatalogue().count)
+        m_nDictionary = index;
+}

@@ -1,0 +1,115 @@
+#include "core/modules/biblemodule.h"
+
+#include "core/scripture/canon.h"
+
+namespace {
+
+// Ends a run of a kept statement however the run ends, so that the next run
+// starts from the top and no read transaction stays open in between.
+class StatementRun {
+public:
+    explicit StatementRun(sqlite3_stmt* statement) : m_statement(statement) {}
+    ~StatementRun()
+    {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+    StatementRun(const StatementRun&) = delete;
+    StatementRun& operator=(const StatementRun&) = delete;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
+// Cut to the capacity, never in the middle of a surrogate pair.
+QString CutChapterText(QString text)
+{
+    if (text.size() >= BibleModule::ChapterTextCapacity) {
+        qsizetype length = BibleModule::ChapterTextCapacity - 1;
+        if (text.at(length - 1).isHighSurrogate())
+            --length;
+        text.truncate(length);
+    }
+    return text;
+}
+
+void CheckBibleTable(const ModuleDatabase& database)
+{
+    const QString table = BibleTableName.toString();
+    if (!database.HasTable(table))
+        database.ThrowNotAModule(QStringLiteral("it has no table %1").arg(table));
+    QStringList names;
+    for (const TableColumn& column : database.Columns(table))
+        names << column.name;
+    if (names != QStringList{QStringLiteral("Code"), QStringLiteral("Text")})
+        database.ThrowNotAModule(QStringLiteral("table %1 has the columns (%2), not (Code, Text)")
+                                     .arg(table, names.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+BibleModule::BibleModule(ModuleDatabase database) : m_database(std::move(database))
+{
+    CheckBibleTable(m_database);
+    // Code is UNIQUE: its index finds a chapter's range and a single verse.
+    m_chapter = m_database.Prepare(QStringLiteral(
+        "SELECT Code, Text FROM BibleTable WHERE Code BETWEEN ?1 AND ?2 ORDER BY Code"));
+    m_verse = m_database.Prepare(QStringLiteral("SELECT Text FROM BibleTable WHERE Code = ?1"));
+}
+
+std::shared_ptr<const BibleModule> BibleModule::Open(const QString& path, const QString& password)
+{
+    return std::shared_ptr<const BibleModule>(
+        new BibleModule(ModuleDatabase::Open(path, password)));
+}
+
+QList<ModuleVerse> BibleModule::ChapterVerses(qint32 book, qint32 chapter) const
+{
+    const qint32 verseCount = ChapterVerseCount(book, chapter);
+    QList<ModuleVerse> verses;
+    if (verseCount <= 0)
+        return verses;
+    verses.reserve(verseCount);
+    sqlite3_stmt* statement = m_chapter.get();
+    const StatementRun run(statement);
+    sqlite3_bind_int64(statement, 1, EncodeVerseCode({book, chapter, 1}));
+    sqlite3_bind_int64(statement, 2, EncodeVerseCode({book, chapter, verseCount}));
+    while (m_database.StepToRow(statement))
+        verses.append({quint32(sqlite3_column_int64(statement, 0)),
+                       CutChapterText(SqliteColumnText(statement, 1))});
+    if (verses.size() < verseCount)
+        m_database.ThrowTooFewRows();
+    return verses;
+}
+
+std::optional<QString> BibleModule::VerseText(quint32 code) const
+{
+    sqlite3_stmt* statement = m_verse.get();
+    const StatementRun run(statement);
+    sqlite3_bind_int64(statement, 1, code);
+    if (!m_database.StepToRow(statement))
+        return std::nullopt;
+    return SqliteColumnText(statement, 0);
+}
+
+void BibleModule::ReadSearchHits(const QString& statementText, std::span<quint32> codes,
+                                 quint32& count) const
+{
+    const SqliteStatement statement = m_database.Prepare(statementText);
+    const int parameters = sqlite3_bind_parameter_count(statement.get());
+    if (parameters != 0)
+        throw ModuleError(ErrorKind::Failure,
+                       QStringLiteral("The statement takes %1 parameters, but 0 were given.")
+                           .arg(parameters));
+    // The first row is read before anything is stored, so that a statement
+    // that fails at once leaves the codes as they were.
+    // The first row is read before anything is stored, so that a statement
+    // that fails at once leaves the codes as they were.
+    bool atRow = m_database.StepToRow(statement.get());
+    count = 0;
+    while (atRow && count < codes.size()) {
+        codes[count] = quint32(sqlite3_column_int64(statement.get(), 0));
+        ++count;
+        atRow = count < codes.size() && m_database.StepToRow(statement.get());
+    }
+}

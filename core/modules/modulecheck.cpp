@@ -1,0 +1,307 @@
+#include "core/modules/modulecheck.h"
+
+#include "core/modules/moduledatabase.h"
+#include "core/modules/passwordverifier.h"
+#include "core/scripture/canon.h"
+#include "core/scripture/canonsequence.h"
+
+#include <functional>
+#include <limits>
+#include <span>
+
+namespace {
+
+// Row faults tend to come in thousands (one missing verse shifts every code
+// after it); the first few say what is wrong, a count says how much.
+class RowProblems {
+public:
+    RowProblems(QStringList& problems, QStringView table) : m_problems(problems), m_table(table) {}
+    RowProblems(const RowProblems&) = delete;
+    RowProblems& operator=(const RowProblems&) = delete;
+
+    void Add(const QString& problem)
+    {
+        if (m_count++ < ReportedRowProblems)
+            m_problems << problem;
+    }
+
+    // Sums up the problems not listed.
+    void Finish()
+    {
+        if (m_count > ReportedRowProblems)
+            m_problems << QStringLiteral("%1 more problems like these in %2.")
+                              .arg(m_count - ReportedRowProblems)
+                              .arg(m_table);
+    }
+
+private:
+    QStringList& m_problems;
+    QStringView m_table;
+    qint64 m_count = 0;
+};
+
+QString DescribeCode(qint64 code)
+{
+    const Reference reference = DecodeVerseCode(quint32(code));
+    if (code < 0 || code > qint64(std::numeric_limits<quint32>::max()) || !IsCanonVerse(reference))
+        return QString::number(code);
+    return QStringLiteral("%1 (%2)").arg(code).arg(ReferenceLabel(reference));
+}
+
+void ForEachRow(const ModuleDatabase& database, const QString& sql,
+                const std::function<void(sqlite3_stmt*)>& visit)
+{
+    const SqliteStatement statement = database.Prepare(sql);
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(statement.get())) == SQLITE_ROW)
+        visit(statement.get());
+    if (stepped != SQLITE_DONE)
+        database.ThrowSqliteError(stepped);
+}
+
+QString ColumnList(const QList<TableColumn>& columns)
+{
+    QStringList shown;
+    for (const TableColumn& column : columns)
+        shown << column.name + u' ' + column.type;
+    return shown.join(QStringLiteral(", "));
+}
+
+bool HasColumns(const ModuleDatabase& database, QStringView table,
+                std::span<const ColumnShape> expected, QStringList& problems)
+{
+    const QList<TableColumn> columns = database.Columns(table.toString());
+    if (columns.isEmpty()) {
+        problems << QStringLiteral("Table %1 is missing.").arg(table);
+        return false;
+    }
+    QList<TableColumn> wanted;
+    for (const ColumnShape& shape : expected)
+        wanted.append({shape.name.toString(), shape.type.toString()});
+    bool same = columns.size() == wanted.size();
+    for (qsizetype i = 0; same && i < columns.size(); ++i)
+        same = columns[i].name == wanted[i].name
+               && columns[i].type.compare(wanted[i].type, Qt::CaseInsensitive) == 0;
+    if (!same)
+        problems << QStringLiteral("Table %1 has the columns (%2), not (%3).")
+                        .arg(table, ColumnList(columns), ColumnList(wanted));
+    return same;
+}
+
+void CheckBibleTable(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    const std::vector<quint32>& canon = CanonVerseCodes();
+    RowProblems problems(report.problems, BibleTableName);
+    qint64 row = 0;
+    ForEachRow(database,
+               QStringLiteral("SELECT rowid, Code, typeof(Code), typeof(Text) FROM BibleTable "
+                              "ORDER BY rowid"),
+               [&](sqlite3_stmt* statement) {
+                   ++row;
+                   const qint64 rowid = sqlite3_column_int64(statement, 0);
+                   const qint64 code = sqlite3_column_int64(statement, 1);
+                   if (rowid != row)
+                       problems.Add(QStringLiteral("Row %1 of BibleTable has the rowid %2.")
+                                        .arg(row)
+                                        .arg(rowid));
+                   if (SqliteColumnText(statement, 2) != u"integer")
+                       problems.Add(QStringLiteral("Row %1 of BibleTable has a Code that is not "
+                                                   "an integer.")
+                                        .arg(row));
+                   else if (row <= qint64(canon.size()) && code != canon[size_t(row - 1)])
+                       problems.Add(QStringLiteral("Row %1 of BibleTable holds %2 where the "
+                                                   "canon has %3.")
+                                        .arg(row)
+                                        .arg(DescribeCode(code), DescribeCode(canon[size_t(row - 1)])));
+                   if (SqliteColumnText(statement, 3) != u"text")
+                       problems.Add(QStringLiteral("Row %1 of BibleTable has a Text that is not "
+                                                   "text.")
+                                        .arg(row));
+               });
+    problems.Finish();
+    report.rows = row;
+    if (row != TotalVerseCount)
+        report.problems << QStringLiteral("BibleTable has %1 rows; a Bible has %2.")
+                               .arg(row)
+                               .arg(TotalVerseCount);
+}
+
+void CheckSearchText(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    const std::vector<quint32>& canon = CanonVerseCodes();
+    RowProblems problems(report.problems, SearchTextTableName);
+    qint64 row = 0;
+    ForEachRow(database, QStringLiteral("SELECT Code, typeof(Words) FROM SearchText ORDER BY Code"),
+               [&](sqlite3_stmt* statement) {
+                   ++row;
+                   const qint64 code = sqlite3_column_int64(statement, 0);
+                   if (row <= qint64(canon.size()) && code != canon[size_t(row - 1)])
+                       problems.Add(QStringLiteral("SearchText holds %1 where the canon has %2.")
+                                        .arg(DescribeCode(code),
+                                             DescribeCode(canon[size_t(row - 1)])));
+                   if (SqliteColumnText(statement, 1) != u"text")
+                       problems.Add(QStringLiteral("SearchText has Words for %1 that are not "
+                                                   "text.")
+                                        .arg(DescribeCode(code)));
+               });
+    problems.Finish();
+    if (row != TotalVerseCount)
+        report.problems << QStringLiteral("SearchText has %1 rows; a Bible has %2.")
+                               .arg(row)
+                               .arg(TotalVerseCount);
+}
+
+// The first word where the two part; words alike but spaced otherwise still
+// mislead a search that looks for " word ".
+QString FirstDifference(const QString& stored, const QString& wanted)
+{
+    const QStringList storedWords = stored.split(u' ', Qt::SkipEmptyParts);
+    const QStringList wantedWords = wanted.split(u' ', Qt::SkipEmptyParts);
+    qsizetype i = 0;
+    while (i < storedWords.size() && i < wantedWords.size() && storedWords[i] == wantedWords[i])
+        ++i;
+    if (i == storedWords.size() && i == wantedWords.size())
+        return QStringLiteral("the words are spaced otherwise");
+    const auto wordAt = [i](const QStringList& words) {
+        return i < words.size() ? u'"' + words[i] + u'"' : QStringLiteral("nothing");
+    };
+    return QStringLiteral("word %1 is %2 where the text has %3")
+        .arg(i + 1)
+        .arg(wordAt(storedWords), wordAt(wantedWords));
+}
+
+// A search finds a verse by its SearchText words, so words left from another
+// text find verses that do not say them and miss those that do.
+void CheckVerseWords(const ModuleDatabase& database, VerseWordsRule verseWords,
+                     ModuleCheckReport& report)
+{
+    RowProblems problems(report.problems, SearchTextTableName);
+    ForEachRow(database,
+               QStringLiteral("SELECT SearchText.Code, SearchText.Words, BibleTable.Text "
+                              "FROM SearchText JOIN BibleTable ON BibleTable.Code = SearchText.Code "
+                              "WHERE typeof(SearchText.Words) = 'text' "
+                              "AND typeof(BibleTable.Text) = 'text' ORDER BY SearchText.Code"),
+               [&](sqlite3_stmt* statement) {
+                   const QString stored = SqliteColumnText(statement, 1);
+                   const QString wanted = verseWords(SqliteColumnText(statement, 2));
+                   if (stored != wanted)
+                       problems.Add(QStringLiteral("SearchText has other words for %1 than its "
+                                                   "text: %2.")
+                                        .arg(DescribeCode(sqlite3_column_int64(statement, 0)),
+                                             FirstDifference(stored, wanted)));
+               });
+    problems.Finish();
+}
+
+// The importer writes the keys in their order; a key out of it is an entry
+// that moved, and a look-up would show it under another headword or number.
+// The comparison is the column's own: NOCASE text for a dictionary, numbers
+// for a lexicon.
+void CheckKeyOrder(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    RowProblems problems(report.problems, DictionaryTableName);
+    ForEachRow(database,
+               QStringLiteral("SELECT position, Code, previous, Code = previous FROM "
+                              "(SELECT rowid AS position, Code, "
+                              "LAG(Code) OVER (ORDER BY rowid) AS previous FROM DictionaryTable) "
+                              "WHERE Code <= previous ORDER BY position"),
+               [&](sqlite3_stmt* statement) {
+                   const qint64 row = sqlite3_column_int64(statement, 0);
+                   const QString key = SqliteColumnText(statement, 1);
+                   if (sqlite3_column_int(statement, 3) != 0)
+                       problems.Add(QStringLiteral("Row %1 of DictionaryTable repeats the key %2.")
+                                        .arg(row)
+                                        .arg(key));
+                   else
+                       problems.Add(QStringLiteral("Row %1 of DictionaryTable has the key %2 "
+                                                   "after %3.")
+                                        .arg(row)
+                                        .arg(key, SqliteColumnText(statement, 2)));
+               });
+    problems.Finish();
+}
+
+void CheckEntries(const ModuleDatabase& database, ModuleKind kind, ModuleCheckReport& report)
+{
+    const QString codeType = kind == ModuleKind::Lexicon ? QStringLiteral("integer")
+                                                         : QStringLiteral("text");
+    qint64 wrongCodes = 0;
+    qint64 wrongTexts = 0;
+    ForEachRow(database, QStringLiteral("SELECT typeof(Code), typeof(Text) FROM DictionaryTable"),
+               [&](sqlite3_stmt* statement) {
+                   ++report.rows;
+                   wrongCodes += SqliteColumnText(statement, 0) != codeType;
+                   wrongTexts += SqliteColumnText(statement, 1) != u"text";
+               });
+    if (report.rows == 0)
+        report.problems << QStringLiteral("DictionaryTable is empty.");
+    if (wrongCodes > 0)
+        report.problems << QStringLiteral("%1 rows of DictionaryTable have a Code of another type "
+                                          "than %2.")
+                               .arg(wrongCodes)
+                               .arg(codeType);
+    if (wrongTexts > 0)
+        report.problems << QStringLiteral("%1 rows of DictionaryTable have a Text that is not text.")
+                               .arg(wrongTexts);
+    CheckKeyOrder(database, report);
+}
+
+void CheckInfo(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    for (const QStringView key : {InfoSourceName, InfoSourceVersion, InfoCreated}) {
+        if (!database.HasInfo(key))
+            report.problems << QStringLiteral("ModuleInfo lacks the key %1.").arg(key);
+    }
+    const qint32 iterations = database.Info(InfoPasswordIterations).toInt();
+    if (iterations < PasswordVerifier::DefaultIterations)
+        report.problems << QStringLiteral("The password verifier uses %1 iterations; at least %2 "
+                                          "are required.")
+                               .arg(iterations)
+                               .arg(PasswordVerifier::DefaultIterations);
+}
+
+void CheckContent(const ModuleDatabase& database, VerseWordsRule verseWords,
+                  ModuleCheckReport& report)
+{
+    CheckInfo(database, report);
+    switch (database.Kind()) {
+    case ModuleKind::Bible: {
+        const bool bibleShaped =
+            HasColumns(database, BibleTableName, BibleTableColumns, report.problems);
+        const bool wordsShaped =
+            HasColumns(database, SearchTextTableName, SearchTextColumns, report.problems);
+        if (bibleShaped)
+            CheckBibleTable(database, report);
+        if (wordsShaped)
+            CheckSearchText(database, report);
+        if (bibleShaped && wordsShaped)
+            CheckVerseWords(database, verseWords, report);
+        break;
+    }
+    case ModuleKind::Dictionary:
+    case ModuleKind::Lexicon: {
+        const std::span<const ColumnShape> columns = database.Kind() == ModuleKind::Lexicon
+                                                         ? std::span(LexiconTableColumns)
+                                                         : std::span(DictionaryTableColumns);
+        if (HasColumns(database, DictionaryTableName, columns, report.problems))
+            CheckEntries(database, database.Kind(), report);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+ModuleCheckReport CheckModuleFile(const QString& path, const QString& password,
+                                  VerseWordsRule verseWords)
+{
+    ModuleCheckReport report;
+    try {
+        const ModuleDatabase database = ModuleDatabase::Open(path, password);
+        report.kind = database.Kind();
+        CheckContent(database, verseWords, report);
+    } catch (const ModuleError& error) {
+        report.problems << error.Description();
+    }
+    return report;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/scripture/canon.h"
+
+#include <optional>
+
+// Verse 1 of the chapter after or before the one `from` names, across the
+// ends of books; nothing at either end of the canon, and nothing for a
+// reference whose book or chapter the canon does not hold.
+[[nodiscard]] std::optional<Reference> NextChapter(Reference from);
+[[nodiscard]] std::optional<Reference> PreviousChapter(Reference from);

@@ -1,0 +1,117 @@
+#include "core/scripture/modulecatalogue.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <optional>
+#include <stdexcept>
+
+const std::array<ModuleListEntry, 10> TranslationList = {{
+    {u"KJV", u"King James Bible"},
+    {u"WEB", u"World English Bible"},
+    {u"BBE", u"Bible in Basic English"},
+    {u"ESV", u"English Standard Version"},
+    {u"ACV", u"A Conservative Version"},
+    {u"AKJV", u"American King James Version"},
+    {u"ASV", u"American Standard Version (1901)"},
+    {u"BWE", u"Bible in Worldwide English"},
+    {u"UKJV", u"Updated King James Version"},
+    {u"Webster", u"Webster Bible"},
+}};
+
+const std::array<ModuleListEntry, 3> DictionaryList = {{
+    {u"Easton", u"Easton Bible Dictionary"},
+    {u"KJVD", u"King James Bible Dictionary"},
+    {u"Smith", u"Smith's Bible Dictionary"},
+}};
+
+namespace {
+
+std::optional<QStringList>& CachedModuleFolders()
+{
+    static std::optional<QStringList> cache;
+    return cache;
+}
+
+QString RunningProgramDirectory()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Without an application object (the core's tests) ask the kernel.
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+}
+
+void CheckIndex(qsizetype index, const ModuleCatalogue& catalogue)
+{
+    if (index < 0 || index >= catalogue.count || index >= catalogue.codes.size())
+        throw std::out_of_range("module catalogue index out of range");
+}
+
+} // namespace
+
+QString ModuleCatalogue::Code(qsizetype index) const
+{
+    CheckIndex(index, *this);
+    return codes.at(index);
+}
+
+QString ModuleCatalogue::LongName(qsizetype index) const
+{
+    CheckIndex(index, *this);
+    return longNames.at(index);
+}
+
+ModuleCatalogue& TranslationCatalogue()
+{
+    static ModuleCatalogue catalogue;
+    return catalogue;
+}
+
+ModuleCatalogue& DictionaryCatalogue()
+{
+    static ModuleCatalogue catalogue;
+    return catalogue;
+}
+
+QStringList ModuleFolders()
+{
+    std::optional<QStringList>& cache = CachedModuleFolders();
+    if (!cache) {
+        const QStringList found = SearchedModuleFolders(RunningProgramDirectory());
+        if (found.isEmpty())
+            return {};
+        cache = found;
+    }
+    return *cache;
+}
+
+bool GetProgramDirectory(QString& directory)
+{
+    const QStringList folders = ModuleFolders();
+    if (folders.isEmpty())
+        return false;
+    directory = folders.first();
+    return true;
+}
+
+void ResetProgramDirectoryCache()
+{
+    CachedModuleFolders().reset();
+}
+
+QString ModulePath(const QString& code)
+{
+    return FindModuleFile(ModuleFolders(), code);
+}
+
+void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue)
+{
+    catalogue = ModuleCatalogue{};
+    for (const ModuleListEntry& module : list) {
+        if (QFileInfo::exists(ModulePath(module.code.toString()))) {
+            catalogue.longNames.append(module.longName.toString());
+            catalogue.codes.append(module.code.toString());
+        }
+    }
+    catalogue.count = qint32(catalogue.longNames.size());
+}

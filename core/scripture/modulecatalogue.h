@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/scripture/modulefolders.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <span>
+
+// Which of the known modules are installed. The program knows a fixed list of
+// translations and dictionaries by module code and tests, once at start-up,
+// whether each one's file lies in one of the module folders
+// (scripture/modulefolders.h).
+
+struct ModuleListEntry {
+    QStringView code;
+    QStringView longName;
+};
+
+// The order of each list is the order of the reader pages and of the
+// dictionary menu.
+extern const std::array<ModuleListEntry, 10> TranslationList;
+extern const std::array<ModuleListEntry, 3> DictionaryList;
+
+class ModuleCatalogue {
+public:
+    QStringList codes;     // the installed modules, in list order
+    QStringList longNames; // parallel to codes
+    qint32 count = 0;
+
+    // Both throw std::out_of_range for an index outside 0..count - 1.
+    [[nodiscard]] QString Code(qsizetype index) const;
+    [[nodiscard]] QString LongName(qsizetype index) const;
+};
+
+// The process-wide catalogues, filled once by the document at start-up.
+ModuleCatalogue& TranslationCatalogue();
+ModuleCatalogue& DictionaryCatalogue();
+
+// The folders modules are looked for in, most preferred first
+// (SearchedModuleFolders for the running program). Computed once and cached.
+[[nodiscard]] QStringList ModuleFolders();
+
+// The first of the module folders: VERSORA_MODULE_DIR when it is set, the
+// user's module folder for an installed program, otherwise the directory of
+// the running program. Imports write there. Returns false, leaving
+// `directory` unchanged, when it cannot be determined.
+bool GetProgramDirectory(QString& directory);
+
+// Forgets the cached module folders, so that a test can point
+// VERSORA_MODULE_DIR elsewhere.
+void ResetProgramDirectoryCache();
+
+// FindModuleFile in the module folders: the module's file in the first
+// folder that has it.
+[[nodiscard]] QString ModulePath(const QString& code);
+
+// Fills the catalogue afresh with every module of the list whose file (or any
+// directory entry of that name) exists in a module folder.
+void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue);

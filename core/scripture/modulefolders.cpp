@@ -1,0 +1,59 @@
+#include "core/scripture/modulefolders.h"
+
+#include "core/scripture/installation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString ModulePath(const QString& directory, const QString& code)
+{
+    return directory + u'/' + code + ModuleExtension.toString();
+}
+
+bool IsInstalledProgramDirectory(const QString& programDirectory)
+{
+    if (programDirectory.isEmpty())
+        return false;
+    const QString desktopEntry = QDir(programDirectory).filePath(
+        DataDirectoryFromBinDirectory() + QStringLiteral("/applications/") + ApplicationId() +
+        QStringLiteral(".desktop"));
+    return QFileInfo(desktopEntry).isFile();
+}
+
+QString UserModuleFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Versora/modules");
+}
+
+QStringList SystemModuleFolders()
+{
+    // The first of the standard locations is the user's own data folder.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).mid(1);
+    for (QString& folder : folders)
+        folder += QStringLiteral("/versora/modules");
+    return folders;
+}
+
+QStringList SearchedModuleFolders(const QString& programDirectory)
+{
+    const QString configured = qEnvironmentVariable(ModuleDirectoryVariable);
+    if (!configured.isEmpty())
+        return {configured};
+    if (IsInstalledProgramDirectory(programDirectory))
+        return QStringList{UserModuleFolder()} + SystemModuleFolders();
+    if (programDirectory.isEmpty())
+        return {};
+    return {programDirectory};
+}
+
+QString FindModuleFile(const QStringList& folders, const QString& code)
+{
+    for (const QString& folder : folders) {
+        const QString path = ModulePath(folder, code);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return ModulePath(folders.value(0), code);
+}

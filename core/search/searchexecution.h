@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/modules/biblemodule.h"
+#include "core/search/searchlists.h"
+
+#include <QString>
+
+#include <memory>
+
+// The search as the active Bible page runs it: the statement runs on the
+// page's module, and the Code of each row, in the order the statement
+// returns them, goes into the hit list, at most SearchHitList::Capacity of
+// them; further rows are left unread.
+
+// Opens the module at `modulePath` with the module password for a search,
+// as versora-tool does. Throws ModuleError; a module that holds no Bible text
+// "cannot be searched".
+[[nodiscard]] std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath);
+
+// Throws ModuleError on any database failure. A statement that cannot run (a
+// module without a search index) leaves the hit list as it was; a failure
+// while reading leaves the codes read so far and their count.
+void ReadSearchHits(const QString& query, const BibleModule& module, SearchHitList& hits);

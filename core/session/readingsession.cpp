@@ -1,0 +1,114 @@
+#include "core/session/readingsession.h"
+
+#include "core/errors/errorreport.h"
+#include "core/scripture/chaptersteps.h"
+#include "core/search/bookrange.h"
+#include "core/search/recentsearches.h"
+#include "core/search/searchexecution.h"
+#include "core/search/searchquery.h"
+#include "core/search/searchterms.h"
+
+ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
+    : QObject(parent), m_current(saved.currentReference),
+      m_recentSearches(std::move(saved.recentSearches))
+{
+}
+
+void ReadingSession::ShowChapter(Reference reference)
+{
+    m_current = reference;
+    Q_EMIT chapterRequested();
+}
+
+void ReadingSession::ShowCurrentChapter()
+{
+    Q_EMIT chapterRequested();
+}
+
+void ReadingSession::StepToNextChapter()
+{
+    StepTo(NextChapter(m_current));
+}
+
+void ReadingSession::StepToPreviousChapter()
+{
+    StepTo(PreviousChapter(m_current));
+}
+
+void ReadingSession::StepTo(std::optional<Reference> chapter)
+{
+    if (chapter)
+        ShowChapter(*chapter);
+}
+
+void ReadingSession::MakeVerseActive(quint32 code)
+{
+    m_current = DecodeVerseCode(code);
+    AddToHistory(code);
+}
+
+void ReadingSession::AddToHistory(quint32 code)
+{
+    m_history.removeOne(code);
+    m_history.prepend(code);
+    while (m_history.size() > HistoryCapacity)
+        m_history.removeLast();
+}
+
+bool ReadingSession::Search(const QString& text, const SearchChoices& choices)
+{
+    if (text.size() < MinimumSearchTextLength)
+        return false;
+    // First, so that a bad book index leaves everything as it was.
+    const VerseCodeBounds bounds = BookRangeBounds(choices.fromBookIndex, choices.toBookIndex);
+    AddToRecentSearches(m_recentSearches, text);
+    SplitSearchWords(text, m_searchTerms);
+    if (m_searchTerms.count == 0)
+        return false;
+    if (choices.mode == SearchModePhrase)
+        JoinSearchWordsIntoPhrase(m_searchTerms);
+    m_searchQuery = ComposeSearchQuery(m_searchTerms, choices.mode, choices.partialMatch, bounds);
+    Q_EMIT searchRequested();
+    return true;
+}
+
+bool ReadingSession::RunSearch(const BibleModule& module)
+{
+    try {
+        ReadSearchHits(m_searchQuery, module, m_searchHits);
+    } catch (const ModuleError& error) {
+        ReportError(error);
+        return false;
+    }
+    ShowSearchHits();
+    return true;
+}
+
+void ReadingSession::ShowHistory()
+{
+    if (m_history.isEmpty())
+        return;
+    m_display = NavigationDisplay::History;
+    Q_EMIT navigationListChanged(m_display);
+}
+
+void ReadingSession::ShowBookTree()
+{
+    m_display = NavigationDisplay::BookTree;
+    Q_EMIT navigationListChanged(m_display);
+}
+
+void ReadingSession::ShowSearchHits()
+{
+    Q_EMIT searchHitsCounted(m_searchHits.count);
+    if (m_searchHits.count == 0)
+        return;
+    m_display = NavigationDisplay::SearchHits;
+    Q_EMIT navigationListChanged(m_display);
+}
+
+void ReadingSession::LookUp(const QString& word)
+{
+    m_lookupWord = word;
+    Q_EMIT lookupRequested();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/scripture/canon.h"
+#include "core/search/searchchoices.h"
+#include "core/search/searchlists.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Which list the navigation pane shows, and so how a shown chapter is marked:
+// a chapter chosen in the book tree gets no verse background, one reached
+// from the search hits has the search words marked.
+enum class NavigationDisplay {
+    History,
+    BookTree,
+    SearchHits,
+};
+
+// What the reading state was when the program last closed.
+struct SavedReading {
+    Reference currentReference{1, 1, 1};
+    QStringList recentSearches;
+};
+
+// What the panes of the reader share: the verse being read, the chapters read
+// before it, the search and its hits, the list in the navigation pane and the
+// word to look up. The panes change it only through its requests and hear of
+// each change by its signals; the main window makes one and hands it to every
+// pane. The chapter is shown by the translation page in front; a page that
+// comes to the front later shows the current reference then.
+class BibleModule;
+
+class ReadingSession : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype HistoryCapacity = 20;
+
+    explicit ReadingSession(SavedReading saved = {}, QObject* parent = nullptr);
+
+    [[nodiscard]] Reference CurrentReference() const { return m_current; }
+    // Newest first, each verse code once.
+    [[nodiscard]] const QList<quint32>& History() const { return m_history; }
+    [[nodiscard]] NavigationDisplay Display() const { return m_display; }
+    [[nodiscard]] const QStringList& RecentSearches() const { return m_recentSearches; }
+    [[nodiscard]] const SearchTermList& SearchTerms() const { return m_searchTerms; }
+    [[nodiscard]] const QString& SearchQuery() const { return m_searchQuery; }
+    [[nodiscard]] const SearchHitList& SearchHits() const { return m_searchHits; }
+    [[nodiscard]] const QString& LookupWord() const { return m_lookupWord; }
+
+    // Makes the reference current and asks for its chapter.
+    void ShowChapter(Reference reference);
+    // Asks for the current reference's chapter again (after a font change).
+    void ShowCurrentChapter();
+    // To verse 1 of the next or previous chapter of the canon, across books;
+    // nothing at either end of the canon.
+    void StepToNextChapter();
+    void StepToPreviousChapter();
+
+    // A verse of the shown chapter became the active one; no chapter is asked
+    // for, the page marked it itself.
+    void MakeVerseActive(quint32 code);
+    // Moves the code to the front of the history, dropping the oldest entries
+    // beyond its capacity. The page calls it for every chapter it shows.
+    void AddToHistory(quint32 code);
+
+    // The Search command up to the point where the search runs: a text
+    // shorter than three units changes nothing; any other text enters the
+    // recent searches and is split into the search terms. When that yields
+    // words, the query is composed (a phrase also becomes the single term),
+    // the search is asked for and the result is true. With no word (spaces
+    // only) the query and the hits stay as they were and the result is
+    // false. A book index outside 0..65 throws std::out_of_range before
+    // anything has changed.
+    [[nodiscard]] bool Search(const QString& text, const SearchChoices& choices);
+    // Runs the query on the module the page in front opened and lists its
+    // hits. A database failure is reported (ReportError), leaves the
+    // navigation pane as it was and gives false.
+    [[nodiscard]] bool RunSearch(const BibleModule& module);
+
+    // The navigation pane's lists. The history and the hits are shown only
+    // when they hold something; asking for the hits always tells their count.
+    void ShowHistory();
+    void ShowBookTree();
+    void ShowSearchHits();
+
+    void LookUp(const QString& word);
+
+Q_SIGNALS:
+    // The translation page in front is to show the current reference's chapter.
+    void chapterRequested();
+    // The translation page in front is to run the search (RunSearch).
+    void searchRequested();
+    // The navigation pane is to show this list anew.
+    void navigationListChanged(NavigationDisplay list);
+    // The hits were asked for; there may be none.
+    void searchHitsCounted(quint32 count);
+    void lookupRequested();
+
+private:
+    void StepTo(std::optional<Reference> chapter);
+
+    Reference m_current;
+    QList<quint32> m_history;
+    NavigationDisplay m_display = NavigationDisplay::BookTree;
+    QStringList m_recentSearches;
+    SearchTermList m_searchTerms;
+    QString m_searchQuery;
+    SearchHitList m_searchHits;
+    QString m_lookupWord;
+};

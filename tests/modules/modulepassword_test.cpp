@@ -1,0 +1,145 @@
+#include "core/modules/modulepassword.h"
+#include "core/modules/passwordverifier.h"
+
+#include "core/settings/profile.h"
+#include "core/errors/moduleerror.h"
+#include "support/temporarysettings.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The file's permission bits, as ls shows them.
+mode_t Mode(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
+class ModulePasswordTest : public ::testing::Test {
+protected:
+    void SetUp() override { qunsetenv(ModulePasswordVariable); }
+    void TearDown() override { qunsetenv(ModulePasswordVariable); }
+
+    static void StoreInSettings(const QString& password)
+    {
+        WriteProfileString(ModulePasswordSection.toString(), ModulePasswordKey.toString(), password);
+    }
+
+    TemporarySettings m_settings;
+};
+
+TEST_F(ModulePasswordTest, TheEnvironmentWinsOverTheSettingsFileWhichWinsOverNothing)
+{
+    const struct {
+        const char* name;
+        std::optional<QByteArray> environment;
+        std::optional<QString> settings;
+        QString expected;
+    } cases[] = {
+        {"neither", std::nullopt, std::nullopt, {}},
+        {"settingsOnly", std::nullopt, QStringLiteral("fromFile"), QStringLiteral("fromFile")},
+        {"environmentOnly", QByteArray("fromEnv"), std::nullopt, QStringLiteral("fromEnv")},
+        {"both", QByteArray("fromEnv"), QStringLiteral("fromFile"), QStringLiteral("fromEnv")},
+        {"emptyEnvironment", QByteArray(""), QStringLiteral("fromFile"), QStringLiteral("fromFile")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(m_settings.Path());
+        qunsetenv(ModulePasswordVariable);
+        if (test.environment)
+            qputenv(ModulePasswordVariable, *test.environment);
+        if (test.settings)
+            StoreInSettings(*test.settings);
+        EXPECT_EQ(ModulePassword(), test.expected);
+    }
+}
+
+TEST_F(ModulePasswordTest, GeneratedPasswordsAreTenLettersOrDigitsAndDiffer)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9]{10}$"));
+    const QString first = GenerateModulePassword();
+    const QString second = GenerateModulePassword();
+    EXPECT_TRUE(shape.match(first).hasMatch()) << first.size();
+    EXPECT_TRUE(shape.match(second).hasMatch()) << second.size();
+    EXPECT_NE(first, second);
+}
+
+TEST_F(ModulePasswordTest, EnsuringAPasswordStoresOneForTheOwnerAlone)
+{
+    const QString password = EnsureModulePassword();
+    EXPECT_EQ(password.size(), GeneratedPasswordLength);
+    EXPECT_EQ(ModulePassword(), password);
+    EXPECT_EQ(Mode(m_settings.Path()), 0600u);
+    EXPECT_EQ(EnsureModulePassword(), password);
+    // Every later write of the settings replaces the file; it stays private.
+    WriteProfileInt(QStringLiteral("Misc"), QStringLiteral("Book"), 43);
+    EXPECT_EQ(Mode(m_settings.Path()), 0600u);
+    EXPECT_EQ(ModulePassword(), password);
+}
+
+TEST_F(ModulePasswordTest, AnExistingSettingsFileIsMadePrivateAndKeepsItsKeys)
+{
+    WriteProfileInt(QStringLiteral("Misc"), QStringLiteral("Book"), 43);
+    ASSERT_TRUE(QFile::setPermissions(m_settings.Path(), OwnerOnly | QFileDevice::ReadOther));
+    const QString password = EnsureModulePassword();
+    EXPECT_EQ(Mode(m_settings.Path()), 0600u);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Misc"), QStringLiteral("Book"), 0), 43);
+    EXPECT_EQ(ModulePassword(), password);
+}
+
+TEST_F(ModulePasswordTest, AConfiguredPasswordIsUsedAndNothingIsWritten)
+{
+    qputenv(ModulePasswordVariable, "machineWide");
+    EXPECT_EQ(EnsureModulePassword(), QStringLiteral("machineWide"));
+    EXPECT_FALSE(QFile::exists(m_settings.Path()));
+}
+
+TEST_F(ModulePasswordTest, WithoutASettingsFileNoPasswordIsMadeUp)
+{
+    SetProfileFileName({});
+    try {
+        (void)EnsureModulePassword();
+        FAIL() << "no error";
+    } catch (const ModuleError& error) {
+        EXPECT_TRUE(error.Description().contains(QLatin1String(ModulePasswordVariable)))
+            << error.Description().toStdString();
+    }
+    SetProfileFileName(m_settings.Folder() + QStringLiteral("/missing/Versora.ini"));
+    EXPECT_THROW((void)EnsureModulePassword(), ModuleError);
+}
+
+TEST(PasswordVerifierTest, AcceptsItsPasswordAndNothingElse)
+{
+    const QString password = QStringLiteral("Grace4All!");
+    const PasswordVerifier verifier = MakePasswordVerifier(password);
+    EXPECT_EQ(verifier.salt.size(), PasswordVerifier::SaltLength);
+    EXPECT_EQ(verifier.key.size(), PasswordVerifier::KeyLength);
+    EXPECT_GE(verifier.iterations, 100000);
+    EXPECT_TRUE(VerifierAccepts(verifier, password));
+    EXPECT_FALSE(VerifierAccepts(verifier, QStringLiteral("grace4All!")));
+    EXPECT_FALSE(VerifierAccepts(verifier, {}));
+    EXPECT_NE(MakePasswordVerifier(password).salt, verifier.salt);
+
+    PasswordVerifier otherSalt = verifier;
+    otherSalt.salt[0] = char(otherSalt.salt[0] ^ 1);
+    EXPECT_FALSE(VerifierAccepts(otherSalt, password));
+    PasswordVerifier otherKey = verifier;
+    otherKey.key[31] = char(otherKey.key[31] ^ 1);
+    EXPECT_FALSE(VerifierAccepts(otherKey, password));
+    PasswordVerifier endless = verifier;
+    endless.iterations = PasswordVerifier::MaximumIterations + 1;
+    EXPECT_FALSE(VerifierAccepts(endless, password));
+    PasswordVerifier shortKey = verifier;
+    shortKey.key.chop(1);
+    EXPECT_FALSE(VerifierAccepts(shortKey, password));
+}
+
+} // namespace

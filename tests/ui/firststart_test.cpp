@@ -1,0 +1,199 @@
+#include "readerwindow.h"
+
+#include "ui/window/firststartpanel.h"
+#include "support/fixturemodules.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+// A SWORD folder of our own, made as the install test makes one: libsword
+// reads SWORD_PATH, and HOME is moved so that no ~/.sword joins in.
+class FakeSwordFolder {
+public:
+    FakeSwordFolder()
+    {
+        QDir().mkpath(m_folder.filePath(QStringLiteral("sword/mods.d")));
+        QDir().mkpath(m_folder.filePath(QStringLiteral("home")));
+        qputenv("SWORD_PATH", m_folder.filePath(QStringLiteral("sword")).toUtf8());
+        qputenv("HOME", m_folder.filePath(QStringLiteral("home")).toUtf8());
+    }
+    ~FakeSwordFolder()
+    {
+        qunsetenv("SWORD_PATH");
+        qputenv("HOME", m_home);
+    }
+    FakeSwordFolder(const FakeSwordFolder&) = delete;
+    FakeSwordFolder& operator=(const FakeSwordFolder&) = delete;
+
+    // A Bible of Genesis 1:1 and 1:2, made with SWORD's own imp2vs.
+    void AddBible(const QString& name, const QString& abbreviation, const QString& description,
+                  const QString& genesisOne)
+    {
+        const QString data = m_folder.filePath(QStringLiteral("sword/modules/texts/rawtext/") + name.toLower());
+        QDir().mkpath(data);
+        const QString source = m_folder.filePath(name + QStringLiteral(".imp"));
+        WriteFile(source, QStringLiteral("$$$Gen 1:1\n%1\n$$$Gen 1:2\nThe second verse.\n").arg(genesisOne));
+        QProcess imp2vs;
+        imp2vs.start(QStringLiteral("imp2vs"), {source, QStringLiteral("-o"), data + u'/'});
+        QVERIFY(imp2vs.waitForFinished());
+        QCOMPARE(imp2vs.exitCode(), 0);
+        WriteFile(m_folder.filePath(QStringLiteral("sword/mods.d/") + name.toLower() + QStringLiteral(".conf")),
+                  QStringLiteral("[%1]\nDataPath=./modules/texts/rawtext/%2/\nModDrv=RawText\n"
+                                 "SourceType=OSIS\nEncoding=UTF-8\nLang=en\nVersification=KJV\n"
+                                 "Abbreviation=%3\nDescription=%4\nVersion=1.0\n")
+                      .arg(name, name.toLower(), abbreviation, description));
+    }
+
+private:
+    static void WriteFile(const QString& path, const QString& text)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    QTemporaryDir m_folder;
+    QByteArray m_home = qgetenv("HOME");
+};
+
+CFirstStartPanel* Panel(const ReaderWindow& window)
+{
+    return window.Frame().UpperView()->findChild<CFirstStartPanel*>();
+}
+
+QString AllText(const CFirstStartPanel& panel)
+{
+    QStringList texts;
+    for (const QLabel* label : panel.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QCheckBox* choice : panel.Choices())
+        texts << choice->text();
+    return texts.join(u'\n');
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A Bible offered as KJV by its abbreviation, one offered as WEB by its name.
+void AddTinyKjv(FakeSwordFolder& sword)
+{
+    sword.AddBible(QStringLiteral("Tiny"), QStringLiteral("KJV"), QStringLiteral("Tiny King James"),
+                   QStringLiteral("In the beginning was the tiny copy."));
+}
+
+void AddTinyKjvAndWeb(FakeSwordFolder& sword)
+{
+    AddTinyKjv(sword);
+    sword.AddBible(QStringLiteral("WEB"), {}, QStringLiteral("Small World English"),
+                   QStringLiteral("In the beginning, the small one."));
+}
+
+const QString Importer = QStringLiteral(VERSORA_IMPORTER_PATH);
+
+} // namespace
+
+class FirstStartTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsTheSwordModulesItCanBuildEachChecked()
+    {
+        FakeSwordFolder sword;
+        AddTinyKjvAndWeb(sword);
+        sword.AddBible(QStringLiteral("Strange"), QStringLiteral("STR"), QStringLiteral("Unknown to the reader"),
+                       QStringLiteral("Nothing."));
+        FixtureModules modules;
+        QTemporaryDir config;
+        ReaderWindow window(config.path(), Importer);
+        QVERIFY(!window.Translations());
+        CFirstStartPanel* panel = Panel(window);
+        QVERIFY(panel);
+        QTRY_COMPARE(panel->Choices().size(), 2);
+        QStringList shown;
+        for (const QCheckBox* choice : panel->Choices()) {
+            QVERIFY(choice->isChecked());
+            shown << choice->text();
+        }
+        QCOMPARE(shown, (QStringList{QStringLiteral("Tiny King James → KJV.vrd"),
+                                     QStringLiteral("Small World English → WEB.vrd")}));
+        QVERIFY(AllText(*panel).contains(QStringLiteral("No Bible translation is installed.")));
+        QVERIFY(AllText(*panel).contains(modules.Folder().toHtmlEscaped()));
+        QVERIFY(panel->BuildButton()->isVisible());
+    }
+
+    void buildsTheCheckedModuleAndStartsOverOnGenesisOne()
+    {
+        FakeSwordFolder sword;
+        AddTinyKjvAndWeb(sword);
+        FixtureModules modules;
+        // No password is configured: the importer makes one, as versora-tool
+        // import does, and the reader must then open the module with it.
+        qunsetenv("VERSORA_MODULE_PASSWORD");
+        QTemporaryDir config;
+        ReaderWindow window(config.path(), Importer);
+        CFirstStartPanel* panel = Panel(window);
+        QTRY_COMPARE(panel->Choices().size(), 2);
+        panel->Choices().at(1)->setChecked(false); // WEB stays out
+        QTest::mouseClick(panel->BuildButton(), Qt::LeftButton);
+        QVERIFY(panel->CancelButton()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window.Translations() != nullptr, 30000);
+        QCOMPARE(window.Translations()->count(), 1);
+        QVERIFY(window.ShownText().startsWith(QStringLiteral("Gen 1:1")));
+        QVERIFY(window.ShownText().contains(QStringLiteral("In the beginning was the tiny copy.")));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{1, 1, 1}));
+        QCOMPARE(FilesIn(modules.Folder()), QStringList{QStringLiteral("KJV.vrd")});
+        const QString password =
+            QSettings(config.filePath(QStringLiteral("Versora/Versora.ini")), QSettings::IniFormat)
+                .value(QStringLiteral("Modules/Password"))
+                .toString();
+        QCOMPARE(password.size(), 10);
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
+    void aCancelledImportLeavesNoFile()
+    {
+        FakeSwordFolder sword;
+        AddTinyKjv(sword);
+        FixtureModules modules;
+        QTemporaryDir config;
+        ReaderWindow window(config.path(), Importer);
+        CFirstStartPanel* panel = Panel(window);
+        QTRY_COMPARE(panel->Choices().size(), 1);
+        // Cancelled at its first step, while the importer has begun its file.
+        connect(panel->ProgressBars().first(), &QProgressBar::valueChanged, panel->CancelButton(),
+                &QPushButton::click, Qt::SingleShotConnection);
+        QTest::mouseClick(panel->BuildButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->Status()->text().contains(QStringLiteral("cancelled")), 30000);
+        QCOMPARE(FilesIn(modules.Folder()), QStringList());
+        QVERIFY(!window.Translations());
+        QVERIFY(panel->BuildButton()->isEnabled());
+        QVERIFY(!panel->CancelButton()->isVisible());
+    }
+
+    void withoutSwordModulesItNamesTheDebianPackages()
+    {
+        FakeSwordFolder sword;
+        FixtureModules modules;
+        QTemporaryDir config;
+        ReaderWindow window(config.path(), Importer);
+        CFirstStartPanel* panel = Panel(window);
+        QTRY_VERIFY(panel->Status()->text().contains(QStringLiteral("sword-text-kjv")));
+        for (const char* package : {"sword-text-web", "sword-dict-strongs-greek", "sword-dict-strongs-hebrew"})
+            QVERIFY2(panel->Status()->text().contains(QLatin1String(package)), package);
+        QVERIFY(panel->Choices().isEmpty());
+        QVERIFY(!panel->BuildButton()->isVisible());
+    }
+};
+
+QTEST_MAIN(FirstStartTest)
+#include "firststart_test.moc"

@@ -1,0 +1,140 @@
+#include "readerwindow.h"
+
+#include "core/settings/profile.h"
+#include "core/style/stylesheet.h"
+#include "ui/controls/vrfontdialog.h"
+#include "support/fixturemodules.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Runs the Fonts command of the Edit menu; `answer` acts on the dialog while
+// it is open and must close it.
+void RunFontsCommand(ReaderWindow& window, const std::function<void(CVRFontDialog&)>& answer)
+{
+    QAction* fonts = nullptr;
+    for (QAction* action : window.Frame().findChildren<QAction*>())
+        if (action->text().startsWith(QStringLiteral("&Fonts")))
+            fonts = action;
+    QVERIFY(fonts);
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CVRFontDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answered = true;
+        answer(*dialog);
+    });
+    fonts->trigger();
+    QVERIFY(answered);
+}
+
+void ClickButton(QDialog& dialog, const QString& text)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == text)
+            return QTest::mouseClick(button, Qt::LeftButton);
+    QFAIL(qPrintable(text));
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class FontDialogTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void offersTheFixedSizesAndInstalledFaces()
+    {
+        CVRFontDialog dialog;
+        dialog.m_strFaceName = QStringLiteral("no such face at all");
+        dialog.m_nPointSize = 12;
+        dialog.OnInitDialog();
+        QStringList sizes;
+        for (int i = 0; i < dialog.SizeBox()->count(); ++i)
+            sizes.append(dialog.SizeBox()->itemText(i));
+        QCOMPARE(sizes, (QStringList{"8", "9", "10", "11", "12", "14", "16", "18"}));
+        QCOMPARE(dialog.SizeBox()->currentText(), QStringLiteral("12"));
+
+        QStringList faces = QFontDatabase::families();
+        faces.sort(Qt::CaseInsensitive);
+        QCOMPARE(dialog.FaceBox()->count(), faces.size());
+        QVERIFY(dialog.FaceBox()->count() > 0);
+        QCOMPARE(dialog.FaceBox()->currentIndex(), 0);
+
+        // A known face in other letter case is found.
+        dialog.m_strFaceName = faces.last().toUpper();
+        dialog.OnInitDialog();
+        QCOMPARE(dialog.FaceBox()->currentText(), faces.last());
+    }
+
+    void theFontsCommandSavesTheChosenSize_data()
+    {
+        QTest::addColumn<qint32>("sheetSize"); // half points
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qint32>("saved");
+        QTest::newRow("24: 12 points") << 24 << "12" << 24;
+        QTest::newRow("25: rounded down to 12") << 25 << "12" << 24;
+        QTest::newRow("40: not offered, the first") << 40 << "8" << 16;
+    }
+
+    void theFontsCommandSavesTheChosenSize()
+    {
+        QFETCH(qint32, sheetSize);
+        QFETCH(QString, shown);
+        QFETCH(qint32, saved);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        SharedStyleSheet().size = sheetSize;
+        QString offered;
+        RunFontsCommand(window, [&](CVRFontDialog& dialog) {
+            offered = dialog.SizeBox()->currentText();
+            ClickButton(dialog, QStringLiteral("OK"));
+        });
+        QCOMPARE(offered, shown);
+        QCOMPARE(SharedStyleSheet().size, saved);
+        QCOMPARE(GetProfileInt(QStringLiteral("Font"), QStringLiteral("size"), 0), saved);
+        QVERIFY(SharedStyleSheet().documentHeader.endsWith(QStringLiteral("\\fs%1 ").arg(saved)));
+        QVERIFY(!window.ShownText().isEmpty());
+    }
+
+    void cancellingTheFontsCommandChangesNothing()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        SharedStyleSheet().size = 40;
+        const QByteArray settings = FileBytes(ProfileFileName());
+        const QString header = SharedStyleSheet().documentHeader;
+        const QString shown = window.ShownText();
+        RunFontsCommand(window, [](CVRFontDialog& dialog) {
+            dialog.SizeBox()->setCurrentIndex(3);
+            ClickButton(dialog, QStringLiteral("Cancel"));
+        });
+        QCOMPARE(SharedStyleSheet().size, 40);
+        QCOMPARE(SharedStyleSheet().documentHeader, header);
+        QCOMPARE(FileBytes(ProfileFileName()), settings);
+        QCOMPARE(window.ShownText(), shown);
+    }
+};
+
+QTEST_MAIN(FontDialogTest)
+#include "fontdialog_test.moc"

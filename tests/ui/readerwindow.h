@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ui/window/mainframe.h"
+#include "core/settings/profile.h"
+#include "ui/window/readerprogram.h"
+#include "ui/window/versoraview.h"
+#include "ui/window/biblesheet.h"
+#include "core/style/stylesheet.h"
+#include "ui/pages/lookuppage.h"
+#include "ui/pages/navigationform.h"
+#include "core/chapter/biblemodulereader.h"
+#include "ui/pages/biblepage.h"
+#include "core/scripture/modulecatalogue.h"
+#include "ui/pages/searchpage.h"
+#include "core/session/readingsession.h"
+#include "support/capturingsink.h"
+#include "textformat.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+#include <memory>
+
+// A point inside the character at a position of the control.
+[[nodiscard]] inline QPoint PointAt(const CAutoRichEditCtrl& control, qint32 position)
+{
+    QTextCursor cursor(control.document());
+    cursor.setPosition(position);
+    return control.cursorRect(cursor).center() + QPoint(2, 0);
+}
+
+// The whole reader window as the program starts it, on the fixture modules
+// a test has written and with settings in a folder of its own. Every
+// process-wide item starts afresh, so test functions do not see each
+// other's state. Without `importerPath` a first start without
+// translations cannot run the importer.
+class ReaderWindow {
+public:
+    explicit ReaderWindow(const QString& configFolder, const QString& importerPath = {})
+    {
+        TranslationCatalogue() = ModuleCatalogue{};
+        DictionaryCatalogue() = ModuleCatalogue{};
+        SharedStyleSheet() = StyleSheet{};
+        qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
+        m_program = std::make_unique<ReaderProgram>(importerPath);
+    }
+
+    [[nodiscard]] CMainFrame& Frame() const { return m_program->Frame(); }
+    [[nodiscard]] ReadingSession& Session() const { return m_program->Session(); }
+    [[nodiscard]] CBibleSheet* Translations() const { return Frame().UpperView()->Sheet(); }
+    [[nodiscard]] CBibleSheet* Bottom() const { return Frame().LowerView()->Sheet(); }
+    [[nodiscard]] CBiblePage* Page(int index = 0) const { return Translations()->BiblePage(index); }
+    [[nodiscard]] CSearch* Search() const { return Bottom()->SearchPage(); }
+    [[nodiscard]] CLookupPage* Lookup() const { return Bottom()->LookupPage(); }
+    [[nodiscard]] CNavigationForm* Navigation() const { return Frame().Navigation(); }
+    // The visible page's text, position for position.
+    [[nodiscard]] QString ShownText(int page = 0) const { return Page(page)->RichEdit()->Text(); }
+
+    // The menu command with this text; nullptr when there is none.
+    [[nodiscard]] QAction* MenuAction(const QString& text) const
+    {
+        for (QAction* action : Frame().findChildren<QAction*>()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+
+    // Double-clicks the first occurrence of `word` in a Bible page; false
+    // when the page does not show it.
+    bool DoubleClickWord(const QString& word, int page = 0) const
+    {
+        const CAutoRichEditCtrl& control = *Page(page)->RichEdit();
+        const qint32 at = FindInText(control, word);
+        if (at <= 0)
+            return false;
+        Page(page)->OnWordDoubleClick(PointAt(control, at + 1));
+        return true;
+    }
+
+    // Closes the window as the user does, which saves the settings.
+    void Close() { Frame().close(); }
+
+    CapturingSink errors;
+
+private:
+    std::unique_ptr<ReaderProgram> m_program;
+};

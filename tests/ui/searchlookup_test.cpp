@@ -1,0 +1,380 @@
+#include "readerwindow.h"
+#include "textformat.h"
+
+#include "core/settings/profile.h"
+#include "core/style/stylesheet.h"
+#include "core/scripture/canon.h"
+#include "support/fixturemodules.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+quint32 Code(qint32 book, qint32 chapter, qint32 verse)
+{
+    return EncodeVerseCode(Reference{book, chapter, verse});
+}
+
+const quint32 GenesisLord = Code(1, 2, 4);
+const quint32 PsalmLord = Code(19, 23, 1);
+const quint32 MatthewLord = Code(40, 1, 20);
+
+const FixtureVerses LordVerses = {
+    {GenesisLord, FixtureVerse("the LORD God made the earth")},
+    {PsalmLord, FixtureVerse("The Lord is my shepherd")},
+    {MatthewLord, FixtureVerse("the angel of the lordship appeared")},
+};
+
+// The two ways to run a search, as a test's data rows.
+void AddSearchWays()
+{
+    QTest::addColumn<bool>("withEnter");
+    QTest::newRow("Search button") << false;
+    QTest::newRow("Enter in the search box") << true;
+}
+
+void PressSearch(CSearch& page, bool withEnter)
+{
+    if (withEnter)
+        QTest::keyClick(page.SearchTextBox()->lineEdit(), Qt::Key_Return);
+    else
+        QTest::mouseClick(page.SearchButton(), Qt::LeftButton);
+}
+
+void TypeAndSearch(CSearch& page, const QString& text)
+{
+    page.SearchTextBox()->setEditText(text);
+    QTest::mouseClick(page.SearchButton(), Qt::LeftButton);
+}
+
+QStringList TreeLabels(const CNavigationForm& navigation)
+{
+    QStringList labels;
+    for (int i = 0; i < navigation.Tree()->topLevelItemCount(); ++i)
+        labels.append(navigation.Tree()->topLevelItem(i)->text(0));
+    return labels;
+}
+
+QStringList ComboItems(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items.append(box.itemText(i));
+    return items;
+}
+
+QList<quint32> Hits(const ReaderWindow& window)
+{
+    const SearchHitList& hits = window.Session().SearchHits();
+    return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
+}
+
+void ShowChapterOf(ReaderWindow& window, quint32 code)
+{
+    window.Session().ShowBookTree();
+    window.Session().ShowChapter(DecodeVerseCode(code));
+}
+
+} // namespace
+
+class SearchLookupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void searchingListsTheHitsAndShowsTheFirst_data()
+    {
+        AddSearchWays();
+    }
+
+    void searchingListsTheHitsAndShowsTheFirst()
+    {
+        QFETCH(bool, withEnter);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        QVERIFY(page.PartialMatchBox()->isChecked());
+        page.SearchTextBox()->setEditText(QStringLiteral("lord"));
+        PressSearch(page, withEnter);
+
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [3 Search Results]"));
+        QCOMPARE(TreeLabels(*window.Navigation()),
+                 (QStringList{ReferenceLabel(DecodeVerseCode(GenesisLord)),
+                              ReferenceLabel(DecodeVerseCode(PsalmLord)),
+                              ReferenceLabel(DecodeVerseCode(MatthewLord))}));
+        QVERIFY(window.Session().CurrentReference() == DecodeVerseCode(GenesisLord));
+        const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+        const qint32 word = FindInText(control, QStringLiteral("LORD God"));
+        QVERIFY(word > 0);
+        QCOMPARE(control.Text().mid(word, 4), QStringLiteral("LORD"));
+        const QTextCharFormat marked = FormatAt(control, word);
+        QCOMPARE(marked.fontWeight(), int(QFont::Bold));
+        QCOMPARE(marked.foreground().color(), ToQColor(SharedStyleSheet().SearchHighLight));
+        QVERIFY(FormatAt(control, word + 5).fontWeight() < QFont::Bold);
+        QCOMPARE(page.SearchTextBox()->itemText(0), QStringLiteral("lord"));
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
+    void aSearchWithoutHitsKeepsTheTree()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        TypeAndSearch(*window.Search(), QStringLiteral("lord"));
+        const QStringList tree = TreeLabels(*window.Navigation());
+        QCOMPARE(tree.size(), 3);
+
+        TypeAndSearch(*window.Search(), QStringLiteral("zebra"));
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [0 Search Results]"));
+        QCOMPARE(TreeLabels(*window.Navigation()), tree);
+        QVERIFY(window.Session().CurrentReference() == DecodeVerseCode(GenesisLord));
+    }
+
+    void aTextOfTwoCharactersDoesNothing()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        const QString title = window.Frame().windowTitle();
+        const QStringList recent = window.Session().RecentSearches();
+        const QStringList tree = TreeLabels(*window.Navigation());
+        const QString shown = window.ShownText();
+
+        TypeAndSearch(*window.Search(), QStringLiteral("ab"));
+        QCOMPARE(window.Frame().windowTitle(), title);
+        QCOMPARE(window.Session().RecentSearches(), recent);
+        QCOMPARE(TreeLabels(*window.Navigation()), tree);
+        QCOMPARE(window.ShownText(), shown);
+        QCOMPARE(window.Session().SearchHits().count, 0u);
+    }
+
+    void aRepeatedSearchMovesToTheFrontAndIsSavedOnClose()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        for (const char* text : {"lord", "shepherd", "earth", "lord"})
+            TypeAndSearch(page, QString::fromUtf8(text));
+        const QStringList front = {"lord", "earth", "shepherd"};
+        QCOMPARE(ComboItems(*page.SearchTextBox()).mid(0, 3), front);
+        QCOMPARE(ComboItems(*page.SearchTextBox()).count(QStringLiteral("lord")), 1);
+
+        window.Close();
+        for (qsizetype i = 0; i < front.size(); ++i)
+            QCOMPARE(GetProfileString(QStringLiteral("Search"), QString::number(i), QString()),
+                     front.at(i));
+    }
+
+    void theOldTestamentPresetWithAnEarlierLastBook()
+    {
+        const QString cedar = QStringLiteral("a cedar tree");
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), {{Code(1, 1, 1), FixtureVerse(cedar)},
+                                                   {Code(19, 1, 1), FixtureVerse(cedar)},
+                                                   {Code(20, 1, 1), FixtureVerse(cedar)},
+                                                   {Code(40, 1, 1), FixtureVerse(cedar)}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        page.ScopeButtons()->button(1)->click();
+        QCOMPARE(page.FromBookBox()->currentText(), QStringLiteral("Genesis"));
+        QCOMPARE(page.ToBookBox()->currentText(), QStringLiteral("Malachi"));
+        page.ToBookBox()->setCurrentIndex(page.ToBookBox()->findText(QStringLiteral("Psalms")));
+        QCOMPARE(page.ToBookBox()->currentIndex(), 18);
+
+        TypeAndSearch(page, QStringLiteral("cedar"));
+        QCOMPARE(Hits(window), (QList<quint32>{Code(1, 1, 1), Code(19, 1, 1)}));
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [2 Search Results]"));
+    }
+
+    void aSearchThatCannotBeComposedIsReportedAndTheWindowGoesOn_data()
+    {
+        AddSearchWays();
+    }
+
+    // A book list that shows no book cannot bound the search: the person is
+    // told, nothing of the search has happened, and the next search runs.
+    void aSearchThatCannotBeComposedIsReportedAndTheWindowGoesOn()
+    {
+        QFETCH(bool, withEnter);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        const QStringList recent = window.Session().RecentSearches();
+        const QStringList tree = TreeLabels(*window.Navigation());
+        const auto search = [&] {
+            page.SearchTextBox()->setEditText(QStringLiteral("lord"));
+            PressSearch(page, withEnter);
+        };
+
+        page.FromBookBox()->setCurrentIndex(-1);
+        search();
+        QCOMPARE(window.errors.shown,
+                 QStringList{"Versora|Run-time error `-2147418113 (8000ffff)'\n\n"
+                             "Could not run the search: "
+                             "the book lists must each show one of the 66 books."});
+        QCOMPARE(window.Session().RecentSearches(), recent);
+        QCOMPARE(window.Session().SearchHits().count, 0u);
+        QCOMPARE(TreeLabels(*window.Navigation()), tree);
+
+        page.FromBookBox()->setCurrentIndex(0);
+        search();
+        QCOMPARE(Hits(window), (QList<quint32>{GenesisLord, PsalmLord, MatthewLord}));
+        QCOMPARE(window.errors.shown.size(), 1);
+    }
+
+    // Tab follows the page as it reads: the text and its button, how the
+    // words match, then which books; Shift+Tab walks the same way back. As on
+    // the platform, Tab stops once per radio group, at its checked button.
+    void tabRunsThroughThePageAsItReads()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        CSearch& page = *window.Search();
+        window.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
+        const QList<QWidget*> reading = {
+            page.SearchTextBox(),           page.SearchButton(),
+            page.ModeButtons()->button(0),  page.PartialMatchBox(),
+            page.ScopeButtons()->button(0), page.FromBookBox(),
+            page.ToBookBox(),
+        };
+        const auto walk = [&](QWidget* start, Qt::KeyboardModifiers modifiers) {
+            start->setFocus(Qt::TabFocusReason);
+            QList<QWidget*> reached;
+            for (qsizetype i = 0; i < reading.size(); ++i) {
+                reached.append(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            }
+            return reached;
+        };
+
+        QCOMPARE(walk(reading.first(), Qt::NoModifier), reading);
+        QList<QWidget*> backwards(reading.rbegin(), reading.rend());
+        QCOMPARE(walk(reading.last(), Qt::ShiftModifier), backwards);
+    }
+
+    void aStrongsNumberOpensTheLexiconOfTheTestament_data()
+    {
+        QTest::addColumn<quint32>("verse");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Malachi: Hebrew") << Code(39, 1, 2) << "'elohiym: gods";
+        QTest::newRow("Matthew: Greek") << Code(40, 1, 2) << "anechomai: to endure";
+    }
+
+    void aStrongsNumberOpensTheLexiconOfTheTestament()
+    {
+        QFETCH(quint32, verse);
+        QFETCH(QString, entry);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), {{verse, FixtureVerse("God \\cf3 <430>\\cf2  said")}});
+        modules.WriteLexicon(QStringLiteral("Hebrew"), {{430, "\\cf1\\b 430\\b0\\cf2  'elohiym: gods"}});
+        modules.WriteLexicon(QStringLiteral("Greek"), {{430, "\\cf1\\b 430\\b0\\cf2  anechomai: to endure"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterOf(window, verse);
+        QVERIFY(window.DoubleClickWord(QStringLiteral("<430>")));
+
+        QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("430 ") + entry);
+        QCOMPARE(window.Bottom()->currentWidget(), window.Lookup());
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
+    // The verse comes from the module the reader opened last: that of the
+    // last translation page whose module opened.
+    void aCrossReferenceShowsThatVerseFromTheLastModuleThatOpened_data()
+    {
+        QTest::addColumn<bool>("lastOneSound");
+        QTest::newRow("the last translation") << true;
+        QTest::newRow("the one before a damaged last") << false;
+    }
+
+    void aCrossReferenceShowsThatVerseFromTheLastModuleThatOpened()
+    {
+        QFETCH(bool, lastOneSound);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{Code(1, 1, 2), FixtureVerse("see \\{Gen-3-16\\} there")},
+                            {Code(1, 3, 16), FixtureVerse("Unto the woman he said")}});
+        if (lastOneSound)
+            modules.WriteBible(QStringLiteral("WEB"), {{Code(1, 3, 16), FixtureVerse("web words")}});
+        else
+            modules.WriteBytes(QStringLiteral("WEB"), QByteArray("not a module"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterOf(window, Code(1, 1, 2));
+        QVERIFY(window.ShownText().contains(QStringLiteral("{Gen-3-16}")));
+        QVERIFY(window.DoubleClickWord(QStringLiteral("Gen-3-16")));
+
+        QCOMPARE(window.Session().LookupWord(), QStringLiteral("{Gen-3-16}"));
+        const QString expected = lastOneSound ? QStringLiteral("Gen 3:16web words")
+                                              : QStringLiteral("Gen 3:16Unto the woman he said");
+        QCOMPARE(window.Lookup()->Text()->Text(), expected);
+    }
+
+    void aPlainWordShowsTheDictionaryEntry()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), {{Code(1, 1, 2), FixtureVerse("the shepherd came")}});
+        modules.WriteDictionary(QStringLiteral("Easton"), {{"Shepherd", "one who tends sheep"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        ShowChapterOf(window, Code(1, 1, 2));
+        QVERIFY(window.DoubleClickWord(QStringLiteral("shepherd")));
+
+        const CAutoRichEditCtrl& control = *window.Lookup()->Text();
+        QCOMPARE(control.Text(), QStringLiteral("Shepherd one who tends sheep"));
+        const QTextCharFormat headword = FormatAt(control, 0);
+        QCOMPARE(headword.fontWeight(), int(QFont::Bold));
+        QCOMPARE(headword.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().verse)));
+        const QTextCharFormat text =
+            FormatAt(control, FindInText(control, QStringLiteral("tends")));
+        QVERIFY(text.fontWeight() < QFont::Bold);
+        QCOMPARE(text.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().normal)));
+    }
+
+    void theDictionaryMenuListsAndSwitches()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), {{Code(1, 1, 2), FixtureVerse("by grace abounds")}});
+        modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "from easton"}});
+        modules.WriteDictionary(QStringLiteral("KJVD"), {{"Grace", "from kjvd"}});
+        modules.WriteDictionary(QStringLiteral("Smith"), {{"Grace", "from smith"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        WordLookup& lookup = window.Lookup()->Lookup();
+        QCOMPARE(lookup.DictionaryMenuItems(),
+                 (QStringList{"Easton Bible Dictionary", "King James Bible Dictionary",
+                              "Smith's Bible Dictionary"}));
+        ShowChapterOf(window, Code(1, 1, 2));
+        QVERIFY(window.DoubleClickWord(QStringLiteral("grace")));
+        QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("Grace from easton"));
+
+        lookup.ChooseDictionary(3);
+        QCOMPARE(lookup.CurrentDictionary(), 2);
+        QVERIFY(window.DoubleClickWord(QStringLiteral("grace")));
+        QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("Grace from smith"));
+    }
+};
+
+QTEST_MAIN(SearchLookupTest)
+#include "searchlookup_test.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/style/stylesheet.h"
+
+#include <QTextEdit>
+
+struct RichDocument;
+
+// The read-only rich text control of the Bible and Lookup pages. It shows a
+// document of styled runs and tells where a point of it is; the pages mark
+// their documents before they hand them over. Every position counts one per
+// character and one per paragraph end, as RichDocument counts.
+//
+// Laying text out is what showing costs: a document is built whole before
+// the control lays it out, and is then laid out once, at the control's width.
+class CAutoRichEditCtrl : public QTextEdit {
+    Q_OBJECT
+
+public:
+    // The mouse messages the owner hears before the control handles them.
+    enum class MouseMessage { LeftButtonDown, RightButtonDown, LeftButtonDoubleClick };
+
+    explicit CAutoRichEditCtrl(QWidget* parent = nullptr);
+
+    // Replaces the whole content with the RTF document.
+    void StreamInRtf(const QString& rtf);
+    // Replaces the whole content with the document and puts the caret at
+    // `caret`, in view.
+    void ShowRichDocument(const RichDocument& document, qint32 caret = 0);
+    void ShowPlainText(const QString& text);
+    // Shows the formats the document now has in [start, end) of the shown
+    // one, whose text it must have.
+    void ShowFormats(const RichDocument& document, qint32 start, qint32 end);
+    // Moves the caret there, selecting nothing, and brings it into view.
+    void PlaceCaret(qint32 position);
+
+    void SetBackgroundColour(ColourValue colour);
+
+    // The position of the character at a point of the viewport.
+    [[nodiscard]] qint32 CharFromPos(const QPoint& point) const;
+    [[nodiscard]] const QString& Text() const { return m_text; }
+
+Q_SIGNALS:
+    // Emitted before the control processes the message, with the position in
+    // viewport coordinates; the control then handles it as usual.
+    void MouseMessageFiltered(CAutoRichEditCtrl::MouseMessage message, const QPoint& position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    [[nodiscard]] QTextDocument* NewDocument();
+    void Present(QTextDocument* built);
+
+    QString m_text; // the plain text, position for position
+};
+
+[[nodiscard]] QColor ToQColor(ColourValue colour);

@@ -1,0 +1,52 @@
+#include "ui/controls/vrfontdialog.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QPushButton>
+
+CVRFontDialog::CVRFontDialog(QWidget* parent)
+    : QDialog(parent), m_cbFaces(new QComboBox(this)), m_cbSizes(new QComboBox(this))
+{
+    setWindowTitle(QStringLiteral("Select Font Name and Size"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &CVRFontDialog::OnOkCommand);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_cbFaces, 0, 0, 1, 3);
+    layout->addWidget(m_cbSizes, 0, 3);
+    layout->addWidget(ok, 1, 2);
+    layout->addWidget(cancel, 1, 3);
+    layout->setColumnStretch(0, 1);
+}
+
+int CVRFontDialog::exec()
+{
+    OnInitDialog();
+    return QDialog::exec();
+}
+
+void CVRFontDialog::OnInitDialog()
+{
+    m_cbFaces->clear();
+    QStringList families = QFontDatabase::families();
+    families.sort(Qt::CaseInsensitive);
+    m_cbFaces->addItems(families);
+    // Whole-name match without regard to case, as the platform's list box does.
+    m_cbFaces->setCurrentIndex(qMax(0, m_cbFaces->findText(m_strFaceName, Qt::MatchFixedString)));
+
+    m_cbSizes->clear();
+    for (qint32 size : PointSizes)
+        m_cbSizes->addItem(QString::number(size));
+    m_cbSizes->setCurrentIndex(qMax(0, m_cbSizes->findText(QString::number(m_nPointSize))));
+}
+
+void CVRFontDialog::OnOkCommand()
+{
+    m_strFaceName = m_cbFaces->currentText();
+    m_nPointSize = PointSizes[qBound(0, m_cbSizes->currentIndex(), int(PointSizes.size()) - 1)];
+    accept();
+}

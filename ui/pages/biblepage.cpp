@@ -1,0 +1,145 @@
+#include "ui/pages/biblepage.h"
+
+#include "core/style/stylesheet.h"
+#include "core/errors/errorreport.h"
+#include "core/errors/handlerguard.h"
+#include "core/text/pickword.h"
+#include "core/chapter/versemarks.h"
+#include "core/scripture/canon.h"
+#include "core/session/readingsession.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+// How far the word picker looks on either side of the clicked character.
+constexpr qint32 PickReach = 20;
+
+} // namespace
+
+CBiblePage::CBiblePage(ReadingSession& session, QWidget* parent)
+    : CPropertyPage(parent), m_session(session), m_richEdit(new CAutoRichEditCtrl(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 0, 0);
+    layout->addWidget(m_richEdit);
+    connect(m_richEdit, &CAutoRichEditCtrl::MouseMessageFiltered, this, &CBiblePage::OnMouseMessage);
+}
+
+void CBiblePage::OpenModule(const QString& modulePath)
+{
+    try {
+        m_reader.OpenModule(modulePath);
+    } catch (const ModuleError& error) {
+        ReportError(error);
+    }
+}
+
+void CBiblePage::OnInitDialog()
+{
+    LoadStyleSheet();
+    BuildDocumentHeader();
+    m_richEdit->SetBackgroundColour(SharedStyleSheet().background);
+}
+
+void CBiblePage::OnSetActive()
+{
+    ShowChapter();
+}
+
+void CBiblePage::ShowChapter()
+{
+    const Reference current = m_session.CurrentReference();
+    try {
+        m_chapter = m_reader.ReadChapter(SharedStyleSheet().documentHeader, current.book,
+                                         current.chapter);
+    } catch (const ModuleError& error) {
+        ReportError(error);
+        return;
+    }
+    const NavigationDisplay display = m_session.Display();
+    const SearchTermList& terms = m_session.SearchTerms();
+    ActiveVerseMarks marks{EncodeVerseCode(current), display != NavigationDisplay::BookTree, {}};
+    if (display == NavigationDisplay::SearchHits)
+        marks.searchTerms =
+            std::span(terms.terms.data(), std::min(terms.count, SearchTermList::Capacity));
+    const qint32 caret = MarkActiveVerse(m_chapter, marks, SharedStyleSheet());
+    m_richEdit->ShowRichDocument(m_chapter.Document(), caret);
+    m_session.AddToHistory(EncodeVerseCode(current));
+}
+
+void CBiblePage::RunSearch()
+{
+    try {
+        (void)m_session.RunSearch(m_reader.OpenedModule());
+    } catch (const ModuleError& error) {
+        // A page whose module did not open says why, as its chapters do.
+        ReportError(error);
+    }
+}
+
+void CBiblePage::OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const QPoint& position)
+{
+    GuardHandler(u"act on the mouse click", [&] {
+        switch (message) {
+        case CAutoRichEditCtrl::MouseMessage::LeftButtonDown:
+            OnVerseClick(position);
+            break;
+        case CAutoRichEditCtrl::MouseMessage::RightButtonDown:
+            ShowCopyMenu();
+            break;
+        case CAutoRichEditCtrl::MouseMessage::LeftButtonDoubleClick:
+            OnWordDoubleClick(position);
+            break;
+        }
+    });
+}
+
+void CBiblePage::OnVerseClick(const QPoint& position)
+{
+    const ChapterVerse* clicked = m_chapter.VerseAt(m_richEdit->CharFromPos(position));
+    const quint32 current = EncodeVerseCode(m_session.CurrentReference());
+    if (clicked == nullptr || clicked->code == 0 || clicked->code == current)
+        return;
+    if (const ChapterVerse* active = m_chapter.FindVerse(current))
+        RecolourLabel(*active, SharedStyleSheet().verseColour);
+    RecolourLabel(*clicked, SharedStyleSheet().ActiveVerse);
+    m_session.MakeVerseActive(clicked->code);
+}
+
+void CBiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)
+{
+    if (!ColourLabel(m_chapter, verse, colour))
+        return;
+    m_richEdit->ShowFormats(m_chapter.Document(), verse.start, verse.labelEnd);
+    // Each recoloured label comes into view, as it always has.
+    m_richEdit->PlaceCaret(verse.labelEnd);
+}
+
+void CBiblePage::ShowCopyMenu()
+{
+    QMenu menu(this);
+    const QAction* copy = menu.addAction(QStringLiteral("Copy\tCtrl+C"));
+    if (menu.exec(QCursor::pos()) == copy)
+        CopySelection();
+}
+
+void CBiblePage::CopySelection()
+{
+    m_richEdit->copy();
+}
+
+void CBiblePage::OnWordDoubleClick(const QPoint& position)
+{
+    m_session.LookUp(WordAt(position));
+}
+
+QString CBiblePage::WordAt(const QPoint& position) const
+{
+    const qint32 clicked = m_richEdit->CharFromPos(position);
+    const qint32 first = clicked > PickReach ? clicked - PickReach : 0;
+    const QString window = m_richEdit->Text().mid(first, clicked + PickReach - first);
+    return PickWordFromWindow(window, clicked - first);
+}

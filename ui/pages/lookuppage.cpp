@@ -1,0 +1,59 @@
+#include "ui/pages/lookuppage.h"
+
+#include "core/errors/handlerguard.h"
+#include "core/style/stylesheet.h"
+#include "core/session/readingsession.h"
+
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QVBoxLayout>
+
+CLookupPage::CLookupPage(ReadingSession& session, QWidget* parent)
+    : CPropertyPage(parent), m_session(session), m_ctrlText(new CAutoRichEditCtrl(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_ctrlText);
+    connect(m_ctrlText, &CAutoRichEditCtrl::MouseMessageFiltered, this,
+            [this](CAutoRichEditCtrl::MouseMessage message, const QPoint&) {
+                if (message == CAutoRichEditCtrl::MouseMessage::RightButtonDown)
+                    GuardHandler(u"offer the dictionaries", [this] { ChooseDictionary(); });
+            });
+    connect(&m_session, &ReadingSession::lookupRequested, this,
+            [this] { GuardHandler(u"look the word up", [this] { OnLookupWord(); }); });
+}
+
+void CLookupPage::OnInitDialog()
+{
+    m_lookup.Initialise();
+    m_ctrlText->SetBackgroundColour(SharedStyleSheet().background);
+    m_ctrlText->ShowPlainText(QStringLiteral("Double click any word to look it up in the dictionary"));
+}
+
+void CLookupPage::OnLookupWord()
+{
+    MakeActivePage();
+    const std::optional<QString> document =
+        m_lookup.OnLookupWord(m_session.LookupWord(), m_session.CurrentReference().book);
+    if (document)
+        m_ctrlText->StreamInRtf(*document);
+}
+
+void CLookupPage::ChooseDictionary()
+{
+    const QStringList names = m_lookup.DictionaryMenuItems();
+    if (names.isEmpty())
+        return;
+    QMenu menu(this);
+    auto* group = new QActionGroup(&menu);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QAction* item = menu.addAction(names.at(i));
+        item->setCheckable(true);
+        item->setChecked(i == m_lookup.CurrentDictionary());
+        item->setData(int(i + 1));
+        group->addAction(item);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    m_lookup.ChooseDictionary(chosen ? chosen->data().toInt() : 0);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/controls/propertypage.h"
+#include "core/lookup/wordlookup.h"
+#include "ui/controls/autoricheditctrl.h"
+
+class ReadingSession;
+
+// The Lookup page: shows what a double-clicked word means — a dictionary
+// entry, a Strong's lexicon entry or a cross-referenced verse — and offers
+// the installed dictionaries on a right click. It exists from the start, so
+// it hears look-up requests even while the Search page is in front, and then
+// brings itself to the front.
+class CLookupPage : public CPropertyPage {
+    Q_OBJECT
+
+public:
+    CLookupPage(ReadingSession& session, QWidget* parent);
+
+    void OnLookupWord();
+    // The right-click menu of dictionaries; choosing one makes it the one the
+    // next plain-word look-up uses.
+    void ChooseDictionary();
+
+    [[nodiscard]] CAutoRichEditCtrl* Text() const { return m_ctrlText; }
+    [[nodiscard]] WordLookup& Lookup() { return m_lookup; }
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    ReadingSession& m_session;
+    CAutoRichEditCtrl* m_ctrlText = nullptr;
+    WordLookup m_lookup;
+};

@@ -1,0 +1,142 @@
+#include "ui/pages/searchpage.h"
+
+#include "core/errors/handlerguard.h"
+#include "core/scripture/canon.h"
+#include "core/session/readingsession.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct ScopePreset {
+    int fromIndex;
+    int toIndex;
+};
+
+// "Entire Bible", "OT", "NT".
+constexpr ScopePreset ScopePresets[] = {{0, 65}, {0, 38}, {39, 65}};
+
+QRadioButton* AddRadio(QButtonGroup* group, const QString& text, int id, QWidget* parent)
+{
+    auto* button = new QRadioButton(text, parent);
+    group->addButton(button, id);
+    return button;
+}
+
+} // namespace
+
+CSearch::CSearch(ReadingSession& session, QWidget* parent)
+    : CPropertyPage(parent), m_session(session)
+{
+    BuildControls();
+}
+
+// Tab runs through the controls in the order they are made here, which is the
+// page as a person reads it: the text and its button, how the words match,
+// then which books.
+void CSearch::BuildControls()
+{
+    m_searchText = new QComboBox(this);
+    m_searchText->setEditable(true);
+    m_searchText->setInsertPolicy(QComboBox::NoInsert);
+    m_searchText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_searchButton = new QPushButton(QStringLiteral("Search"), this);
+    m_searchButton->setDefault(true);
+    connect(m_searchButton, &QPushButton::clicked, this, &CSearch::OnSearch);
+
+    m_mode = new QButtonGroup(this);
+    auto* modeColumn = new QVBoxLayout;
+    modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Every Word"), SearchModeEveryWord, this));
+    modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Any Words"), SearchModeAnyWords, this));
+    modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Phrase"), SearchModePhrase, this));
+    m_partialMatch = new QCheckBox(QStringLiteral("Partial Match"), this);
+
+    auto* scopeBox = new QGroupBox(this);
+    m_scope = new QButtonGroup(this);
+    auto* scopeLayout = new QGridLayout(scopeBox);
+    scopeLayout->addWidget(AddRadio(m_scope, QStringLiteral("Entire Bible"), 0, scopeBox), 0, 0);
+    scopeLayout->addWidget(AddRadio(m_scope, QStringLiteral("OT"), 1, scopeBox), 1, 0);
+    scopeLayout->addWidget(AddRadio(m_scope, QStringLiteral("NT"), 2, scopeBox), 2, 0);
+    m_fromBook = new QComboBox(scopeBox);
+    m_toBook = new QComboBox(scopeBox);
+    scopeLayout->addWidget(m_fromBook, 0, 1, 2, 1, Qt::AlignVCenter);
+    scopeLayout->addWidget(m_toBook, 1, 1, 2, 1, Qt::AlignVCenter);
+    connect(m_scope, &QButtonGroup::idClicked, this, &CSearch::OnScopePreset);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_searchText, 0, 0, 1, 3);
+    layout->addWidget(m_searchButton, 0, 3);
+    layout->addLayout(modeColumn, 1, 0, Qt::AlignTop);
+    layout->addWidget(m_partialMatch, 1, 1, Qt::AlignTop);
+    layout->addWidget(scopeBox, 1, 2, 1, 2, Qt::AlignTop);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(2, 1);
+
+    // Enter in any control of the page runs the search, as the button does.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void CSearch::OnInitDialog()
+{
+    RefillRecentSearches();
+    m_searchText->setCurrentIndex(-1);
+    m_searchText->setEditText(QString());
+    for (const BookEntry& book : CanonTable) {
+        m_fromBook->addItem(book.fullName.toString());
+        m_toBook->addItem(book.fullName.toString());
+    }
+    m_fromBook->setCurrentIndex(0);
+    m_toBook->setCurrentIndex(BookCount - 1);
+    m_mode->button(SearchModeEveryWord)->setChecked(true);
+    m_scope->button(0)->setChecked(true);
+    m_partialMatch->setChecked(true);
+}
+
+void CSearch::RefillRecentSearches()
+{
+    m_searchText->clear();
+    m_searchText->addItems(m_session.RecentSearches());
+}
+
+void CSearch::OnScopePreset(int scope)
+{
+    const ScopePreset& preset = ScopePresets[qBound(0, scope, 2)];
+    m_fromBook->setCurrentIndex(preset.fromIndex);
+    m_toBook->setCurrentIndex(preset.toIndex);
+}
+
+void CSearch::OnSearch()
+{
+    GuardHandler(u"run the search", [this] {
+        SearchChoices choices;
+        choices.mode = SearchMode(m_mode->checkedId());
+        choices.partialMatch = m_partialMatch->isChecked();
+        choices.fromBookIndex = m_fromBook->currentIndex();
+        choices.toBookIndex = m_toBook->currentIndex();
+        if (!m_session.Search(m_searchText->currentText(), choices))
+            return;
+        RefillRecentSearches();
+        m_searchText->setCurrentIndex(0);
+    });
+}
+
+bool CSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnSearch();
+            return true;
+        }
+    }
+    return CPropertyPage::eventFilter(watched, event);
+}

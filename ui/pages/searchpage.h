@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/controls/propertypage.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class ReadingSession;
+
+// The Search page: the text to search for with the recent searches in its
+// list, how the words combine, whether a word may stand inside a longer one,
+// and the books to search. The page hands the search to the reading session,
+// which has the translation page in front run it; the page never touches a
+// database itself.
+class CSearch : public CPropertyPage {
+    Q_OBJECT
+
+public:
+    CSearch(ReadingSession& session, QWidget* parent);
+
+    // The Search command, also run by Enter in any control of the page.
+    void OnSearch();
+
+    [[nodiscard]] QComboBox* SearchTextBox() const { return m_searchText; }
+    [[nodiscard]] QComboBox* FromBookBox() const { return m_fromBook; }
+    [[nodiscard]] QComboBox* ToBookBox() const { return m_toBook; }
+    [[nodiscard]] QPushButton* SearchButton() const { return m_searchButton; }
+    [[nodiscard]] QButtonGroup* ModeButtons() const { return m_mode; }
+    [[nodiscard]] QButtonGroup* ScopeButtons() const { return m_scope; }
+    [[nodiscard]] QCheckBox* PartialMatchBox() const { return m_partialMatch; }
+
+protected:
+    void OnInitDialog() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void OnScopePreset(int scope);
+    void RefillRecentSearches();
+
+    ReadingSession& m_session;
+    QPushButton* m_searchButton = nullptr;
+    QComboBox* m_searchText = nullptr;
+    QButtonGroup* m_mode = nullptr;
+    QCheckBox* m_partialMatch = nullptr;
+    QButtonGroup* m_scope = nullptr;
+    QComboBox* m_fromBook = nullptr;
+    QComboBox* m_toBook = nullptr;
+};

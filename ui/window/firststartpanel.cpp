@@ -1,0 +1,174 @@
+#include "ui/window/firststartpanel.h"
+
+#include "core/scripture/moduleimport.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Debian's SWORD modules of what the package recommends (debian/control).
+constexpr QStringView SwordPackages =
+    u"sword-text-kjv sword-text-web sword-dict-strongs-greek sword-dict-strongs-hebrew";
+
+constexpr int ProgressBarWidth = 90;
+
+QLabel* NewText(const QString& html, QWidget* parent)
+{
+    auto* label = new QLabel(html, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QString FoldersText(const QStringList& folders)
+{
+    QStringList shown;
+    for (const QString& folder : folders)
+        shown.append(folder.toHtmlEscaped());
+    return QStringLiteral("<p>Versora looks for its modules (KJV.vrd, WEB.vrd, …) in<br><tt>%1</tt></p>")
+        .arg(shown.join(QStringLiteral("<br>")));
+}
+
+} // namespace
+
+CFirstStartPanel::CFirstStartPanel(const QStringList& moduleFolders, const QString& importerPath,
+                                   QWidget* parent)
+    : QWidget(parent), m_moduleFolders(moduleFolders),
+      m_import(new ModuleImport(importerPath, moduleFolders.value(0), this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(NewText(QStringLiteral("<p><b>No Bible translation is installed.</b></p>"), this));
+    layout->addWidget(NewText(FoldersText(moduleFolders), this));
+    m_status = NewText(QStringLiteral("Looking for SWORD modules on this computer…"), this);
+    layout->addWidget(m_status);
+    m_list = new QWidget(this);
+    new QGridLayout(m_list);
+    layout->addWidget(m_list, 0, Qt::AlignHCenter);
+    auto* buttons = new QHBoxLayout;
+    m_buildButton = new QPushButton(QStringLiteral("Build the checked modules"), this);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_buildButton->hide();
+    m_cancelButton->hide();
+    buttons->addStretch();
+    buttons->addWidget(m_buildButton);
+    buttons->addWidget(m_cancelButton);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    connect(m_import, &ModuleImport::modulesListed, this, &CFirstStartPanel::ShowModules);
+    connect(m_import, &ModuleImport::progressed, this,
+            [this](qsizetype index, int percent) { m_bars.at(m_building.at(index))->setValue(percent); });
+    connect(m_import, &ModuleImport::moduleBuilt, this, &CFirstStartPanel::OnModuleBuilt);
+    connect(m_import, &ModuleImport::finished, this, [this] { OnStopped({}); });
+    connect(m_import, &ModuleImport::failed, this, &CFirstStartPanel::OnStopped);
+    connect(m_import, &ModuleImport::cancelled, this, [this] {
+        OnStopped(QStringLiteral("The import was cancelled; the module it was building was not kept."));
+    });
+    connect(m_buildButton, &QPushButton::clicked, this, &CFirstStartPanel::OnBuild);
+    connect(m_cancelButton, &QPushButton::clicked, m_import, &ModuleImport::Cancel);
+    m_import->ListModules();
+}
+
+void CFirstStartPanel::ShowModules(const QList<ImportableModule>& modules)
+{
+    if (modules.isEmpty()) {
+        ShowNoSwordModules();
+        return;
+    }
+    m_offered = modules;
+    m_status->setText(QStringLiteral("<p>Versora can build its modules from these SWORD modules "
+                                     "of this computer, into <tt>%1</tt>:</p>")
+                          .arg(m_moduleFolders.value(0).toHtmlEscaped()));
+    auto* grid = static_cast<QGridLayout*>(m_list->layout());
+    for (const ImportableModule& module : modules) {
+        auto* choice = new QCheckBox(
+            QStringLiteral("%1 → %2.vrd").arg(module.description, module.code), m_list);
+        choice->setToolTip(QStringLiteral("The SWORD module %1").arg(module.swordName));
+        choice->setChecked(true);
+        auto* bar = new QProgressBar(m_list);
+        bar->setMaximumWidth(ProgressBarWidth);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        const int row = grid->rowCount();
+        grid->addWidget(choice, row, 0);
+        grid->addWidget(bar, row, 1);
+        m_choices.append(choice);
+        m_bars.append(bar);
+    }
+    m_buildButton->show();
+}
+
+void CFirstStartPanel::ShowNoSwordModules()
+{
+    m_status->setText(
+        QStringLiteral("<p>No SWORD module that Versora can build from is installed either.<br>"
+                       "On Debian they come with the packages<br><tt>%1</tt><br>"
+                       "(<tt>sudo apt-get install %1</tt>); start Versora again once they are "
+                       "installed.</p>")
+            .arg(SwordPackages));
+}
+
+void CFirstStartPanel::OnBuild()
+{
+    m_building.clear();
+    QList<ImportableModule> chosen;
+    for (qsizetype index = 0; index < m_offered.size(); ++index) {
+        if (m_choices.at(index)->isChecked() && !m_built.contains(index)) {
+            m_building.append(index);
+            chosen.append(m_offered.at(index));
+            m_bars.at(index)->setValue(0);
+        }
+    }
+    // Modules built before a failure are enough to start with.
+    if (chosen.isEmpty()) {
+        if (!m_built.isEmpty())
+            Q_EMIT modulesBuilt();
+        return;
+    }
+    m_status->setText(QStringLiteral("Building the checked modules into <tt>%1</tt>…")
+                          .arg(m_moduleFolders.value(0).toHtmlEscaped()));
+    SetRunning(true);
+    m_import->Build(chosen);
+}
+
+void CFirstStartPanel::OnModuleBuilt(qsizetype index)
+{
+    const qsizetype offered = m_building.at(index);
+    m_bars.at(offered)->setValue(100);
+    m_built.insert(offered);
+}
+
+// After the last module, or a failure or cancel: `message` empty means every
+// checked module was built.
+void CFirstStartPanel::OnStopped(const QString& message)
+{
+    SetRunning(false);
+    if (message.isEmpty()) {
+        m_status->setText(QStringLiteral("The modules are built."));
+        Q_EMIT modulesBuilt();
+        return;
+    }
+    m_status->setText(message.toHtmlEscaped());
+    if (m_offered.isEmpty()) // the list itself failed: the way by hand remains
+        m_status->setText(
+            QStringLiteral("<p>%1</p><p>Build the modules with<br>"
+                           "<tt>versora-tool import engKJV2006eb KJV --modules %2</tt></p>")
+                .arg(message.toHtmlEscaped(), m_moduleFolders.value(0).toHtmlEscaped()));
+}
+
+void CFirstStartPanel::SetRunning(bool running)
+{
+    m_buildButton->setEnabled(!running);
+    m_cancelButton->setVisible(running);
+    for (qsizetype index = 0; index < m_choices.size(); ++index)
+        m_choices.at(index)->setEnabled(!running && !m_built.contains(index));
+}

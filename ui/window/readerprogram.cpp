@@ -1,0 +1,46 @@
+#include "ui/window/readerprogram.h"
+
+#include "ui/window/mainframe.h"
+#include "core/settings/profile.h"
+#include "core/session/savedreading.h"
+#include "core/style/stylesheet.h"
+#include "core/scripture/modulecatalogue.h"
+#include "core/session/readingsession.h"
+
+ReaderProgram::ReaderProgram(const QString& importerPath) : m_importerPath(importerPath)
+{
+    SetUpSettingsFile();
+    LoadStyleSheet();
+    BuildDocumentHeader();
+    OpenWindow(false);
+}
+
+ReaderProgram::~ReaderProgram() = default;
+
+void ReaderProgram::OpenWindow(bool fromGenesis)
+{
+    // What the start writes (the pages' modules remember that they took the
+    // password) is one save when the window stands, not one per module.
+    const ProfileWriteBatch oneSave;
+    SavedReading saved = LoadSavedReading();
+    if (fromGenesis)
+        saved.currentReference = Reference{1, 1, 1};
+    m_session = std::make_unique<ReadingSession>(saved);
+    BuildModuleCatalogue(TranslationList, TranslationCatalogue());
+    BuildModuleCatalogue(DictionaryList, DictionaryCatalogue());
+    m_frame = std::make_unique<CMainFrame>(*m_session, m_importerPath);
+    // Queued: the window goes while none of its own calls is running.
+    connect(m_frame.get(), &CMainFrame::modulesInstalled, this, &ReaderProgram::StartOver,
+            Qt::QueuedConnection);
+    m_frame->OnInitialUpdate();
+    m_frame->show();
+    m_frame->RestoreWindowPlacement();
+}
+
+void ReaderProgram::StartOver()
+{
+    m_frame->close(); // saves the placement, so the new window stands where this one did
+    m_frame.reset();
+    m_session.reset();
+    OpenWindow(true);
+}

@@ -1,0 +1,44 @@
+#include "ui/window/versoraapp.h"
+
+#include "ui/window/messageboxerrorsink.h"
+#include "ui/window/readerprogram.h"
+#include "core/scripture/installation.h"
+
+#include <QIcon>
+
+namespace {
+
+// The icon at each size it was rendered at, so that no size is scaled from
+// another; the same artwork as the installed icons.
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/versora-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+CVersoraApp::CVersoraApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The application name is also the window's class (StartupWMClass of the
+    // desktop entry); the desktop file name is its id on Wayland.
+    setApplicationName(QStringLiteral("Versora"));
+    setApplicationVersion(ApplicationVersion());
+    setDesktopFileName(ApplicationId());
+    setWindowIcon(ApplicationIcon());
+}
+
+CVersoraApp::~CVersoraApp()
+{
+    SetErrorSink(nullptr);
+}
+
+bool CVersoraApp::InitInstance()
+{
+    m_errorBox = std::make_unique<MessageBoxErrorSink>();
+    SetErrorSink(m_errorBox.get());
+    m_program = std::make_unique<ReaderProgram>(ImporterPath(QCoreApplication::applicationDirPath()));
+    return true;
+}
