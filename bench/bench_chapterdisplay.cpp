@@ -10,7 +10,7 @@
 #include "core/settings/profile.h"
 #include "core/style/stylesheet.h"
 #include "core/errors/errorreport.h"
-#include "ui/controls/autoricheditctrl.h"
+#include "ui/controls/richtextview.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/chapter/versemarks.h"
 #include "core/scripture/modulecatalogue.h"
@@ -40,7 +40,7 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
         state.SkipWithError("the term was not found");
         return;
     }
-    CAutoRichEditCtrl control;
+    RichTextView control;
     control.resize(480, 320);
     const SearchTermList& terms = session.SearchTerms();
     const ActiveVerseMarks marks{EncodeVerseCode(active), true,

@@ -17,8 +17,8 @@
 // The median of the repetitions is the figure to read. Start-up and memory
 // are measured on the whole process by bench/startup.sh.
 
-#include "ui/window/mainframe.h"
-#include "ui/window/versoraapp.h"
+#include "ui/window/mainwindow.h"
+#include "ui/window/readerapplication.h"
 #include "core/session/readingsession.h"
 
 #include <QAction>
@@ -28,7 +28,7 @@
 
 namespace {
 
-CMainFrame* Frame = nullptr;
+MainWindow* Frame = nullptr;
 
 QAction* MenuAction(const QString& text)
 {
@@ -86,11 +86,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Q_INIT_RESOURCE(versora);
-    CVersoraApp application(argc, argv);
+    ReaderApplication application(argc, argv);
     if (!application.InitInstance())
         return 1;
     Frame = application.MainFrame();
-    CVersoraApp::processEvents();
+    ReaderApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,10 +6,10 @@
 //   max_rss_kib          the process's peak resident memory by then
 // bench/startup.sh runs it many times and adds the whole-process time.
 
-#include "ui/window/biblesheet.h"
-#include "ui/window/mainframe.h"
-#include "ui/window/versoraapp.h"
-#include "ui/window/versoraview.h"
+#include "ui/window/pagesheet.h"
+#include "ui/window/mainwindow.h"
+#include "ui/window/readerapplication.h"
+#include "ui/window/readerpane.h"
 #include "ui/pages/biblepage.h"
 
 #include <QElapsedTimer>
@@ -31,15 +31,15 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     Q_INIT_RESOURCE(versora);
-    CVersoraApp application(argc, argv);
+    ReaderApplication application(argc, argv);
     if (!application.InitInstance())
         return 1;
     // The chapter is in the page once InitInstance returns; this delivers the
     // window's exposure and first paint.
-    CVersoraApp::processEvents();
+    ReaderApplication::processEvents();
     const qint64 elapsed = clock.elapsed();
-    const CBibleSheet* sheet = application.MainFrame()->UpperView()->Sheet();
-    const CBiblePage* first = sheet != nullptr ? sheet->BiblePage(0) : nullptr;
+    const PageSheet* sheet = application.MainFrame()->UpperView()->Sheet();
+    const BiblePage* first = sheet != nullptr ? sheet->BibleAt(0) : nullptr;
     if (first == nullptr || first->RichEdit()->Text().isEmpty()) {
         std::fprintf(stderr, "no chapter shown: are the modules installed?\n");
         return 1;

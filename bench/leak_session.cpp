@@ -11,12 +11,12 @@
 //
 // scripts/leak-session.sh runs it under valgrind and without.
 
-#include "ui/window/biblesheet.h"
-#include "ui/window/mainframe.h"
-#include "ui/window/versoraapp.h"
-#include "ui/window/versoraview.h"
+#include "ui/window/pagesheet.h"
+#include "ui/window/mainwindow.h"
+#include "ui/window/readerapplication.h"
+#include "ui/window/readerpane.h"
 #include "core/errors/errorreport.h"
-#include "ui/pages/navigationform.h"
+#include "ui/pages/navigationpane.h"
 #include "ui/pages/biblepage.h"
 #include "core/session/readingsession.h"
 #include "ui/pages/searchpage.h"
@@ -58,7 +58,7 @@ constexpr std::array<const char*, 2> PlainWords = {"grace", "shepherd"};
 
 class Session {
 public:
-    explicit Session(CMainFrame& frame) : m_frame(frame) {}
+    explicit Session(MainWindow& frame) : m_frame(frame) {}
 
     void Round()
     {
@@ -71,10 +71,10 @@ public:
     }
 
 private:
-    [[nodiscard]] CBibleSheet* Translations() const { return m_frame.UpperView()->Sheet(); }
-    [[nodiscard]] CBiblePage* ShownPage() const
+    [[nodiscard]] PageSheet* Translations() const { return m_frame.UpperView()->Sheet(); }
+    [[nodiscard]] BiblePage* ShownPage() const
     {
-        return Translations()->BiblePage(Translations()->currentIndex());
+        return Translations()->BibleAt(Translations()->currentIndex());
     }
 
     void Trigger(const QString& text) const
@@ -114,7 +114,7 @@ private:
 
     void Search(const QString& text) const
     {
-        CSearch* page = m_frame.LowerView()->Sheet()->SearchPage();
+        SearchPage* page = m_frame.LowerView()->Sheet()->Search();
         page->SearchTextBox()->setEditText(text);
         page->SearchButton()->click();
     }
@@ -125,7 +125,7 @@ private:
     {
         switch (m_lookups++ % 3) {
         case 0: {
-            const CAutoRichEditCtrl& control = *ShownPage()->RichEdit();
+            const RichTextView& control = *ShownPage()->RichEdit();
             const qsizetype at = control.Text().indexOf(u'<');
             if (at >= 0) {
                 QTextCursor cursor(control.document());
@@ -145,7 +145,7 @@ private:
         }
     }
 
-    CMainFrame& m_frame;
+    MainWindow& m_frame;
     int m_book = 0;
     int m_lookups = 0;
 };
@@ -171,7 +171,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     Q_INIT_RESOURCE(versora);
-    CVersoraApp application(argc, argv);
+    ReaderApplication application(argc, argv);
     if (!application.InitInstance())
         return 1;
     // Not the message box: nobody is there to close it.

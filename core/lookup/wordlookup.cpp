@@ -21,9 +21,9 @@ const QString& Header()
 
 void WordLookup::Initialise()
 {
-    m_nDictionary = 0;
-    m_bGreekInstalled = QFileInfo::exists(ModulePath(QStringLiteral("Greek")));
-    m_bHebrewInstalled = QFileInfo::exists(ModulePath(QStringLiteral("Hebrew")));
+    m_dictionary = 0;
+    m_greekInstalled = QFileInfo::exists(ModulePath(QStringLiteral("Greek")));
+    m_hebrewInstalled = QFileInfo::exists(ModulePath(QStringLiteral("Hebrew")));
 }
 
 std::optional<QString> WordLookup::OnLookupWord(const QString& word, qint32 book)
@@ -44,7 +44,7 @@ std::optional<QString> WordLookup::OnLookupWord(const QString& word, qint32 book
 std::optional<QString> WordLookup::LookUpStrongsNumber(const QString& word, qint32 book)
 {
     const QString lexicon = LexiconCode(book);
-    const bool installed = lexicon == u"Hebrew" ? m_bHebrewInstalled : m_bGreekInstalled;
+    const bool installed = lexicon == u"Hebrew" ? m_hebrewInstalled : m_greekInstalled;
     if (!installed)
         return std::nullopt;
     const std::optional<QString> number = StrongsNumberOf(word);
@@ -54,12 +54,12 @@ std::optional<QString> WordLookup::LookUpStrongsNumber(const QString& word, qint
     try {
         const std::optional<QString> entry =
             DictionaryModule::Open(ModulePath(lexicon), ModulePassword()).LexiconEntry(*number);
-        m_strDocument = entry ? RowTextDocument(Header(), *entry)
+        m_document = entry ? RowTextDocument(Header(), *entry)
                               : LexiconNotFoundDocument(Header(), *number);
     } catch (const ModuleError& error) {
         ReportError(error);
     }
-    return m_strDocument;
+    return m_document;
 }
 
 std::optional<QString> WordLookup::LookUpCrossReference(const QString& word)
@@ -92,26 +92,26 @@ QString WordLookup::VerseTextOrNothing(quint32 code) const
 
 QString WordLookup::LookUpDictionaryWord(const QString& word)
 {
-    if (m_nDictionary < 0 || m_nDictionary >= DictionaryCatalogue().count) {
-        m_strDocument = NoDictionaryDocument(Header(), word);
-        return m_strDocument;
+    if (m_dictionary < 0 || m_dictionary >= DictionaryCatalogue().count) {
+        m_document = NoDictionaryDocument(Header(), word);
+        return m_document;
     }
-    const QString code = DictionaryCatalogue().Code(m_nDictionary);
-    m_strDocument = DictionaryDocumentOpening(Header());
+    const QString code = DictionaryCatalogue().Code(m_dictionary);
+    m_document = DictionaryDocumentOpening(Header());
     try {
         const std::optional<DictionaryEntry> entry =
             DictionaryModule::Open(ModulePath(code), ModulePassword()).FirstEntryBeginningWith(word);
-        m_strDocument = entry ? DictionaryEntryDocument(Header(), entry->headword, entry->text)
+        m_document = entry ? DictionaryEntryDocument(Header(), entry->headword, entry->text)
                               : DictionaryNotFoundDocument(Header(), word);
     } catch (const ModuleError& error) {
         ReportError(error);
     }
-    return m_strDocument;
+    return m_document;
 }
 
 QStringList WordLookup::DictionaryMenuItems() const
 {
-    if (m_nDictionary < 0)
+    if (m_dictionary < 0)
         return {};
     return DictionaryCatalogue().longNames.mid(0, DictionaryCatalogue().count);
 }
@@ -120,5 +120,5 @@ void WordLookup::ChooseDictionary(int command)
 {
     const qint32 index = command - 1;
     if (index >= 0 && index < DictionaryCatalogue().count)
-        m_nDictionary = index;
+        m_dictionary = index;
 }

@@ -36,13 +36,13 @@ public:
     // item i having command number i + 1; empty when no menu is to be shown.
     [[nodiscard]] QStringList DictionaryMenuItems() const;
     // The index of the current dictionary; its menu item carries the check.
-    [[nodiscard]] qint32 CurrentDictionary() const { return m_nDictionary; }
+    [[nodiscard]] qint32 CurrentDictionary() const { return m_dictionary; }
     // The command number the menu returned (0 when dismissed): a valid one
     // makes its dictionary current for the next plain-word lookup.
     void ChooseDictionary(int command);
 
     // The result document of the last dictionary or lexicon lookup.
-    [[nodiscard]] const QString& Document() const { return m_strDocument; }
+    [[nodiscard]] const QString& Document() const { return m_document; }
 
 private:
     [[nodiscard]] std::optional<QString> LookUpStrongsNumber(const QString& word, qint32 book);
@@ -52,9 +52,9 @@ private:
     // cannot be read, which is not reported.
     [[nodiscard]] QString VerseTextOrNothing(quint32 code) const;
 
-    QString m_strDocument;
-    qint32 m_nDictionary = 0;
-    bool m_bGreekInstalled = false;
-    bool m_bHebrewInstalled = false;
+    QString m_document;
+    qint32 m_dictionary = 0;
+    bool m_greekInstalled = false;
+    bool m_hebrewInstalled = false;
     std::shared_ptr<const BibleModule> m_verseModule;
 };

@@ -1,5 +1,5 @@
-#include "ui/window/aboutdlg.h"
-#include "ui/window/versoraapp.h"
+#include "ui/window/aboutbox.h"
+#include "ui/window/readerapplication.h"
 
 #include <QImage>
 #include <QLabel>
@@ -17,7 +17,7 @@ private Q_SLOTS:
 
 void AboutBoxTest::ShowsTheIconTheVersionAndOk()
 {
-    CAboutDlg about;
+    AboutBox about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About Versora"));
     const QList<QLabel*> labels = about.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 2);
@@ -44,7 +44,7 @@ void AboutBoxTest::ShowsTheIconTheVersionAndOk()
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(versora);
-    CVersoraApp application(argc, argv);
+    ReaderApplication application(argc, argv);
     AboutBoxTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -64,12 +64,12 @@ private:
     QByteArray m_home = qgetenv("HOME");
 };
 
-CFirstStartPanel* Panel(const ReaderWindow& window)
+FirstStartPanel* Panel(const ReaderWindow& window)
 {
-    return window.Frame().UpperView()->findChild<CFirstStartPanel*>();
+    return window.Frame().UpperView()->findChild<FirstStartPanel*>();
 }
 
-QString AllText(const CFirstStartPanel& panel)
+QString AllText(const FirstStartPanel& panel)
 {
     QStringList texts;
     for (const QLabel* label : panel.findChildren<QLabel*>())
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path(), Importer);
         QVERIFY(!window.Translations());
-        CFirstStartPanel* panel = Panel(window);
+        FirstStartPanel* panel = Panel(window);
         QVERIFY(panel);
         QTRY_COMPARE(panel->Choices().size(), 2);
         QStringList shown;
@@ -141,7 +141,7 @@ private Q_SLOTS:
         qunsetenv("VERSORA_MODULE_PASSWORD");
         QTemporaryDir config;
         ReaderWindow window(config.path(), Importer);
-        CFirstStartPanel* panel = Panel(window);
+        FirstStartPanel* panel = Panel(window);
         QTRY_COMPARE(panel->Choices().size(), 2);
         panel->Choices().at(1)->setChecked(false); // WEB stays out
         QTest::mouseClick(panel->BuildButton(), Qt::LeftButton);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         FixtureModules modules;
         QTemporaryDir config;
         ReaderWindow window(config.path(), Importer);
-        CFirstStartPanel* panel = Panel(window);
+        FirstStartPanel* panel = Panel(window);
         QTRY_COMPARE(panel->Choices().size(), 1);
         // Cancelled at its first step, while the importer has begun its file.
         connect(panel->ProgressBars().first(), &QProgressBar::valueChanged, panel->CancelButton(),
@@ -186,7 +186,7 @@ private Q_SLOTS:
         FixtureModules modules;
         QTemporaryDir config;
         ReaderWindow window(config.path(), Importer);
-        CFirstStartPanel* panel = Panel(window);
+        FirstStartPanel* panel = Panel(window);
         QTRY_VERIFY(panel->Status()->text().contains(QStringLiteral("sword-text-kjv")));
         for (const char* package : {"sword-text-web", "sword-dict-strongs-greek", "sword-dict-strongs-hebrew"})
             QVERIFY2(panel->Status()->text().contains(QLatin1String(package)), package);

@@ -2,7 +2,7 @@
 
 #include "core/settings/profile.h"
 #include "core/style/stylesheet.h"
-#include "ui/controls/vrfontdialog.h"
+#include "ui/controls/fontdialog.h"
 #include "support/fixturemodules.h"
 
 #include <QAction>
@@ -20,7 +20,7 @@ namespace {
 
 // Runs the Fonts command of the Edit menu; `answer` acts on the dialog while
 // it is open and must close it.
-void RunFontsCommand(ReaderWindow& window, const std::function<void(CVRFontDialog&)>& answer)
+void RunFontsCommand(ReaderWindow& window, const std::function<void(FontDialog&)>& answer)
 {
     QAction* fonts = nullptr;
     for (QAction* action : window.Frame().findChildren<QAction*>())
@@ -29,7 +29,7 @@ void RunFontsCommand(ReaderWindow& window, const std::function<void(CVRFontDialo
     QVERIFY(fonts);
     bool answered = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CVRFontDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<FontDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         answered = true;
@@ -61,10 +61,10 @@ class FontDialogTest : public QObject {
 private Q_SLOTS:
     void offersTheFixedSizesAndInstalledFaces()
     {
-        CVRFontDialog dialog;
-        dialog.m_strFaceName = QStringLiteral("no such face at all");
-        dialog.m_nPointSize = 12;
-        dialog.OnInitDialog();
+        FontDialog dialog;
+        dialog.m_faceName = QStringLiteral("no such face at all");
+        dialog.m_pointSize = 12;
+        dialog.CreateContent();
         QStringList sizes;
         for (int i = 0; i < dialog.SizeBox()->count(); ++i)
             sizes.append(dialog.SizeBox()->itemText(i));
@@ -78,8 +78,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.FaceBox()->currentIndex(), 0);
 
         // A known face in other letter case is found.
-        dialog.m_strFaceName = faces.last().toUpper();
-        dialog.OnInitDialog();
+        dialog.m_faceName = faces.last().toUpper();
+        dialog.CreateContent();
         QCOMPARE(dialog.FaceBox()->currentText(), faces.last());
     }
 
@@ -104,7 +104,7 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         SharedStyleSheet().size = sheetSize;
         QString offered;
-        RunFontsCommand(window, [&](CVRFontDialog& dialog) {
+        RunFontsCommand(window, [&](FontDialog& dialog) {
             offered = dialog.SizeBox()->currentText();
             ClickButton(dialog, QStringLiteral("OK"));
         });
@@ -125,7 +125,7 @@ private Q_SLOTS:
         const QByteArray settings = FileBytes(ProfileFileName());
         const QString header = SharedStyleSheet().documentHeader;
         const QString shown = window.ShownText();
-        RunFontsCommand(window, [](CVRFontDialog& dialog) {
+        RunFontsCommand(window, [](FontDialog& dialog) {
             dialog.SizeBox()->setCurrentIndex(3);
             ClickButton(dialog, QStringLiteral("Cancel"));
         });

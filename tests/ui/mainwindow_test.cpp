@@ -171,7 +171,7 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        CBiblePage* page = window.Page();
+        BiblePage* page = window.Page();
         const qint32 verse7 = FindInText(*page->RichEdit(), QStringLiteral("Gen 1:7"));
         QVERIFY(verse7 > 0);
         QTextCursor at(page->RichEdit()->document());
@@ -195,7 +195,7 @@ private Q_SLOTS:
                            {{1001001, "In the beginning God created the heaven, and the earth."}});
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        CBiblePage* page = window.Page();
+        BiblePage* page = window.Page();
         const qint32 heaven = FindInText(*page->RichEdit(), QStringLiteral("heaven,"));
         QTextCursor at(page->RichEdit()->document());
         at.setPosition(heaven + 3);
@@ -328,7 +328,7 @@ private Q_SLOTS:
             ReaderWindow window(config.path());
             QVERIFY(window.ShownText().startsWith(
                 QStringLiteral("Gen 1:1In the beginning <7225> God")));
-            const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+            const RichTextView& control = *window.Page()->RichEdit();
             QCOMPARE(
                 FormatAt(control, FindInText(control, QStringLiteral("<7225>")))
                     .foreground()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/window/mainframe.h"
+#include "ui/window/mainwindow.h"
 #include "core/settings/profile.h"
 #include "ui/window/readerprogram.h"
-#include "ui/window/versoraview.h"
-#include "ui/window/biblesheet.h"
+#include "ui/window/readerpane.h"
+#include "ui/window/pagesheet.h"
 #include "core/style/stylesheet.h"
 #include "ui/pages/lookuppage.h"
-#include "ui/pages/navigationform.h"
+#include "ui/pages/navigationpane.h"
 #include "core/chapter/biblemodulereader.h"
 #include "ui/pages/biblepage.h"
 #include "core/scripture/modulecatalogue.h"
@@ -24,7 +24,7 @@
 #include <memory>
 
 // A point inside the character at a position of the control.
-[[nodiscard]] inline QPoint PointAt(const CAutoRichEditCtrl& control, qint32 position)
+[[nodiscard]] inline QPoint PointAt(const RichTextView& control, qint32 position)
 {
     QTextCursor cursor(control.document());
     cursor.setPosition(position);
@@ -47,14 +47,14 @@ public:
         m_program = std::make_unique<ReaderProgram>(importerPath);
     }
 
-    [[nodiscard]] CMainFrame& Frame() const { return m_program->Frame(); }
+    [[nodiscard]] MainWindow& Frame() const { return m_program->Frame(); }
     [[nodiscard]] ReadingSession& Session() const { return m_program->Session(); }
-    [[nodiscard]] CBibleSheet* Translations() const { return Frame().UpperView()->Sheet(); }
-    [[nodiscard]] CBibleSheet* Bottom() const { return Frame().LowerView()->Sheet(); }
-    [[nodiscard]] CBiblePage* Page(int index = 0) const { return Translations()->BiblePage(index); }
-    [[nodiscard]] CSearch* Search() const { return Bottom()->SearchPage(); }
-    [[nodiscard]] CLookupPage* Lookup() const { return Bottom()->LookupPage(); }
-    [[nodiscard]] CNavigationForm* Navigation() const { return Frame().Navigation(); }
+    [[nodiscard]] PageSheet* Translations() const { return Frame().UpperView()->Sheet(); }
+    [[nodiscard]] PageSheet* Bottom() const { return Frame().LowerView()->Sheet(); }
+    [[nodiscard]] BiblePage* Page(int index = 0) const { return Translations()->BibleAt(index); }
+    [[nodiscard]] SearchPage* Search() const { return Bottom()->Search(); }
+    [[nodiscard]] LookupPage* Lookup() const { return Bottom()->Lookup(); }
+    [[nodiscard]] NavigationPane* Navigation() const { return Frame().Navigation(); }
     // The visible page's text, position for position.
     [[nodiscard]] QString ShownText(int page = 0) const { return Page(page)->RichEdit()->Text(); }
 
@@ -72,7 +72,7 @@ public:
     // when the page does not show it.
     bool DoubleClickWord(const QString& word, int page = 0) const
     {
-        const CAutoRichEditCtrl& control = *Page(page)->RichEdit();
+        const RichTextView& control = *Page(page)->RichEdit();
         const qint32 at = FindInText(control, word);
         if (at <= 0)
             return false;

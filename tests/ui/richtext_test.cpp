@@ -2,7 +2,7 @@
 #include "textformat.h"
 
 #include "core/style/stylesheet.h"
-#include "ui/controls/autoricheditctrl.h"
+#include "ui/controls/richtextview.h"
 #include "core/text/rtfreader.h"
 #include "core/scripture/canon.h"
 #include "support/fixturemodules.h"
@@ -26,7 +26,7 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
-Look LookAt(const CAutoRichEditCtrl& control, qint32 position)
+Look LookAt(const RichTextView& control, qint32 position)
 {
     const QTextCharFormat format = FormatAt(control, position);
     Look look;
@@ -38,7 +38,7 @@ Look LookAt(const CAutoRichEditCtrl& control, qint32 position)
     return look;
 }
 
-QList<Look> LooksOf(const CAutoRichEditCtrl& control)
+QList<Look> LooksOf(const RichTextView& control)
 {
     QList<Look> looks;
     for (qint32 i = 0; i < qint32(control.Text().size()); ++i)
@@ -90,7 +90,7 @@ void SearchFor(ReaderWindow& window, const QString& term)
 }
 
 // The range of a verse in the shown text, label included.
-std::pair<qint32, qint32> VerseRange(const CBiblePage& page, Reference reference)
+std::pair<qint32, qint32> VerseRange(const BiblePage& page, Reference reference)
 {
     const ChapterVerse* verse = page.Chapter().FindVerse(EncodeVerseCode(reference));
     return verse != nullptr ? std::pair(verse->start, verse->end) : std::pair(-1, -1);
@@ -111,7 +111,7 @@ class RichTextTest : public QObject {
 private Q_SLOTS:
     void streamingTheEmptyStringEmptiesTheControl()
     {
-        CAutoRichEditCtrl control;
+        RichTextView control;
         control.StreamInRtf(QStringLiteral("{\\rtf1 something}"));
         control.StreamInRtf(QString());
         QCOMPARE(control.Text(), QString());
@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void aDocumentShownBeforeIsFreedAndTheShownOneKept()
     {
-        CAutoRichEditCtrl control;
+        RichTextView control;
         control.StreamInRtf(QStringLiteral("{\\rtf1 first}"));
         const QPointer<QTextDocument> first = control.document();
         control.StreamInRtf(QStringLiteral("{\\rtf1 second}"));
@@ -142,7 +142,7 @@ private Q_SLOTS:
             rtf += QStringLiteral("\\cf1 line %1\\cf0  of a long document\\par ").arg(i);
         }
         rtf += u'}';
-        CAutoRichEditCtrl control;
+        RichTextView control;
         control.StreamInRtf(rtf);
         QVERIFY(control.Text().startsWith(lines.join(u'\n')));
         QVERIFY(control.Text().size() <= lines.join(u'\n').size() + 1);
@@ -161,7 +161,7 @@ private Q_SLOTS:
     {
         const QString table = QStringLiteral(
             "{\\rtf1{\\colortbl;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}");
-        CAutoRichEditCtrl control;
+        RichTextView control;
         control.ShowRichDocument(
             ReadRtf(table + QStringLiteral("\\cf1 blue\\cf0  plain\\par next}")));
         const QList<Look> before = LooksOf(control);
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplay::BookTree);
-        const CBiblePage& page = *window.Page();
+        const BiblePage& page = *window.Page();
         const QList<ChapterVerse>& verses = page.Chapter().Verses();
         QCOMPARE(verses.size(), 176);
         QCOMPARE(verses.last().end, qint32(page.RichEdit()->Text().size()));
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplay::BookTree);
-        const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+        const RichTextView& control = *window.Page()->RichEdit();
         const QList<Look> looks = LooksOf(control);
         for (const Look& look : looks)
             QVERIFY(!look.background.isValid());
@@ -261,8 +261,8 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         SearchFor(window, term);
         ShowChapterAt(window, active, NavigationDisplay::SearchHits);
-        const CBiblePage& page = *window.Page();
-        const CAutoRichEditCtrl& control = *page.RichEdit();
+        const BiblePage& page = *window.Page();
+        const RichTextView& control = *page.RichEdit();
         const QList<Look> looks = LooksOf(control);
 
         const auto [start, end] = VerseRange(page, active);
@@ -296,8 +296,8 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         ShowChapterAt(window, Verse(1, 1, 31), NavigationDisplay::History);
-        const CBiblePage& page = *window.Page();
-        const CAutoRichEditCtrl& control = *page.RichEdit();
+        const BiblePage& page = *window.Page();
+        const RichTextView& control = *page.RichEdit();
         const auto [start, end] = VerseRange(page, Verse(1, 1, 31));
         QCOMPARE(end, qint32(control.Text().size()));
         const QColor highlight = Colour(SharedStyleSheet().HighLight);
@@ -330,7 +330,7 @@ private Q_SLOTS:
         ShowChapterAt(window, Verse(19, 119, 176), NavigationDisplay::History);
         ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplay::BookTree);
         ShowChapterAt(window, Verse(19, 119, verse), display);
-        const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+        const RichTextView& control = *window.Page()->RichEdit();
         QTextCursor label(control.document());
         label.setPosition(FindInText(control, ReferenceLabel(Verse(19, 119, verse))));
         QVERIFY(control.viewport()->rect().contains(control.cursorRect(label).center()));
@@ -352,8 +352,8 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplay::BookTree);
-        CBiblePage& page = *window.Page();
-        CAutoRichEditCtrl& control = *page.RichEdit();
+        BiblePage& page = *window.Page();
+        RichTextView& control = *page.RichEdit();
         const QList<Look> before = LooksOf(control);
 
         const qint32 target = FindInText(control, 

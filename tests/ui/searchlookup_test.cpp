@@ -43,7 +43,7 @@ void AddSearchWays()
     QTest::newRow("Enter in the search box") << true;
 }
 
-void PressSearch(CSearch& page, bool withEnter)
+void PressSearch(SearchPage& page, bool withEnter)
 {
     if (withEnter)
         QTest::keyClick(page.SearchTextBox()->lineEdit(), Qt::Key_Return);
@@ -51,13 +51,13 @@ void PressSearch(CSearch& page, bool withEnter)
         QTest::mouseClick(page.SearchButton(), Qt::LeftButton);
 }
 
-void TypeAndSearch(CSearch& page, const QString& text)
+void TypeAndSearch(SearchPage& page, const QString& text)
 {
     page.SearchTextBox()->setEditText(text);
     QTest::mouseClick(page.SearchButton(), Qt::LeftButton);
 }
 
-QStringList TreeLabels(const CNavigationForm& navigation)
+QStringList TreeLabels(const NavigationPane& navigation)
 {
     QStringList labels;
     for (int i = 0; i < navigation.Tree()->topLevelItemCount(); ++i)
@@ -103,7 +103,7 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"), LordVerses);
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        CSearch& page = *window.Search();
+        SearchPage& page = *window.Search();
         QVERIFY(page.PartialMatchBox()->isChecked());
         page.SearchTextBox()->setEditText(QStringLiteral("lord"));
         PressSearch(page, withEnter);
@@ -114,7 +114,7 @@ private Q_SLOTS:
                               ReferenceLabel(DecodeVerseCode(PsalmLord)),
                               ReferenceLabel(DecodeVerseCode(MatthewLord))}));
         QVERIFY(window.Session().CurrentReference() == DecodeVerseCode(GenesisLord));
-        const CAutoRichEditCtrl& control = *window.Page()->RichEdit();
+        const RichTextView& control = *window.Page()->RichEdit();
         const qint32 word = FindInText(control, QStringLiteral("LORD God"));
         QVERIFY(word > 0);
         QCOMPARE(control.Text().mid(word, 4), QStringLiteral("LORD"));
@@ -167,7 +167,7 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"), LordVerses);
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        CSearch& page = *window.Search();
+        SearchPage& page = *window.Search();
         for (const char* text : {"lord", "shepherd", "earth", "lord"})
             TypeAndSearch(page, QString::fromUtf8(text));
         const QStringList front = {"lord", "earth", "shepherd"};
@@ -190,7 +190,7 @@ private Q_SLOTS:
                                                    {Code(40, 1, 1), FixtureVerse(cedar)}});
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        CSearch& page = *window.Search();
+        SearchPage& page = *window.Search();
         page.ScopeButtons()->button(1)->click();
         QCOMPARE(page.FromBookBox()->currentText(), QStringLiteral("Genesis"));
         QCOMPARE(page.ToBookBox()->currentText(), QStringLiteral("Malachi"));
@@ -216,7 +216,7 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"), LordVerses);
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        CSearch& page = *window.Search();
+        SearchPage& page = *window.Search();
         const QStringList recent = window.Session().RecentSearches();
         const QStringList tree = TreeLabels(*window.Navigation());
         const auto search = [&] {
@@ -249,7 +249,7 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"), LordVerses);
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        CSearch& page = *window.Search();
+        SearchPage& page = *window.Search();
         window.Frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
         const QList<QWidget*> reading = {
@@ -341,7 +341,7 @@ private Q_SLOTS:
         ShowChapterOf(window, Code(1, 1, 2));
         QVERIFY(window.DoubleClickWord(QStringLiteral("shepherd")));
 
-        const CAutoRichEditCtrl& control = *window.Lookup()->Text();
+        const RichTextView& control = *window.Lookup()->Text();
         QCOMPARE(control.Text(), QStringLiteral("Shepherd one who tends sheep"));
         const QTextCharFormat headword = FormatAt(control, 0);
         QCOMPARE(headword.fontWeight(), int(QFont::Bold));

@@ -19,16 +19,16 @@ constexpr qint32 PickReach = 20;
 
 } // namespace
 
-CBiblePage::CBiblePage(ReadingSession& session, QWidget* parent)
-    : CPropertyPage(parent), m_session(session), m_richEdit(new CAutoRichEditCtrl(this))
+BiblePage::BiblePage(ReadingSession& session, QWidget* parent)
+    : SheetPage(parent), m_session(session), m_richEdit(new RichTextView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 0, 0);
     layout->addWidget(m_richEdit);
-    connect(m_richEdit, &CAutoRichEditCtrl::MouseMessageFiltered, this, &CBiblePage::OnMouseMessage);
+    connect(m_richEdit, &RichTextView::MouseMessageFiltered, this, &BiblePage::OnMouseMessage);
 }
 
-void CBiblePage::OpenModule(const QString& modulePath)
+void BiblePage::OpenModule(const QString& modulePath)
 {
     try {
         m_reader.OpenModule(modulePath);
@@ -37,19 +37,19 @@ void CBiblePage::OpenModule(const QString& modulePath)
     }
 }
 
-void CBiblePage::OnInitDialog()
+void BiblePage::CreateContent()
 {
     LoadStyleSheet();
     BuildDocumentHeader();
     m_richEdit->SetBackgroundColour(SharedStyleSheet().background);
 }
 
-void CBiblePage::OnSetActive()
+void BiblePage::ComeToFront()
 {
     ShowChapter();
 }
 
-void CBiblePage::ShowChapter()
+void BiblePage::ShowChapter()
 {
     const Reference current = m_session.CurrentReference();
     try {
@@ -70,7 +70,7 @@ void CBiblePage::ShowChapter()
     m_session.AddToHistory(EncodeVerseCode(current));
 }
 
-void CBiblePage::RunSearch()
+void BiblePage::RunSearch()
 {
     try {
         (void)m_session.RunSearch(m_reader.OpenedModule());
@@ -80,24 +80,24 @@ void CBiblePage::RunSearch()
     }
 }
 
-void CBiblePage::OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const QPoint& position)
+void BiblePage::OnMouseMessage(RichTextView::MouseMessage message, const QPoint& position)
 {
     GuardHandler(u"act on the mouse click", [&] {
         switch (message) {
-        case CAutoRichEditCtrl::MouseMessage::LeftButtonDown:
+        case RichTextView::MouseMessage::LeftButtonDown:
             OnVerseClick(position);
             break;
-        case CAutoRichEditCtrl::MouseMessage::RightButtonDown:
+        case RichTextView::MouseMessage::RightButtonDown:
             ShowCopyMenu();
             break;
-        case CAutoRichEditCtrl::MouseMessage::LeftButtonDoubleClick:
+        case RichTextView::MouseMessage::LeftButtonDoubleClick:
             OnWordDoubleClick(position);
             break;
         }
     });
 }
 
-void CBiblePage::OnVerseClick(const QPoint& position)
+void BiblePage::OnVerseClick(const QPoint& position)
 {
     const ChapterVerse* clicked = m_chapter.VerseAt(m_richEdit->CharFromPos(position));
     const quint32 current = EncodeVerseCode(m_session.CurrentReference());
@@ -109,7 +109,7 @@ void CBiblePage::OnVerseClick(const QPoint& position)
     m_session.MakeVerseActive(clicked->code);
 }
 
-void CBiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)
+void BiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)
 {
     if (!ColourLabel(m_chapter, verse, colour))
         return;
@@ -118,7 +118,7 @@ void CBiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)
     m_richEdit->PlaceCaret(verse.labelEnd);
 }
 
-void CBiblePage::ShowCopyMenu()
+void BiblePage::ShowCopyMenu()
 {
     QMenu menu(this);
     const QAction* copy = menu.addAction(QStringLiteral("Copy\tCtrl+C"));
@@ -126,17 +126,17 @@ void CBiblePage::ShowCopyMenu()
         CopySelection();
 }
 
-void CBiblePage::CopySelection()
+void BiblePage::CopySelection()
 {
     m_richEdit->copy();
 }
 
-void CBiblePage::OnWordDoubleClick(const QPoint& position)
+void BiblePage::OnWordDoubleClick(const QPoint& position)
 {
     m_session.LookUp(WordAt(position));
 }
 
-QString CBiblePage::WordAt(const QPoint& position) const
+QString BiblePage::WordAt(const QPoint& position) const
 {
     const qint32 clicked = m_richEdit->CharFromPos(position);
     const qint32 first = clicked > PickReach ? clicked - PickReach : 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/controls/propertypage.h"
-#include "ui/controls/autoricheditctrl.h"
+#include "ui/controls/sheetpage.h"
+#include "ui/controls/richtextview.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/chapter/chaptertext.h"
 
@@ -12,11 +12,11 @@ class ReadingSession;
 // module, and turns mouse actions in its text into actions: a click makes
 // the clicked verse the active one, a right click offers "Copy", a double
 // click looks the word up.
-class CBiblePage : public CPropertyPage {
+class BiblePage : public SheetPage {
     Q_OBJECT
 
 public:
-    CBiblePage(ReadingSession& session, QWidget* parent);
+    BiblePage(ReadingSession& session, QWidget* parent);
 
     // Opens the translation's module for the page's lifetime; a failure is
     // reported, and every chapter display then reports it again.
@@ -33,24 +33,24 @@ public:
     // What "Copy" does: the control's selection, in its own formats.
     void CopySelection();
 
-    [[nodiscard]] CAutoRichEditCtrl* RichEdit() const { return m_richEdit; }
+    [[nodiscard]] RichTextView* RichEdit() const { return m_richEdit; }
     // The chapter shown, with its marks.
     [[nodiscard]] const ChapterText& Chapter() const { return m_chapter; }
     // The translation's module; nullptr when it did not open.
     [[nodiscard]] const std::shared_ptr<const BibleModule>& Module() const { return m_reader.Module(); }
 
 protected:
-    void OnInitDialog() override;
-    void OnSetActive() override;
+    void CreateContent() override;
+    void ComeToFront() override;
 
 private:
-    void OnMouseMessage(CAutoRichEditCtrl::MouseMessage message, const QPoint& position);
+    void OnMouseMessage(RichTextView::MouseMessage message, const QPoint& position);
     void ShowCopyMenu();
     // Recolours the verse's label, if it has one, in the chapter and on screen.
     void RecolourLabel(const ChapterVerse& verse, ColourValue colour);
 
     ReadingSession& m_session;
-    CAutoRichEditCtrl* m_richEdit = nullptr;
+    RichTextView* m_richEdit = nullptr;
     ChapterText m_chapter;
     BibleModuleReader m_reader;
 };

@@ -9,38 +9,38 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-CLookupPage::CLookupPage(ReadingSession& session, QWidget* parent)
-    : CPropertyPage(parent), m_session(session), m_ctrlText(new CAutoRichEditCtrl(this))
+LookupPage::LookupPage(ReadingSession& session, QWidget* parent)
+    : SheetPage(parent), m_session(session), m_text(new RichTextView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_ctrlText);
-    connect(m_ctrlText, &CAutoRichEditCtrl::MouseMessageFiltered, this,
-            [this](CAutoRichEditCtrl::MouseMessage message, const QPoint&) {
-                if (message == CAutoRichEditCtrl::MouseMessage::RightButtonDown)
+    layout->addWidget(m_text);
+    connect(m_text, &RichTextView::MouseMessageFiltered, this,
+            [this](RichTextView::MouseMessage message, const QPoint&) {
+                if (message == RichTextView::MouseMessage::RightButtonDown)
                     GuardHandler(u"offer the dictionaries", [this] { ChooseDictionary(); });
             });
     connect(&m_session, &ReadingSession::lookupRequested, this,
             [this] { GuardHandler(u"look the word up", [this] { OnLookupWord(); }); });
 }
 
-void CLookupPage::OnInitDialog()
+void LookupPage::CreateContent()
 {
     m_lookup.Initialise();
-    m_ctrlText->SetBackgroundColour(SharedStyleSheet().background);
-    m_ctrlText->ShowPlainText(QStringLiteral("Double click any word to look it up in the dictionary"));
+    m_text->SetBackgroundColour(SharedStyleSheet().background);
+    m_text->ShowPlainText(QStringLiteral("Double click any word to look it up in the dictionary"));
 }
 
-void CLookupPage::OnLookupWord()
+void LookupPage::OnLookupWord()
 {
     MakeActivePage();
     const std::optional<QString> document =
         m_lookup.OnLookupWord(m_session.LookupWord(), m_session.CurrentReference().book);
     if (document)
-        m_ctrlText->StreamInRtf(*document);
+        m_text->StreamInRtf(*document);
 }
 
-void CLookupPage::ChooseDictionary()
+void LookupPage::ChooseDictionary()
 {
     const QStringList names = m_lookup.DictionaryMenuItems();
     if (names.isEmpty())

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/controls/propertypage.h"
+#include "ui/controls/sheetpage.h"
 #include "core/lookup/wordlookup.h"
-#include "ui/controls/autoricheditctrl.h"
+#include "ui/controls/richtextview.h"
 
 class ReadingSession;
 
@@ -11,25 +11,25 @@ class ReadingSession;
 // the installed dictionaries on a right click. It exists from the start, so
 // it hears look-up requests even while the Search page is in front, and then
 // brings itself to the front.
-class CLookupPage : public CPropertyPage {
+class LookupPage : public SheetPage {
     Q_OBJECT
 
 public:
-    CLookupPage(ReadingSession& session, QWidget* parent);
+    LookupPage(ReadingSession& session, QWidget* parent);
 
     void OnLookupWord();
     // The right-click menu of dictionaries; choosing one makes it the one the
     // next plain-word look-up uses.
     void ChooseDictionary();
 
-    [[nodiscard]] CAutoRichEditCtrl* Text() const { return m_ctrlText; }
+    [[nodiscard]] RichTextView* Text() const { return m_text; }
     [[nodiscard]] WordLookup& Lookup() { return m_lookup; }
 
 protected:
-    void OnInitDialog() override;
+    void CreateContent() override;
 
 private:
     ReadingSession& m_session;
-    CAutoRichEditCtrl* m_ctrlText = nullptr;
+    RichTextView* m_text = nullptr;
     WordLookup m_lookup;
 };

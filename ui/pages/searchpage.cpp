@@ -33,8 +33,8 @@ QRadioButton* AddRadio(QButtonGroup* group, const QString& text, int id, QWidget
 
 } // namespace
 
-CSearch::CSearch(ReadingSession& session, QWidget* parent)
-    : CPropertyPage(parent), m_session(session)
+SearchPage::SearchPage(ReadingSession& session, QWidget* parent)
+    : SheetPage(parent), m_session(session)
 {
     BuildControls();
 }
@@ -42,7 +42,7 @@ CSearch::CSearch(ReadingSession& session, QWidget* parent)
 // Tab runs through the controls in the order they are made here, which is the
 // page as a person reads it: the text and its button, how the words match,
 // then which books.
-void CSearch::BuildControls()
+void SearchPage::BuildControls()
 {
     m_searchText = new QComboBox(this);
     m_searchText->setEditable(true);
@@ -50,7 +50,7 @@ void CSearch::BuildControls()
     m_searchText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_searchButton = new QPushButton(QStringLiteral("Search"), this);
     m_searchButton->setDefault(true);
-    connect(m_searchButton, &QPushButton::clicked, this, &CSearch::OnSearch);
+    connect(m_searchButton, &QPushButton::clicked, this, &SearchPage::OnSearch);
 
     m_mode = new QButtonGroup(this);
     auto* modeColumn = new QVBoxLayout;
@@ -69,7 +69,7 @@ void CSearch::BuildControls()
     m_toBook = new QComboBox(scopeBox);
     scopeLayout->addWidget(m_fromBook, 0, 1, 2, 1, Qt::AlignVCenter);
     scopeLayout->addWidget(m_toBook, 1, 1, 2, 1, Qt::AlignVCenter);
-    connect(m_scope, &QButtonGroup::idClicked, this, &CSearch::OnScopePreset);
+    connect(m_scope, &QButtonGroup::idClicked, this, &SearchPage::OnScopePreset);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_searchText, 0, 0, 1, 3);
@@ -85,7 +85,7 @@ void CSearch::BuildControls()
         child->installEventFilter(this);
 }
 
-void CSearch::OnInitDialog()
+void SearchPage::CreateContent()
 {
     RefillRecentSearches();
     m_searchText->setCurrentIndex(-1);
@@ -101,20 +101,20 @@ void CSearch::OnInitDialog()
     m_partialMatch->setChecked(true);
 }
 
-void CSearch::RefillRecentSearches()
+void SearchPage::RefillRecentSearches()
 {
     m_searchText->clear();
     m_searchText->addItems(m_session.RecentSearches());
 }
 
-void CSearch::OnScopePreset(int scope)
+void SearchPage::OnScopePreset(int scope)
 {
     const ScopePreset& preset = ScopePresets[qBound(0, scope, 2)];
     m_fromBook->setCurrentIndex(preset.fromIndex);
     m_toBook->setCurrentIndex(preset.toIndex);
 }
 
-void CSearch::OnSearch()
+void SearchPage::OnSearch()
 {
     GuardHandler(u"run the search", [this] {
         SearchChoices choices;
@@ -129,7 +129,7 @@ void CSearch::OnSearch()
     });
 }
 
-bool CSearch::eventFilter(QObject* watched, QEvent* event)
+bool SearchPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -138,5 +138,5 @@ bool CSearch::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return CPropertyPage::eventFilter(watched, event);
+    return SheetPage::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/propertypage.h"
+#include "ui/controls/sheetpage.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -13,11 +13,11 @@ class ReadingSession;
 // and the books to search. The page hands the search to the reading session,
 // which has the translation page in front run it; the page never touches a
 // database itself.
-class CSearch : public CPropertyPage {
+class SearchPage : public SheetPage {
     Q_OBJECT
 
 public:
-    CSearch(ReadingSession& session, QWidget* parent);
+    SearchPage(ReadingSession& session, QWidget* parent);
 
     // The Search command, also run by Enter in any control of the page.
     void OnSearch();
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] QCheckBox* PartialMatchBox() const { return m_partialMatch; }
 
 protected:
-    void OnInitDialog() override;
+    void CreateContent() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

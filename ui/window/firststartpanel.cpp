@@ -38,7 +38,7 @@ QString FoldersText(const QStringList& folders)
 
 } // namespace
 
-CFirstStartPanel::CFirstStartPanel(const QStringList& moduleFolders, const QString& importerPath,
+FirstStartPanel::FirstStartPanel(const QStringList& moduleFolders, const QString& importerPath,
                                    QWidget* parent)
     : QWidget(parent), m_moduleFolders(moduleFolders),
       m_import(new ModuleImport(importerPath, moduleFolders.value(0), this))
@@ -64,21 +64,21 @@ CFirstStartPanel::CFirstStartPanel(const QStringList& moduleFolders, const QStri
     layout->addLayout(buttons);
     layout->addStretch();
 
-    connect(m_import, &ModuleImport::modulesListed, this, &CFirstStartPanel::ShowModules);
+    connect(m_import, &ModuleImport::modulesListed, this, &FirstStartPanel::ShowModules);
     connect(m_import, &ModuleImport::progressed, this,
             [this](qsizetype index, int percent) { m_bars.at(m_building.at(index))->setValue(percent); });
-    connect(m_import, &ModuleImport::moduleBuilt, this, &CFirstStartPanel::OnModuleBuilt);
+    connect(m_import, &ModuleImport::moduleBuilt, this, &FirstStartPanel::OnModuleBuilt);
     connect(m_import, &ModuleImport::finished, this, [this] { OnStopped({}); });
-    connect(m_import, &ModuleImport::failed, this, &CFirstStartPanel::OnStopped);
+    connect(m_import, &ModuleImport::failed, this, &FirstStartPanel::OnStopped);
     connect(m_import, &ModuleImport::cancelled, this, [this] {
         OnStopped(QStringLiteral("The import was cancelled; the module it was building was not kept."));
     });
-    connect(m_buildButton, &QPushButton::clicked, this, &CFirstStartPanel::OnBuild);
+    connect(m_buildButton, &QPushButton::clicked, this, &FirstStartPanel::OnBuild);
     connect(m_cancelButton, &QPushButton::clicked, m_import, &ModuleImport::Cancel);
     m_import->ListModules();
 }
 
-void CFirstStartPanel::ShowModules(const QList<ImportableModule>& modules)
+void FirstStartPanel::ShowModules(const QList<ImportableModule>& modules)
 {
     if (modules.isEmpty()) {
         ShowNoSwordModules();
@@ -107,7 +107,7 @@ void CFirstStartPanel::ShowModules(const QList<ImportableModule>& modules)
     m_buildButton->show();
 }
 
-void CFirstStartPanel::ShowNoSwordModules()
+void FirstStartPanel::ShowNoSwordModules()
 {
     m_status->setText(
         QStringLiteral("<p>No SWORD module that Versora can build from is installed either.<br>"
@@ -117,7 +117,7 @@ void CFirstStartPanel::ShowNoSwordModules()
             .arg(SwordPackages));
 }
 
-void CFirstStartPanel::OnBuild()
+void FirstStartPanel::OnBuild()
 {
     m_building.clear();
     QList<ImportableModule> chosen;
@@ -140,7 +140,7 @@ void CFirstStartPanel::OnBuild()
     m_import->Build(chosen);
 }
 
-void CFirstStartPanel::OnModuleBuilt(qsizetype index)
+void FirstStartPanel::OnModuleBuilt(qsizetype index)
 {
     const qsizetype offered = m_building.at(index);
     m_bars.at(offered)->setValue(100);
@@ -149,7 +149,7 @@ void CFirstStartPanel::OnModuleBuilt(qsizetype index)
 
 // After the last module, or a failure or cancel: `message` empty means every
 // checked module was built.
-void CFirstStartPanel::OnStopped(const QString& message)
+void FirstStartPanel::OnStopped(const QString& message)
 {
     SetRunning(false);
     if (message.isEmpty()) {
@@ -165,7 +165,7 @@ void CFirstStartPanel::OnStopped(const QString& message)
                 .arg(message.toHtmlEscaped(), m_moduleFolders.value(0).toHtmlEscaped()));
 }
 
-void CFirstStartPanel::SetRunning(bool running)
+void FirstStartPanel::SetRunning(bool running)
 {
     m_buildButton->setEnabled(!running);
     m_cancelButton->setVisible(running);

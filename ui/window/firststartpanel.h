@@ -17,11 +17,11 @@ class QPushButton;
 // that can be built into its modules, each checked, with one button that
 // builds the checked ones in the background into the first folder. When all
 // are built it says so by modulesBuilt, and the program starts over with them.
-class CFirstStartPanel : public QWidget {
+class FirstStartPanel : public QWidget {
     Q_OBJECT
 
 public:
-    CFirstStartPanel(const QStringList& moduleFolders, const QString& importerPath,
+    FirstStartPanel(const QStringList& moduleFolders, const QString& importerPath,
                      QWidget* parent);
 
     [[nodiscard]] QPushButton* BuildButton() const { return m_buildButton; }

@@ -1,10 +1,10 @@
-#include "ui/window/versoraapp.h"
+#include "ui/window/readerapplication.h"
 
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(versora);
-    CVersoraApp application(argc, argv);
+    ReaderApplication application(argc, argv);
     if (!application.InitInstance())
         return 1;
-    return CVersoraApp::exec();
+    return ReaderApplication::exec();
 }

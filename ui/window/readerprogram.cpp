@@ -1,6 +1,6 @@
 #include "ui/window/readerprogram.h"
 
-#include "ui/window/mainframe.h"
+#include "ui/window/mainwindow.h"
 #include "core/settings/profile.h"
 #include "core/session/savedreading.h"
 #include "core/style/stylesheet.h"
@@ -28,9 +28,9 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     m_session = std::make_unique<ReadingSession>(saved);
     BuildModuleCatalogue(TranslationList, TranslationCatalogue());
     BuildModuleCatalogue(DictionaryList, DictionaryCatalogue());
-    m_frame = std::make_unique<CMainFrame>(*m_session, m_importerPath);
+    m_frame = std::make_unique<MainWindow>(*m_session, m_importerPath);
     // Queued: the window goes while none of its own calls is running.
-    connect(m_frame.get(), &CMainFrame::modulesInstalled, this, &ReaderProgram::StartOver,
+    connect(m_frame.get(), &MainWindow::modulesInstalled, this, &ReaderProgram::StartOver,
             Qt::QueuedConnection);
     m_frame->OnInitialUpdate();
     m_frame->show();

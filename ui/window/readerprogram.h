@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class CMainFrame;
+class MainWindow;
 class ReadingSession;
 
 // What the program opens at start, in the order that matters: the settings
@@ -25,7 +25,7 @@ public:
     ReaderProgram(const ReaderProgram&) = delete;
     ReaderProgram& operator=(const ReaderProgram&) = delete;
 
-    [[nodiscard]] CMainFrame& Frame() const { return *m_frame; }
+    [[nodiscard]] MainWindow& Frame() const { return *m_frame; }
     [[nodiscard]] ReadingSession& Session() const { return *m_session; }
 
 private:
@@ -36,5 +36,5 @@ private:
     // In this order, so that the window closes before the session goes: its
     // panes still read the session as they close.
     std::unique_ptr<ReadingSession> m_session;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MainWindow> m_frame;
 };

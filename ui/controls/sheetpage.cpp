@@ -1,4 +1,4 @@
-#include "ui/controls/propertypage.h"
+#include "ui/controls/sheetpage.h"
 
 #include <QTabWidget>
 
@@ -15,27 +15,27 @@ QTabWidget* SheetOf(const QWidget* page)
 
 } // namespace
 
-void CPropertyPage::EnsureCreated()
+void SheetPage::EnsureCreated()
 {
     if (m_created)
         return;
     m_created = true;
-    OnInitDialog();
+    CreateContent();
 }
 
-void CPropertyPage::Activate()
+void SheetPage::Activate()
 {
     EnsureCreated();
-    OnSetActive();
+    ComeToFront();
 }
 
-bool CPropertyPage::IsActivePage() const
+bool SheetPage::IsActivePage() const
 {
     const QTabWidget* sheet = SheetOf(this);
     return sheet && sheet->currentWidget() == this;
 }
 
-void CPropertyPage::MakeActivePage()
+void SheetPage::MakeActivePage()
 {
     if (QTabWidget* sheet = SheetOf(this); sheet && sheet->currentWidget() != this)
         sheet->setCurrentWidget(this);

@@ -1,4 +1,4 @@
-#include "ui/window/biblesheet.h"
+#include "ui/window/pagesheet.h"
 
 #include "core/errors/handlerguard.h"
 #include "ui/pages/lookuppage.h"
@@ -9,8 +9,8 @@
 
 #include <QTabBar>
 
-CBibleSheet::CBibleSheet(int kind, ReadingSession& session, QWidget* parent)
-    : QTabWidget(parent), m_nSheetKind(kind), m_session(session)
+PageSheet::PageSheet(int kind, ReadingSession& session, QWidget* parent)
+    : QTabWidget(parent), m_sheetKind(kind), m_session(session)
 {
     // Tabs stay in one row and scroll when they do not fit.
     tabBar()->setUsesScrollButtons(true);
@@ -22,53 +22,53 @@ CBibleSheet::CBibleSheet(int kind, ReadingSession& session, QWidget* parent)
         AddBottomPages();
     // Only now, with every page added and every module opened, does a page
     // come to the front.
-    connect(this, &QTabWidget::currentChanged, this, &CBibleSheet::OnTabChanged);
+    connect(this, &QTabWidget::currentChanged, this, &PageSheet::OnTabChanged);
     if (count() > 0)
         OnTabChanged(0);
 }
 
-CBiblePage* CBibleSheet::BiblePage(int index) const
+BiblePage* PageSheet::BibleAt(int index) const
 {
-    return index >= 0 && index < int(m_arrBiblePages.size()) ? m_arrBiblePages[index] : nullptr;
+    return index >= 0 && index < int(m_biblePages.size()) ? m_biblePages[index] : nullptr;
 }
 
-void CBibleSheet::AddTranslationPages()
+void PageSheet::AddTranslationPages()
 {
     const ModuleCatalogue& translations = TranslationCatalogue();
-    for (qint32 i = 0; i < translations.count && i < qint32(m_arrBiblePages.size()); ++i) {
+    for (qint32 i = 0; i < translations.count && i < qint32(m_biblePages.size()); ++i) {
         const QString code = translations.Code(i);
-        auto* page = new CBiblePage(m_session, this);
-        m_arrBiblePages[i] = page;
+        auto* page = new BiblePage(m_session, this);
+        m_biblePages[i] = page;
         addTab(page, code);
         page->OpenModule(ModulePath(code));
     }
     connect(&m_session, &ReadingSession::chapterRequested, this, [this] {
-        if (CBiblePage* page = PageInFront())
+        if (BiblePage* page = PageInFront())
             GuardHandler(u"carry out the reader command", [page] { page->ShowChapter(); });
     });
     connect(&m_session, &ReadingSession::searchRequested, this, [this] {
-        if (CBiblePage* page = PageInFront())
+        if (BiblePage* page = PageInFront())
             GuardHandler(u"carry out the reader command", [page] { page->RunSearch(); });
     });
 }
 
-CBiblePage* CBibleSheet::PageInFront() const
+BiblePage* PageSheet::PageInFront() const
 {
-    return qobject_cast<CBiblePage*>(currentWidget());
+    return qobject_cast<BiblePage*>(currentWidget());
 }
 
-void CBibleSheet::AddBottomPages()
+void PageSheet::AddBottomPages()
 {
-    m_pSearchPage = new CSearch(m_session, this);
-    addTab(m_pSearchPage, QStringLiteral("Search"));
-    m_pLookupPage = new CLookupPage(m_session, this);
-    addTab(m_pLookupPage, QStringLiteral("Lookup"));
+    m_searchPage = new SearchPage(m_session, this);
+    addTab(m_searchPage, QStringLiteral("Search"));
+    m_lookupPage = new LookupPage(m_session, this);
+    addTab(m_lookupPage, QStringLiteral("Lookup"));
     // The Lookup page must hear look-up requests before it was ever shown.
-    m_pLookupPage->EnsureCreated();
+    m_lookupPage->EnsureCreated();
 }
 
-void CBibleSheet::OnTabChanged(int index)
+void PageSheet::OnTabChanged(int index)
 {
-    if (auto* page = qobject_cast<CPropertyPage*>(widget(index)))
+    if (auto* page = qobject_cast<SheetPage*>(widget(index)))
         GuardHandler(u"bring the page to the front", [page] { page->Activate(); });
 }

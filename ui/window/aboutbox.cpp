@@ -1,4 +1,4 @@
-#include "ui/window/aboutdlg.h"
+#include "ui/window/aboutbox.h"
 
 #include "core/scripture/installation.h"
 
@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Versora"));
     auto* icon = new QLabel(this);

@@ -10,11 +10,11 @@ class QTreeWidgetItem;
 // The left pane: a tree that shows the books and chapters, the history or the
 // search hits, whichever the reading session last asked for. Selecting an
 // entry shows the chapter of its verse with that verse active.
-class CNavigationForm : public QWidget {
+class NavigationPane : public QWidget {
     Q_OBJECT
 
 public:
-    CNavigationForm(ReadingSession& session, QWidget* parent);
+    NavigationPane(ReadingSession& session, QWidget* parent);
 
     [[nodiscard]] QTreeWidget* Tree() const { return m_tree; }
 

@@ -4,10 +4,10 @@
 
 #include <array>
 
-class CBiblePage;
-class CLookupPage;
-class CPropertyPage;
-class CSearch;
+class BiblePage;
+class LookupPage;
+class SheetPage;
+class SearchPage;
 class ReadingSession;
 
 // A tabbed sheet of pages. The translation sheet (kind 101) holds one Bible
@@ -17,29 +17,29 @@ class ReadingSession;
 // the translation pages only the one in front shows the chapters and runs the
 // searches the reading session asks for; another shows the current chapter
 // when it comes to the front.
-class CBibleSheet : public QTabWidget {
+class PageSheet : public QTabWidget {
     Q_OBJECT
 
 public:
     static constexpr int TranslationSheet = 101;
     static constexpr int BottomSheet = 102;
 
-    CBibleSheet(int kind, ReadingSession& session, QWidget* parent);
+    PageSheet(int kind, ReadingSession& session, QWidget* parent);
 
-    [[nodiscard]] int Kind() const { return m_nSheetKind; }
-    [[nodiscard]] CBiblePage* BiblePage(int index) const;
-    [[nodiscard]] CSearch* SearchPage() const { return m_pSearchPage; }
-    [[nodiscard]] CLookupPage* LookupPage() const { return m_pLookupPage; }
+    [[nodiscard]] int Kind() const { return m_sheetKind; }
+    [[nodiscard]] BiblePage* BibleAt(int index) const;
+    [[nodiscard]] SearchPage* Search() const { return m_searchPage; }
+    [[nodiscard]] LookupPage* Lookup() const { return m_lookupPage; }
 
 private:
     void AddTranslationPages();
     void AddBottomPages();
     void OnTabChanged(int index);
-    [[nodiscard]] CBiblePage* PageInFront() const;
+    [[nodiscard]] BiblePage* PageInFront() const;
 
-    CLookupPage* m_pLookupPage = nullptr;
-    std::array<CBiblePage*, 10> m_arrBiblePages{};
-    CSearch* m_pSearchPage = nullptr;
-    int m_nSheetKind = 0;
+    LookupPage* m_lookupPage = nullptr;
+    std::array<BiblePage*, 10> m_biblePages{};
+    SearchPage* m_searchPage = nullptr;
+    int m_sheetKind = 0;
     ReadingSession& m_session;
 };

@@ -3,9 +3,9 @@
 #include <QDialog>
 
 // "About Versora": the icon, the program's name and version, OK.
-class CAboutDlg : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 };

@@ -11,17 +11,17 @@ class MessageBoxErrorSink;
 // The application: sets up the settings file, loads the saved reading state,
 // builds the main window, shows it on the saved chapter and restores its
 // saved placement.
-class CVersoraApp : public QApplication {
+class ReaderApplication : public QApplication {
     Q_OBJECT
 
 public:
-    CVersoraApp(int& argc, char** argv);
-    ~CVersoraApp() override;
+    ReaderApplication(int& argc, char** argv);
+    ~ReaderApplication() override;
 
     // False when the program cannot start; the process then ends.
     bool InitInstance();
 
-    [[nodiscard]] CMainFrame* MainFrame() const { return m_program ? &m_program->Frame() : nullptr; }
+    [[nodiscard]] MainWindow* MainFrame() const { return m_program ? &m_program->Frame() : nullptr; }
 
 private:
     std::unique_ptr<MessageBoxErrorSink> m_errorBox;

@@ -1,4 +1,4 @@
-#include "ui/pages/navigationform.h"
+#include "ui/pages/navigationpane.h"
 
 #include "core/errors/handlerguard.h"
 #include "core/scripture/canon.h"
@@ -26,7 +26,7 @@ QTreeWidgetItem* BookOf(QTreeWidgetItem* item)
 
 } // namespace
 
-CNavigationForm::CNavigationForm(ReadingSession& session, QWidget* parent)
+NavigationPane::NavigationPane(ReadingSession& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_tree(new QTreeWidget(this))
 {
     auto* layout = new QVBoxLayout(this);
@@ -49,7 +49,7 @@ CNavigationForm::CNavigationForm(ReadingSession& session, QWidget* parent)
     });
 }
 
-void CNavigationForm::BeginFilling()
+void NavigationPane::BeginFilling()
 {
     m_filling = true;
     setUpdatesEnabled(false);
@@ -57,14 +57,14 @@ void CNavigationForm::BeginFilling()
     m_tree->clear();
 }
 
-void CNavigationForm::EndFilling()
+void NavigationPane::EndFilling()
 {
     setUpdatesEnabled(true);
     m_filling = false;
     m_tree->update();
 }
 
-void CNavigationForm::FillBookTree()
+void NavigationPane::FillBookTree()
 {
     BeginFilling();
     QList<QTreeWidgetItem*> books;
@@ -82,7 +82,7 @@ void CNavigationForm::FillBookTree()
     SelectCurrentChapter();
 }
 
-void CNavigationForm::SelectCurrentChapter()
+void NavigationPane::SelectCurrentChapter()
 {
     if (m_filling)
         return;
@@ -93,7 +93,7 @@ void CNavigationForm::SelectCurrentChapter()
         m_tree->setCurrentItem(chapter);
 }
 
-void CNavigationForm::AppendVerseItems(const quint32* codes, qsizetype count)
+void NavigationPane::AppendVerseItems(const quint32* codes, qsizetype count)
 {
     QList<QTreeWidgetItem*> items;
     items.reserve(count);
@@ -102,13 +102,13 @@ void CNavigationForm::AppendVerseItems(const quint32* codes, qsizetype count)
     m_tree->addTopLevelItems(items);
 }
 
-void CNavigationForm::SelectFirstItem()
+void NavigationPane::SelectFirstItem()
 {
     if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
         m_tree->setCurrentItem(first);
 }
 
-void CNavigationForm::FillHistory()
+void NavigationPane::FillHistory()
 {
     const QList<quint32> history = m_session.History();
     BeginFilling();
@@ -117,7 +117,7 @@ void CNavigationForm::FillHistory()
     SelectFirstItem();
 }
 
-void CNavigationForm::FillSearchHits()
+void NavigationPane::FillSearchHits()
 {
     const SearchHitList& hits = m_session.SearchHits();
     BeginFilling();
@@ -126,7 +126,7 @@ void CNavigationForm::FillSearchHits()
     SelectFirstItem();
 }
 
-void CNavigationForm::ShowList(NavigationDisplay list)
+void NavigationPane::ShowList(NavigationDisplay list)
 {
     switch (list) {
     case NavigationDisplay::History:
@@ -141,7 +141,7 @@ void CNavigationForm::ShowList(NavigationDisplay list)
     }
 }
 
-void CNavigationForm::OnSelectionChanged(QTreeWidgetItem* previous)
+void NavigationPane::OnSelectionChanged(QTreeWidgetItem* previous)
 {
     if (m_filling)
         return;
@@ -155,7 +155,7 @@ void CNavigationForm::OnSelectionChanged(QTreeWidgetItem* previous)
 // The platform's single-expand tree: a choice opens its book and closes the
 // book of the choice it replaces. A book opened by its arrow is no choice and
 // closes nothing, so the chosen chapter never hides inside a closed book.
-void CNavigationForm::MoveExpansion(QTreeWidgetItem* selected, QTreeWidgetItem* previous)
+void NavigationPane::MoveExpansion(QTreeWidgetItem* selected, QTreeWidgetItem* previous)
 {
     QTreeWidgetItem* book = BookOf(selected);
     if (previous && BookOf(previous) != book)

@@ -1,4 +1,4 @@
-#include "ui/controls/mysplitzero.h"
+#include "ui/controls/fixedsplitter.h"
 
 #include <QPainter>
 #include <QSplitterHandle>
@@ -24,7 +24,7 @@ protected:
 
 } // namespace
 
-CMySplitZero::CMySplitZero(Qt::Orientation orientation, QWidget* parent)
+FixedSplitter::FixedSplitter(Qt::Orientation orientation, QWidget* parent)
     : QSplitter(orientation, parent)
 {
     setHandleWidth(1);
@@ -32,7 +32,7 @@ CMySplitZero::CMySplitZero(Qt::Orientation orientation, QWidget* parent)
     setOpaqueResize(false);
 }
 
-QSplitterHandle* CMySplitZero::createHandle()
+QSplitterHandle* FixedSplitter::createHandle()
 {
     return new FixedHandle(orientation(), this);
 }

@@ -5,7 +5,7 @@
 // A page of a tabbed sheet. Its content is made the first time the page is
 // shown (or at once, when its sheet asks for that), and it hears every time
 // it becomes the page in front.
-class CPropertyPage : public QWidget {
+class SheetPage : public QWidget {
     Q_OBJECT
 
 public:
@@ -21,8 +21,8 @@ public:
     void MakeActivePage();
 
 protected:
-    virtual void OnInitDialog() {}
-    virtual void OnSetActive() {}
+    virtual void CreateContent() {}
+    virtual void ComeToFront() {}
 
 private:
     bool m_created = false;

@@ -1,18 +1,18 @@
-#include "ui/controls/vrfontdialog.h"
+#include "ui/controls/fontdialog.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QPushButton>
 
-CVRFontDialog::CVRFontDialog(QWidget* parent)
+FontDialog::FontDialog(QWidget* parent)
     : QDialog(parent), m_cbFaces(new QComboBox(this)), m_cbSizes(new QComboBox(this))
 {
     setWindowTitle(QStringLiteral("Select Font Name and Size"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &CVRFontDialog::OnOkCommand);
+    connect(ok, &QPushButton::clicked, this, &FontDialog::OnOkCommand);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QGridLayout(this);
@@ -23,30 +23,30 @@ CVRFontDialog::CVRFontDialog(QWidget* parent)
     layout->setColumnStretch(0, 1);
 }
 
-int CVRFontDialog::exec()
+int FontDialog::exec()
 {
-    OnInitDialog();
+    CreateContent();
     return QDialog::exec();
 }
 
-void CVRFontDialog::OnInitDialog()
+void FontDialog::CreateContent()
 {
     m_cbFaces->clear();
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
     m_cbFaces->addItems(families);
     // Whole-name match without regard to case, as the platform's list box does.
-    m_cbFaces->setCurrentIndex(qMax(0, m_cbFaces->findText(m_strFaceName, Qt::MatchFixedString)));
+    m_cbFaces->setCurrentIndex(qMax(0, m_cbFaces->findText(m_faceName, Qt::MatchFixedString)));
 
     m_cbSizes->clear();
     for (qint32 size : PointSizes)
         m_cbSizes->addItem(QString::number(size));
-    m_cbSizes->setCurrentIndex(qMax(0, m_cbSizes->findText(QString::number(m_nPointSize))));
+    m_cbSizes->setCurrentIndex(qMax(0, m_cbSizes->findText(QString::number(m_pointSize))));
 }
 
-void CVRFontDialog::OnOkCommand()
+void FontDialog::OnOkCommand()
 {
-    m_strFaceName = m_cbFaces->currentText();
-    m_nPointSize = PointSizes[qBound(0, m_cbSizes->currentIndex(), int(PointSizes.size()) - 1)];
+    m_faceName = m_cbFaces->currentText();
+    m_pointSize = PointSizes[qBound(0, m_cbSizes->currentIndex(), int(PointSizes.size()) - 1)];
     accept();
 }

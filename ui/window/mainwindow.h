@@ -2,9 +2,9 @@
 
 #include <QMainWindow>
 
-class CMySplitZero;
-class CNavigationForm;
-class CVersoraView;
+class FixedSplitter;
+class NavigationPane;
+class ReaderPane;
 class ReadingSession;
 
 // The main window: the menu bar, the navigation pane on the left and the two
@@ -12,12 +12,12 @@ class ReadingSession;
 // cannot be moved. Menu commands are requests of the reading session, which
 // the window hands to every pane. Closing the window saves the placement and
 // the reading state.
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // `importerPath`: versora-import, for a first start without translations.
-    CMainFrame(ReadingSession& session, const QString& importerPath);
+    MainWindow(ReadingSession& session, const QString& importerPath);
 
     // The panes' initial updates, in the order they were made: the book tree
     // and the saved chapter, then both sheets.
@@ -28,9 +28,9 @@ public:
     void RestoreWindowPlacement();
 
     [[nodiscard]] ReadingSession& Session() const { return m_session; }
-    [[nodiscard]] CNavigationForm* Navigation() const { return m_pNavigation; }
-    [[nodiscard]] CVersoraView* UpperView() const { return m_pUpperView; }
-    [[nodiscard]] CVersoraView* LowerView() const { return m_pLowerView; }
+    [[nodiscard]] NavigationPane* Navigation() const { return m_navigation; }
+    [[nodiscard]] ReaderPane* UpperView() const { return m_upperPane; }
+    [[nodiscard]] ReaderPane* LowerView() const { return m_lowerPane; }
 
     // The ten integers of "Misc"/"WindowPos" for the window as it is now.
     [[nodiscard]] QString WindowPlacementText() const;
@@ -45,10 +45,10 @@ protected:
 
 private:
     void CreateMenus();
-    void OnCreateClient(const QString& importerPath);
+    void CreatePanes(const QString& importerPath);
     void ApplyLayout();
     void GiveLookupItsVerseModule();
-    void OnDestroy();
+    void SaveOnClose();
     void ShowCaptions();
     // Runs a request of a menu command, reporting what it did not plan for.
     void Request(QStringView what, void (ReadingSession::*request)());
@@ -57,10 +57,10 @@ private:
     void OnCopy();
 
     ReadingSession& m_session;
-    CMySplitZero* m_wndSplitter = nullptr;  // navigation | right-hand side
-    CMySplitZero* m_wndSplitter2 = nullptr; // upper view over lower view
-    CNavigationForm* m_pNavigation = nullptr;
-    CVersoraView* m_pUpperView = nullptr;
-    CVersoraView* m_pLowerView = nullptr;
-    bool m_bStateSaved = false;
+    FixedSplitter* m_columns = nullptr;  // navigation | right-hand side
+    FixedSplitter* m_rows = nullptr; // upper view over lower view
+    NavigationPane* m_navigation = nullptr;
+    ReaderPane* m_upperPane = nullptr;
+    ReaderPane* m_lowerPane = nullptr;
+    bool m_stateSaved = false;
 };

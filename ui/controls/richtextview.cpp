@@ -1,4 +1,4 @@
-#include "ui/controls/autoricheditctrl.h"
+#include "ui/controls/richtextview.h"
 
 #include "core/text/richtext.h"
 #include "core/text/rtfreader.h"
@@ -58,7 +58,7 @@ QColor ToQColor(ColourValue colour)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-CAutoRichEditCtrl::CAutoRichEditCtrl(QWidget* parent) : QTextEdit(parent)
+RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
@@ -66,12 +66,12 @@ CAutoRichEditCtrl::CAutoRichEditCtrl(QWidget* parent) : QTextEdit(parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void CAutoRichEditCtrl::StreamInRtf(const QString& rtf)
+void RichTextView::StreamInRtf(const QString& rtf)
 {
     ShowRichDocument(ReadRtf(rtf));
 }
 
-void CAutoRichEditCtrl::ShowRichDocument(const RichDocument& document, qint32 caret)
+void RichTextView::ShowRichDocument(const RichDocument& document, qint32 caret)
 {
     QTextDocument* built = NewDocument();
     TextFormats formats;
@@ -95,7 +95,7 @@ void CAutoRichEditCtrl::ShowRichDocument(const RichDocument& document, qint32 ca
     PlaceCaret(caret);
 }
 
-void CAutoRichEditCtrl::ShowPlainText(const QString& text)
+void RichTextView::ShowPlainText(const QString& text)
 {
     QTextDocument* built = NewDocument();
     built->setPlainText(text);
@@ -103,7 +103,7 @@ void CAutoRichEditCtrl::ShowPlainText(const QString& text)
     Present(built);
 }
 
-void CAutoRichEditCtrl::ShowFormats(const RichDocument& document, qint32 start, qint32 end)
+void RichTextView::ShowFormats(const RichDocument& document, qint32 start, qint32 end)
 {
     TextFormats formats;
     QTextCursor cursor(this->document());
@@ -125,7 +125,7 @@ void CAutoRichEditCtrl::ShowFormats(const RichDocument& document, qint32 start, 
     }
 }
 
-QTextDocument* CAutoRichEditCtrl::NewDocument()
+QTextDocument* RichTextView::NewDocument()
 {
     // A document has no layout until it is shown, so filling it before then
     // lays nothing out.
@@ -139,7 +139,7 @@ QTextDocument* CAutoRichEditCtrl::NewDocument()
     return built;
 }
 
-void CAutoRichEditCtrl::Present(QTextDocument* built)
+void RichTextView::Present(QTextDocument* built)
 {
     // The edit deletes only a document it made itself; ours would otherwise
     // live on, one per chapter ever shown, as long as the control.
@@ -153,7 +153,7 @@ void CAutoRichEditCtrl::Present(QTextDocument* built)
         delete shown;
 }
 
-void CAutoRichEditCtrl::PlaceCaret(qint32 position)
+void RichTextView::PlaceCaret(qint32 position)
 {
     QTextCursor cursor(document());
     cursor.setPosition(std::clamp(position, 0, std::max(0, document()->characterCount() - 1)));
@@ -161,19 +161,19 @@ void CAutoRichEditCtrl::PlaceCaret(qint32 position)
     ensureCursorVisible();
 }
 
-void CAutoRichEditCtrl::SetBackgroundColour(ColourValue colour)
+void RichTextView::SetBackgroundColour(ColourValue colour)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Base, ToQColor(colour));
     setPalette(colours);
 }
 
-qint32 CAutoRichEditCtrl::CharFromPos(const QPoint& point) const
+qint32 RichTextView::CharFromPos(const QPoint& point) const
 {
     return cursorForPosition(point).position();
 }
 
-void CAutoRichEditCtrl::mousePressEvent(QMouseEvent* event)
+void RichTextView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         Q_EMIT MouseMessageFiltered(MouseMessage::LeftButtonDown, event->position().toPoint());
@@ -182,7 +182,7 @@ void CAutoRichEditCtrl::mousePressEvent(QMouseEvent* event)
     QTextEdit::mousePressEvent(event);
 }
 
-void CAutoRichEditCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+void RichTextView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         Q_EMIT MouseMessageFiltered(MouseMessage::LeftButtonDoubleClick,
@@ -190,7 +190,7 @@ void CAutoRichEditCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     QTextEdit::mouseDoubleClickEvent(event);
 }
 
-void CAutoRichEditCtrl::contextMenuEvent(QContextMenuEvent* event)
+void RichTextView::contextMenuEvent(QContextMenuEvent* event)
 {
     // The owner offers its own menu on the right button press.
     event->accept();

@@ -4,11 +4,11 @@
 
 // A splitter whose bars are one pixel wide, cannot be dragged and show no
 // resize cursor: the pane sizes come only from the main frame's layout.
-class CMySplitZero : public QSplitter {
+class FixedSplitter : public QSplitter {
     Q_OBJECT
 
 public:
-    explicit CMySplitZero(Qt::Orientation orientation, QWidget* parent = nullptr);
+    explicit FixedSplitter(Qt::Orientation orientation, QWidget* parent = nullptr);
 
 protected:
     QSplitterHandle* createHandle() override;

@@ -1,17 +1,17 @@
-#include "ui/window/mainframe.h"
+#include "ui/window/mainwindow.h"
 
-#include "ui/window/aboutdlg.h"
-#include "ui/window/biblesheet.h"
+#include "ui/window/aboutbox.h"
+#include "ui/window/pagesheet.h"
 #include "core/errors/handlerguard.h"
-#include "ui/controls/mysplitzero.h"
+#include "ui/controls/fixedsplitter.h"
 #include "core/settings/profile.h"
 #include "core/settings/screenplacement.h"
-#include "ui/window/versoraview.h"
+#include "ui/window/readerpane.h"
 #include "core/settings/windowplacement.h"
 #include "core/style/stylesheet.h"
-#include "ui/controls/vrfontdialog.h"
+#include "ui/controls/fontdialog.h"
 #include "ui/pages/lookuppage.h"
-#include "ui/pages/navigationform.h"
+#include "ui/pages/navigationpane.h"
 #include "ui/pages/biblepage.h"
 #include "core/session/readingsession.h"
 
@@ -44,18 +44,18 @@ QList<QRect> AvailableScreenAreas()
 
 } // namespace
 
-CMainFrame::CMainFrame(ReadingSession& session, const QString& importerPath) : m_session(session)
+MainWindow::MainWindow(ReadingSession& session, const QString& importerPath) : m_session(session)
 {
     setWindowTitle(QStringLiteral("Versora"));
     setMinimumSize(640, 480);
     CreateMenus();
-    OnCreateClient(importerPath);
+    CreatePanes(importerPath);
     ShowCaptions();
 }
 
 // The caption names the program, and while the search hits are asked for,
 // how many there are.
-void CMainFrame::ShowCaptions()
+void MainWindow::ShowCaptions()
 {
     connect(&m_session, &ReadingSession::navigationListChanged, this, [this](NavigationDisplay list) {
         if (list == NavigationDisplay::BookTree)
@@ -66,13 +66,13 @@ void CMainFrame::ShowCaptions()
     });
 }
 
-void CMainFrame::CreateMenus()
+void MainWindow::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->addAction(QStringLiteral("&Fonts... "), this, &CMainFrame::OnFonts)
+    edit->addAction(QStringLiteral("&Fonts... "), this, &MainWindow::OnFonts)
         ->setStatusTip(QStringLiteral("Change font name and size"));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -87,7 +87,7 @@ void CMainFrame::CreateMenus()
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About Versora..."), this, &CMainFrame::OnAbout);
+    help->addAction(QStringLiteral("&About Versora..."), this, &MainWindow::OnAbout);
 
     // Previous and next chapter stand at the right end of the bar.
     auto* chapterBar = new QMenuBar(menuBar());
@@ -101,58 +101,58 @@ void CMainFrame::CreateMenus()
 
     auto* copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, &CMainFrame::OnCopy);
+    connect(copy, &QAction::triggered, this, &MainWindow::OnCopy);
     addAction(copy);
 }
 
-void CMainFrame::OnCreateClient(const QString& importerPath)
+void MainWindow::CreatePanes(const QString& importerPath)
 {
-    m_wndSplitter = new CMySplitZero(Qt::Horizontal, this);
-    m_pNavigation = new CNavigationForm(m_session, m_wndSplitter);
-    m_wndSplitter2 = new CMySplitZero(Qt::Vertical, m_wndSplitter);
-    m_pUpperView = new CVersoraView(CBibleSheet::TranslationSheet, m_session, importerPath,
-                                    m_wndSplitter2);
-    m_pLowerView = new CVersoraView(CBibleSheet::BottomSheet, m_session, importerPath,
-                                    m_wndSplitter2);
-    connect(m_pUpperView, &CVersoraView::modulesInstalled, this, &CMainFrame::modulesInstalled);
-    m_wndSplitter->addWidget(m_pNavigation);
-    m_wndSplitter->addWidget(m_wndSplitter2);
-    m_wndSplitter->setStretchFactor(1, 1);
-    m_wndSplitter2->addWidget(m_pUpperView);
-    m_wndSplitter2->addWidget(m_pLowerView);
-    m_pNavigation->setMinimumWidth(0);
-    m_pUpperView->setMinimumHeight(0);
-    m_pLowerView->setMinimumHeight(0);
-    setCentralWidget(m_wndSplitter);
+    m_columns = new FixedSplitter(Qt::Horizontal, this);
+    m_navigation = new NavigationPane(m_session, m_columns);
+    m_rows = new FixedSplitter(Qt::Vertical, m_columns);
+    m_upperPane = new ReaderPane(PageSheet::TranslationSheet, m_session, importerPath,
+                                    m_rows);
+    m_lowerPane = new ReaderPane(PageSheet::BottomSheet, m_session, importerPath,
+                                    m_rows);
+    connect(m_upperPane, &ReaderPane::modulesInstalled, this, &MainWindow::modulesInstalled);
+    m_columns->addWidget(m_navigation);
+    m_columns->addWidget(m_rows);
+    m_columns->setStretchFactor(1, 1);
+    m_rows->addWidget(m_upperPane);
+    m_rows->addWidget(m_lowerPane);
+    m_navigation->setMinimumWidth(0);
+    m_upperPane->setMinimumHeight(0);
+    m_lowerPane->setMinimumHeight(0);
+    setCentralWidget(m_columns);
     ApplyLayout();
 }
 
-void CMainFrame::OnInitialUpdate()
+void MainWindow::OnInitialUpdate()
 {
     m_session.ShowBookTree();
-    m_pUpperView->OnInitialUpdate();
-    m_pLowerView->OnInitialUpdate();
+    m_upperPane->OnInitialUpdate();
+    m_lowerPane->OnInitialUpdate();
     GiveLookupItsVerseModule();
 }
 
 // Cross references are read from the module the reader opened last: that of
 // the last translation page whose module opened.
-void CMainFrame::GiveLookupItsVerseModule()
+void MainWindow::GiveLookupItsVerseModule()
 {
-    const CBibleSheet* translations = m_pUpperView->Sheet();
-    const CBibleSheet* bottom = m_pLowerView->Sheet();
+    const PageSheet* translations = m_upperPane->Sheet();
+    const PageSheet* bottom = m_lowerPane->Sheet();
     if (!translations || !bottom)
         return;
     for (int index = translations->count() - 1; index >= 0; --index) {
-        const CBiblePage* page = translations->BiblePage(index);
+        const BiblePage* page = translations->BibleAt(index);
         if (page && page->Module()) {
-            bottom->LookupPage()->Lookup().SetVerseModule(page->Module());
+            bottom->Lookup()->Lookup().SetVerseModule(page->Module());
             return;
         }
     }
 }
 
-void CMainFrame::ApplyLayout()
+void MainWindow::ApplyLayout()
 {
     // The navigation pane is always 105 pixels wide; the lower view keeps
     // what is left of 220 pixels after the frame and the menu bar, and the
@@ -160,36 +160,36 @@ void CMainFrame::ApplyLayout()
     const int height = frameGeometry().height();
     if (height < LowerPaneShare)
         return;
-    const int rightWidth = qMax(0, m_wndSplitter->width() - NavigationPaneWidth
-                                       - m_wndSplitter->handleWidth());
-    m_wndSplitter->setSizes({NavigationPaneWidth, rightWidth});
+    const int rightWidth = qMax(0, m_columns->width() - NavigationPaneWidth
+                                       - m_columns->handleWidth());
+    m_columns->setSizes({NavigationPaneWidth, rightWidth});
     const int upper = height - LowerPaneShare;
-    const int lower = qMax(0, m_wndSplitter2->height() - upper - m_wndSplitter2->handleWidth());
-    m_wndSplitter2->setSizes({upper, lower});
+    const int lower = qMax(0, m_rows->height() - upper - m_rows->handleWidth());
+    m_rows->setSizes({upper, lower});
 }
 
-void CMainFrame::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     ApplyLayout();
 }
 
-void CMainFrame::Request(QStringView what, void (ReadingSession::*request)())
+void MainWindow::Request(QStringView what, void (ReadingSession::*request)())
 {
     GuardHandler(what, [this, request] { (m_session.*request)(); });
 }
 
-void CMainFrame::OnFonts()
+void MainWindow::OnFonts()
 {
     GuardHandler(u"change the font", [this] {
         StyleSheet& sheet = SharedStyleSheet();
-        CVRFontDialog dialog(this);
-        dialog.m_strFaceName = sheet.fontface;
-        dialog.m_nPointSize = sheet.size / 2;
+        FontDialog dialog(this);
+        dialog.m_faceName = sheet.fontface;
+        dialog.m_pointSize = sheet.size / 2;
         if (dialog.exec() != QDialog::Accepted)
             return;
-        sheet.fontface = dialog.m_strFaceName;
-        sheet.size = dialog.m_nPointSize * 2;
+        sheet.fontface = dialog.m_faceName;
+        sheet.size = dialog.m_pointSize * 2;
         BuildDocumentHeader();
         {
             const ProfileWriteBatch oneSave;
@@ -199,19 +199,19 @@ void CMainFrame::OnFonts()
     });
 }
 
-void CMainFrame::OnAbout()
+void MainWindow::OnAbout()
 {
-    CAboutDlg about(this);
+    AboutBox about(this);
     about.exec();
 }
 
-void CMainFrame::OnCopy()
+void MainWindow::OnCopy()
 {
     if (auto* text = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
         text->copy();
 }
 
-QString CMainFrame::WindowPlacementText() const
+QString MainWindow::WindowPlacementText() const
 {
     WindowPlacement placement;
     placement.showCmd = isMaximized()   ? WindowPlacement::ShowMaximized
@@ -221,7 +221,7 @@ QString CMainFrame::WindowPlacementText() const
     return placement.ToText();
 }
 
-void CMainFrame::RestoreWindowPlacement()
+void MainWindow::RestoreWindowPlacement()
 {
     const QString saved = GetProfileString(QStringLiteral("Misc"), QStringLiteral("WindowPos"), {});
     if (saved.isEmpty()) {
@@ -239,17 +239,17 @@ void CMainFrame::RestoreWindowPlacement()
     update();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    GuardHandler(u"save the settings", [this] { OnDestroy(); });
+    GuardHandler(u"save the settings", [this] { SaveOnClose(); });
     QMainWindow::closeEvent(event);
 }
 
-void CMainFrame::OnDestroy()
+void MainWindow::SaveOnClose()
 {
-    if (m_bStateSaved)
+    if (m_stateSaved)
         return;
-    m_bStateSaved = true;
+    m_stateSaved = true;
     const ProfileWriteBatch oneSave;
     WriteProfileString(QStringLiteral("Misc"), QStringLiteral("WindowPos"), WindowPlacementText());
     SaveStyleSheet();

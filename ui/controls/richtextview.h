@@ -13,14 +13,14 @@ struct RichDocument;
 //
 // Laying text out is what showing costs: a document is built whole before
 // the control lays it out, and is then laid out once, at the control's width.
-class CAutoRichEditCtrl : public QTextEdit {
+class RichTextView : public QTextEdit {
     Q_OBJECT
 
 public:
     // The mouse messages the owner hears before the control handles them.
     enum class MouseMessage { LeftButtonDown, RightButtonDown, LeftButtonDoubleClick };
 
-    explicit CAutoRichEditCtrl(QWidget* parent = nullptr);
+    explicit RichTextView(QWidget* parent = nullptr);
 
     // Replaces the whole content with the RTF document.
     void StreamInRtf(const QString& rtf);
@@ -43,7 +43,7 @@ public:
 Q_SIGNALS:
     // Emitted before the control processes the message, with the position in
     // viewport coordinates; the control then handles it as usual.
-    void MouseMessageFiltered(CAutoRichEditCtrl::MouseMessage message, const QPoint& position);
+    void MouseMessageFiltered(RichTextView::MouseMessage message, const QPoint& position);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

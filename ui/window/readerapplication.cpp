@@ -1,4 +1,4 @@
-#include "ui/window/versoraapp.h"
+#include "ui/window/readerapplication.h"
 
 #include "ui/window/messageboxerrorsink.h"
 #include "ui/window/readerprogram.h"
@@ -20,7 +20,7 @@ QIcon ApplicationIcon()
 
 } // namespace
 
-CVersoraApp::CVersoraApp(int& argc, char** argv) : QApplication(argc, argv)
+ReaderApplication::ReaderApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The application name is also the window's class (StartupWMClass of the
     // desktop entry); the desktop file name is its id on Wayland.
@@ -30,12 +30,12 @@ CVersoraApp::CVersoraApp(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(ApplicationIcon());
 }
 
-CVersoraApp::~CVersoraApp()
+ReaderApplication::~ReaderApplication()
 {
     SetErrorSink(nullptr);
 }
 
-bool CVersoraApp::InitInstance()
+bool ReaderApplication::InitInstance()
 {
     m_errorBox = std::make_unique<MessageBoxErrorSink>();
     SetErrorSink(m_errorBox.get());

@@ -8,20 +8,20 @@ class QComboBox;
 
 // "Select Font Name and Size": edits a face name and a point size. The caller
 // sets both before exec() and reads them back after Accepted.
-class CVRFontDialog : public QDialog {
+class FontDialog : public QDialog {
     Q_OBJECT
 
 public:
     // The only sizes offered, in points.
     static constexpr std::array<qint32, 8> PointSizes = {8, 9, 10, 11, 12, 14, 16, 18};
 
-    explicit CVRFontDialog(QWidget* parent = nullptr);
+    explicit FontDialog(QWidget* parent = nullptr);
 
-    QString m_strFaceName;
-    qint32 m_nPointSize = 0;
+    QString m_faceName;
+    qint32 m_pointSize = 0;
 
     // Fills and preselects both boxes from the two members; called by exec().
-    void OnInitDialog();
+    void CreateContent();
 
     [[nodiscard]] QComboBox* FaceBox() const { return m_cbFaces; }
     [[nodiscard]] QComboBox* SizeBox() const { return m_cbSizes; }

@@ -1,0 +1,36 @@
+#include "ui/window/readerpane.h"
+
+#include "ui/window/pagesheet.h"
+#include "ui/window/firststartpanel.h"
+#include "core/scripture/modulecatalogue.h"
+
+#include <QVBoxLayout>
+
+ReaderPane::ReaderPane(int sheetKind, ReadingSession& session, const QString& importerPath,
+                           QWidget* parent)
+    : QWidget(parent), m_sheetKind(sheetKind), m_session(session), m_importerPath(importerPath)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void ReaderPane::OnInitialUpdate()
+{
+    if (m_sheetCreated)
+        return;
+    if (m_sheetKind == PageSheet::TranslationSheet && TranslationCatalogue().count == 0) {
+        ShowNoTranslationMessage();
+        return;
+    }
+    m_sheet = new PageSheet(m_sheetKind, m_session, this);
+    layout()->addWidget(m_sheet);
+    m_sheetCreated = true;
+}
+
+void ReaderPane::ShowNoTranslationMessage()
+{
+    // An installed program looks in several folders; imports go into the first.
+    auto* panel = new FirstStartPanel(ModuleFolders(), m_importerPath, this);
+    connect(panel, &FirstStartPanel::modulesBuilt, this, &ReaderPane::modulesInstalled);
+    layout()->addWidget(panel);
+}
