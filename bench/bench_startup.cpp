@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     const qint64 elapsed = clock.elapsed();
     const PageSheet* sheet = application.MainFrame()->UpperView()->Sheet();
     const BiblePage* first = sheet != nullptr ? sheet->BibleAt(0) : nullptr;
-    if (first == nullptr || first->RichEdit()->Text().isEmpty()) {
+    if (first == nullptr || first->TextView()->Text().isEmpty()) {
         std::fprintf(stderr, "no chapter shown: are the modules installed?\n");
         return 1;
     }

@@ -125,7 +125,7 @@ private:
     {
         switch (m_lookups++ % 3) {
         case 0: {
-            const RichTextView& control = *ShownPage()->RichEdit();
+            const RichTextView& control = *ShownPage()->TextView();
             const qsizetype at = control.Text().indexOf(u'<');
             if (at >= 0) {
                 QTextCursor cursor(control.document());

@@ -172,15 +172,15 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         BiblePage* page = window.Page();
-        const qint32 verse7 = FindInText(*page->RichEdit(), QStringLiteral("Gen 1:7"));
+        const qint32 verse7 = FindInText(*page->TextView(), QStringLiteral("Gen 1:7"));
         QVERIFY(verse7 > 0);
-        QTextCursor at(page->RichEdit()->document());
+        QTextCursor at(page->TextView()->document());
         at.setPosition(verse7 + 10);
-        page->OnVerseClick(page->RichEdit()->cursorRect(at).center());
+        page->OnVerseClick(page->TextView()->cursorRect(at).center());
         QCOMPARE(window.Session().CurrentReference(), (Reference{1, 1, 7}));
         QCOMPARE(window.Session().History().first(), 1001007u);
         const auto colourAt = [page](qint32 position) {
-            QTextCursor cursor(page->RichEdit()->document());
+            QTextCursor cursor(page->TextView()->document());
             cursor.setPosition(position + 1);
             return cursor.charFormat().foreground().color();
         };
@@ -196,10 +196,10 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         BiblePage* page = window.Page();
-        const qint32 heaven = FindInText(*page->RichEdit(), QStringLiteral("heaven,"));
-        QTextCursor at(page->RichEdit()->document());
+        const qint32 heaven = FindInText(*page->TextView(), QStringLiteral("heaven,"));
+        QTextCursor at(page->TextView()->document());
         at.setPosition(heaven + 3);
-        page->OnWordDoubleClick(page->RichEdit()->cursorRect(at).center());
+        page->OnWordDoubleClick(page->TextView()->cursorRect(at).center());
         QCOMPARE(window.Session().LookupWord(), QStringLiteral("heaven"));
         QVERIFY(window.Lookup()->IsActivePage());
     }
@@ -328,7 +328,7 @@ private Q_SLOTS:
             ReaderWindow window(config.path());
             QVERIFY(window.ShownText().startsWith(
                 QStringLiteral("Gen 1:1In the beginning <7225> God")));
-            const RichTextView& control = *window.Page()->RichEdit();
+            const RichTextView& control = *window.Page()->TextView();
             QCOMPARE(
                 FormatAt(control, FindInText(control, QStringLiteral("<7225>")))
                     .foreground()

@@ -56,7 +56,7 @@ public:
     [[nodiscard]] LookupPage* Lookup() const { return Bottom()->Lookup(); }
     [[nodiscard]] NavigationPane* Navigation() const { return Frame().Navigation(); }
     // The visible page's text, position for position.
-    [[nodiscard]] QString ShownText(int page = 0) const { return Page(page)->RichEdit()->Text(); }
+    [[nodiscard]] QString ShownText(int page = 0) const { return Page(page)->TextView()->Text(); }
 
     // The menu command with this text; nullptr when there is none.
     [[nodiscard]] QAction* MenuAction(const QString& text) const
@@ -72,7 +72,7 @@ public:
     // when the page does not show it.
     bool DoubleClickWord(const QString& word, int page = 0) const
     {
-        const RichTextView& control = *Page(page)->RichEdit();
+        const RichTextView& control = *Page(page)->TextView();
         const qint32 at = FindInText(control, word);
         if (at <= 0)
             return false;

@@ -195,14 +195,14 @@ private Q_SLOTS:
         const BiblePage& page = *window.Page();
         const QList<ChapterVerse>& verses = page.Chapter().Verses();
         QCOMPARE(verses.size(), 176);
-        QCOMPARE(verses.last().end, qint32(page.RichEdit()->Text().size()));
+        QCOMPARE(verses.last().end, qint32(page.TextView()->Text().size()));
         QCOMPARE(verses.last().code, EncodeVerseCode(Verse(19, 119, 176)));
-        QCOMPARE(page.Chapter().Text(), page.RichEdit()->Text());
+        QCOMPARE(page.Chapter().Text(), page.TextView()->Text());
 
         // "Ps 119:1" also begins "Ps 119:10": the map must not confuse them.
-        const qint32 label = FindInText(*page.RichEdit(), ReferenceLabel(Verse(19, 119, 10)));
+        const qint32 label = FindInText(*page.TextView(), ReferenceLabel(Verse(19, 119, 10)));
         const QString words = FixtureModules::GeneratedWords(EncodeVerseCode(Verse(19, 119, 10)));
-        const qint32 inside = FindInText(*page.RichEdit(), words) + 3;
+        const qint32 inside = FindInText(*page.TextView(), words) + 3;
         QVERIFY(label > 0);
         QVERIFY(inside > label);
         for (qint32 position : {label, inside}) {
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplay::BookTree);
-        const RichTextView& control = *window.Page()->RichEdit();
+        const RichTextView& control = *window.Page()->TextView();
         const QList<Look> looks = LooksOf(control);
         for (const Look& look : looks)
             QVERIFY(!look.background.isValid());
@@ -262,7 +262,7 @@ private Q_SLOTS:
         SearchFor(window, term);
         ShowChapterAt(window, active, NavigationDisplay::SearchHits);
         const BiblePage& page = *window.Page();
-        const RichTextView& control = *page.RichEdit();
+        const RichTextView& control = *page.TextView();
         const QList<Look> looks = LooksOf(control);
 
         const auto [start, end] = VerseRange(page, active);
@@ -297,7 +297,7 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         ShowChapterAt(window, Verse(1, 1, 31), NavigationDisplay::History);
         const BiblePage& page = *window.Page();
-        const RichTextView& control = *page.RichEdit();
+        const RichTextView& control = *page.TextView();
         const auto [start, end] = VerseRange(page, Verse(1, 1, 31));
         QCOMPARE(end, qint32(control.Text().size()));
         const QColor highlight = Colour(SharedStyleSheet().HighLight);
@@ -330,7 +330,7 @@ private Q_SLOTS:
         ShowChapterAt(window, Verse(19, 119, 176), NavigationDisplay::History);
         ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplay::BookTree);
         ShowChapterAt(window, Verse(19, 119, verse), display);
-        const RichTextView& control = *window.Page()->RichEdit();
+        const RichTextView& control = *window.Page()->TextView();
         QTextCursor label(control.document());
         label.setPosition(FindInText(control, ReferenceLabel(Verse(19, 119, verse))));
         QVERIFY(control.viewport()->rect().contains(control.cursorRect(label).center()));
@@ -353,7 +353,7 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplay::BookTree);
         BiblePage& page = *window.Page();
-        RichTextView& control = *page.RichEdit();
+        RichTextView& control = *page.TextView();
         const QList<Look> before = LooksOf(control);
 
         const qint32 target = FindInText(control, 

@@ -114,7 +114,7 @@ private Q_SLOTS:
                               ReferenceLabel(DecodeVerseCode(PsalmLord)),
                               ReferenceLabel(DecodeVerseCode(MatthewLord))}));
         QVERIFY(window.Session().CurrentReference() == DecodeVerseCode(GenesisLord));
-        const RichTextView& control = *window.Page()->RichEdit();
+        const RichTextView& control = *window.Page()->TextView();
         const qint32 word = FindInText(control, QStringLiteral("LORD God"));
         QVERIFY(word > 0);
         QCOMPARE(control.Text().mid(word, 4), QStringLiteral("LORD"));

@@ -20,12 +20,12 @@ constexpr qint32 PickReach = 20;
 } // namespace
 
 BiblePage::BiblePage(ReadingSession& session, QWidget* parent)
-    : SheetPage(parent), m_session(session), m_richEdit(new RichTextView(this))
+    : SheetPage(parent), m_session(session), m_textView(new RichTextView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 0, 0);
-    layout->addWidget(m_richEdit);
-    connect(m_richEdit, &RichTextView::MouseMessageFiltered, this, &BiblePage::OnMouseMessage);
+    layout->addWidget(m_textView);
+    connect(m_textView, &RichTextView::MouseMessageFiltered, this, &BiblePage::OnMouseMessage);
 }
 
 void BiblePage::OpenModule(const QString& modulePath)
@@ -41,7 +41,7 @@ void BiblePage::CreateContent()
 {
     LoadStyleSheet();
     BuildDocumentHeader();
-    m_richEdit->SetBackgroundColour(SharedStyleSheet().background);
+    m_textView->SetBackgroundColour(SharedStyleSheet().background);
 }
 
 void BiblePage::ComeToFront()
@@ -66,7 +66,7 @@ void BiblePage::ShowChapter()
         marks.searchTerms =
             std::span(terms.terms.data(), std::min(terms.count, SearchTermList::Capacity));
     const qint32 caret = MarkActiveVerse(m_chapter, marks, SharedStyleSheet());
-    m_richEdit->ShowRichDocument(m_chapter.Document(), caret);
+    m_textView->ShowRichDocument(m_chapter.Document(), caret);
     m_session.AddToHistory(EncodeVerseCode(current));
 }
 
@@ -99,7 +99,7 @@ void BiblePage::OnMouseMessage(RichTextView::MouseMessage message, const QPoint&
 
 void BiblePage::OnVerseClick(const QPoint& position)
 {
-    const ChapterVerse* clicked = m_chapter.VerseAt(m_richEdit->CharFromPos(position));
+    const ChapterVerse* clicked = m_chapter.VerseAt(m_textView->CharFromPos(position));
     const quint32 current = EncodeVerseCode(m_session.CurrentReference());
     if (clicked == nullptr || clicked->code == 0 || clicked->code == current)
         return;
@@ -113,9 +113,9 @@ void BiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)
 {
     if (!ColourLabel(m_chapter, verse, colour))
         return;
-    m_richEdit->ShowFormats(m_chapter.Document(), verse.start, verse.labelEnd);
+    m_textView->ShowFormats(m_chapter.Document(), verse.start, verse.labelEnd);
     // Each recoloured label comes into view, as it always has.
-    m_richEdit->PlaceCaret(verse.labelEnd);
+    m_textView->PlaceCaret(verse.labelEnd);
 }
 
 void BiblePage::ShowCopyMenu()
@@ -128,7 +128,7 @@ void BiblePage::ShowCopyMenu()
 
 void BiblePage::CopySelection()
 {
-    m_richEdit->copy();
+    m_textView->copy();
 }
 
 void BiblePage::OnWordDoubleClick(const QPoint& position)
@@ -138,8 +138,8 @@ void BiblePage::OnWordDoubleClick(const QPoint& position)
 
 QString BiblePage::WordAt(const QPoint& position) const
 {
-    const qint32 clicked = m_richEdit->CharFromPos(position);
+    const qint32 clicked = m_textView->CharFromPos(position);
     const qint32 first = clicked > PickReach ? clicked - PickReach : 0;
-    const QString window = m_richEdit->Text().mid(first, clicked + PickReach - first);
+    const QString window = m_textView->Text().mid(first, clicked + PickReach - first);
     return PickWordFromWindow(window, clicked - first);
 }

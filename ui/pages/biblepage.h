@@ -33,7 +33,7 @@ public:
     // What "Copy" does: the control's selection, in its own formats.
     void CopySelection();
 
-    [[nodiscard]] RichTextView* RichEdit() const { return m_richEdit; }
+    [[nodiscard]] RichTextView* TextView() const { return m_textView; }
     // The chapter shown, with its marks.
     [[nodiscard]] const ChapterText& Chapter() const { return m_chapter; }
     // The translation's module; nullptr when it did not open.
@@ -50,7 +50,7 @@ private:
     void RecolourLabel(const ChapterVerse& verse, ColourValue colour);
 
     ReadingSession& m_session;
-    RichTextView* m_richEdit = nullptr;
+    RichTextView* m_textView = nullptr;
     ChapterText m_chapter;
     BibleModuleReader m_reader;
 };

@@ -127,11 +127,11 @@ void MainWindow::CreatePanes(const QString& importerPath)
     ApplyLayout();
 }
 
-void MainWindow::OnInitialUpdate()
+void MainWindow::FillPanes()
 {
     m_session.ShowBookTree();
-    m_upperPane->OnInitialUpdate();
-    m_lowerPane->OnInitialUpdate();
+    m_upperPane->CreateSheet();
+    m_lowerPane->CreateSheet();
     GiveLookupItsVerseModule();
 }
 

@@ -19,9 +19,9 @@ public:
     // `importerPath`: versora-import, for a first start without translations.
     MainWindow(ReadingSession& session, const QString& importerPath);
 
-    // The panes' initial updates, in the order they were made: the book tree
-    // and the saved chapter, then both sheets.
-    void OnInitialUpdate();
+    // Fills the panes once the window stands, in the order they were made:
+    // the book tree and the saved chapter, then both sheets.
+    void FillPanes();
 
     // Puts the window where the settings say it was, or at 50, 50 with size
     // 640 × 480 the first time.

@@ -14,7 +14,7 @@ ReaderPane::ReaderPane(int sheetKind, ReadingSession& session, const QString& im
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-void ReaderPane::OnInitialUpdate()
+void ReaderPane::CreateSheet()
 {
     if (m_sheetCreated)
         return;

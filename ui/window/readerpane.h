@@ -16,7 +16,7 @@ public:
                  QWidget* parent);
 
     // Builds the view's sheet; called once the whole window stands.
-    void OnInitialUpdate();
+    void CreateSheet();
 
     [[nodiscard]] PageSheet* Sheet() const { return m_sheet; }
 

@@ -32,7 +32,7 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     // Queued: the window goes while none of its own calls is running.
     connect(m_frame.get(), &MainWindow::modulesInstalled, this, &ReaderProgram::StartOver,
             Qt::QueuedConnection);
-    m_frame->OnInitialUpdate();
+    m_frame->FillPanes();
     m_frame->show();
     m_frame->RestoreWindowPlacement();
 }
