@@ -44,9 +44,10 @@ NavigationPane::NavigationPane(ReadingSession& session, QWidget* parent)
                 GuardHandler(u"show the chosen chapter",
                              [this, previous] { OnSelectionChanged(previous); });
             });
-    connect(&m_session, &ReadingSession::navigationListChanged, this, [this](NavigationDisplay list) {
-        GuardHandler(u"fill the navigation pane", [this, list] { ShowList(list); });
-    });
+    connect(&m_session, &ReadingSession::navigationListChanged, this,
+            [this](NavigationDisplay list) {
+                GuardHandler(u"fill the navigation pane", [this, list] { ShowList(list); });
+            });
 }
 
 void NavigationPane::BeginFilling()

@@ -57,10 +57,11 @@ MainWindow::MainWindow(ReadingSession& session, const QString& importerPath) : m
 // how many there are.
 void MainWindow::ShowCaptions()
 {
-    connect(&m_session, &ReadingSession::navigationListChanged, this, [this](NavigationDisplay list) {
-        if (list == NavigationDisplay::BookTree)
-            setWindowTitle(QStringLiteral("Versora"));
-    });
+    connect(&m_session, &ReadingSession::navigationListChanged, this,
+            [this](NavigationDisplay list) {
+                if (list == NavigationDisplay::BookTree)
+                    setWindowTitle(QStringLiteral("Versora"));
+            });
     connect(&m_session, &ReadingSession::searchHitsCounted, this, [this](quint32 count) {
         setWindowTitle(QStringLiteral("Versora [%1 Search Results]").arg(count));
     });
@@ -77,13 +78,13 @@ void MainWindow::CreateMenus()
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(QStringLiteral("&History"), this, [this] {
-        Request(u"fill the navigation pane", &ReadingSession::ShowHistory);
+        GuardHandler(u"fill the navigation pane", [this] { m_session.ShowHistory(); });
     });
     view->addAction(QStringLiteral("&Navigation Tree"), this, [this] {
-        Request(u"fill the navigation pane", &ReadingSession::ShowBookTree);
+        GuardHandler(u"fill the navigation pane", [this] { m_session.ShowBookTree(); });
     });
     view->addAction(QStringLiteral("&Search Results"), this, [this] {
-        Request(u"fill the navigation pane", &ReadingSession::ShowSearchHits);
+        GuardHandler(u"fill the navigation pane", [this] { m_session.ShowSearchHits(); });
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -92,10 +93,12 @@ void MainWindow::CreateMenus()
     // Previous and next chapter stand at the right end of the bar.
     auto* chapterBar = new QMenuBar(menuBar());
     chapterBar->addAction(QStringLiteral(" <<< "), this, [this] {
-        Request(u"carry out the reader command", &ReadingSession::StepToPreviousChapter);
+        GuardHandler(u"carry out the reader command",
+                     [this] { m_session.StepToPreviousChapter(); });
     });
     chapterBar->addAction(QStringLiteral(" >>> "), this, [this] {
-        Request(u"carry out the reader command", &ReadingSession::StepToNextChapter);
+        GuardHandler(u"carry out the reader command",
+                     [this] { m_session.StepToNextChapter(); });
     });
     menuBar()->setCornerWidget(chapterBar, Qt::TopRightCorner);
 
@@ -172,11 +175,6 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     ApplyLayout();
-}
-
-void MainWindow::Request(QStringView what, void (ReadingSession::*request)())
-{
-    GuardHandler(what, [this, request] { (m_session.*request)(); });
 }
 
 void MainWindow::OnFonts()

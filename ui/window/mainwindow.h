@@ -50,8 +50,6 @@ private:
     void GiveLookupItsVerseModule();
     void SaveOnClose();
     void ShowCaptions();
-    // Runs a request of a menu command, reporting what it did not plan for.
-    void Request(QStringView what, void (ReadingSession::*request)());
     void OnFonts();
     void OnAbout();
     void OnCopy();
