@@ -214,9 +214,14 @@ EOF
 # the top edge of the build button. Progress bars are narrower, the lines
 # of the lower pane reach the window's edge.
 read -r -d '' FIND_BUTTON <<'EOF' || true
-NR == 1 || NR == 3 { next }
-NR == 2 { width = $1; height = $2; next }
-{ for (i = 1; i <= NF; i++) pixel[count++] = $i }
+/^#/ { next }
+{
+    for (i = 1; i <= NF; i++) {
+        if (++field == 2) width = $i
+        else if (field == 3) height = $i
+        else if (field > 4) pixel[count++] = $i
+    }
+}
 END {
     for (i = 0; i < count; i++) histogram[pixel[i]]++
     for (value in histogram) if (histogram[value] > most) { most = histogram[value]; background = value }
