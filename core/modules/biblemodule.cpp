@@ -59,8 +59,12 @@ BibleModule::BibleModule(ModuleDatabase database) : m_database(std::move(databas
 
 std::shared_ptr<const BibleModule> BibleModule::Open(const QString& path, const QString& password)
 {
-    return std::shared_ptr<const BibleModule>(
-        new BibleModule(ModuleDatabase::Open(path, password)));
+    return FromDatabase(ModuleDatabase::Open(path, password));
+}
+
+std::shared_ptr<const BibleModule> BibleModule::FromDatabase(ModuleDatabase database)
+{
+    return std::shared_ptr<const BibleModule>(new BibleModule(std::move(database)));
 }
 
 QList<ModuleVerse> BibleModule::ChapterVerses(qint32 book, qint32 chapter) const

@@ -29,6 +29,8 @@ public:
     // BibleTable of the columns (Code, Text).
     [[nodiscard]] static std::shared_ptr<const BibleModule> Open(const QString& path,
                                                                  const QString& password);
+    // The same check on a module already opened.
+    [[nodiscard]] static std::shared_ptr<const BibleModule> FromDatabase(ModuleDatabase database);
 
     [[nodiscard]] const QString& Path() const { return m_database.Path(); }
 

@@ -1,6 +1,6 @@
 #include "core/search/searchexecution.h"
 
-#include "core/errors/errorreport.h"
+#include "core/modules/moduledatabase.h"
 #include "core/modules/modulepassword.h"
 
 #include <QFileInfo>
@@ -12,26 +12,23 @@ QString ModuleName(const QString& modulePath)
     return QFileInfo(modulePath).completeBaseName();
 }
 
-ModuleError NotSearchable(const ModuleError& error, const QString& modulePath, const QString& reason)
+ModuleError NotSearchable(ErrorKind kind, const QString& modulePath, const QString& reason)
 {
-    return ModuleError(error.Kind(), QStringLiteral("The module '%1' cannot be searched: %2.")
-                                        .arg(ModuleName(modulePath), reason));
+    return ModuleError(kind, QStringLiteral("The module '%1' cannot be searched: %2.")
+                                 .arg(ModuleName(modulePath), reason));
 }
 
 } // namespace
 
 std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath)
 {
-    try {
-        return BibleModule::Open(modulePath, ModulePassword());
-    } catch (const ModuleError& error) {
-        // A dictionary, say: the user is better told that it has no verses
-        // than that it is no module.
-        if (error.Description()
-            == NotAModuleError(modulePath, QStringLiteral("it has no table BibleTable")).Description())
-            throw NotSearchable(error, modulePath, QStringLiteral("it holds no Bible text"));
-        throw;
-    }
+    ModuleDatabase database = ModuleDatabase::Open(modulePath, ModulePassword());
+    // A dictionary, say: the user is better told that it has no verses than
+    // that it is no module.
+    if (!database.HasTable(BibleTableName.toString()))
+        throw NotSearchable(ErrorKind::Failure, modulePath,
+                            QStringLiteral("it holds no Bible text"));
+    return BibleModule::FromDatabase(std::move(database));
 }
 
 void ReadSearchHits(const QString& query, const BibleModule& module, SearchHitList& hits)
@@ -42,7 +39,8 @@ void ReadSearchHits(const QString& query, const BibleModule& module, SearchHitLi
         // SQLite names the table the statement lacks; a module without its
         // search words deserves a plainer word.
         if (error.Description() == u"no such table: SearchText")
-            throw NotSearchable(error, module.Path(), QStringLiteral("it has no search index"));
+            throw NotSearchable(error.Kind(), module.Path(),
+                                QStringLiteral("it has no search index"));
         throw;
     }
 }
