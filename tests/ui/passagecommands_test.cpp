@@ -4,15 +4,18 @@
 #include "core/chapter/printedchapters.h"
 #include "ui/controls/paperstyle.h"
 #include "ui/window/chapterpages.h"
+#include "ui/window/chapterrangedialog.h"
 #include "support/fixturemodules.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSpinBox>
 
 namespace {
 
@@ -110,6 +113,27 @@ private Q_SLOTS:
         lookup->setFocus();
         QTest::keyClick(lookup, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("and"));
+    }
+
+    // The range starts at the shown chapter, a book bounds its chapters, and
+    // ends chosen the wrong way round come back in canonical order.
+    void theRangeDialogOffersTheBooksChaptersInCanonicalOrder()
+    {
+        ChapterRangeDialog dialog(QStringLiteral("Print"), {19, 119, 5}, nullptr);
+        const ChapterSpan shown = dialog.Chosen();
+        QCOMPARE(shown.first, (Reference{19, 119, 1}));
+        QCOMPARE(shown.last, (Reference{19, 119, 1}));
+        const QList<QComboBox*> books = dialog.findChildren<QComboBox*>();
+        const QList<QSpinBox*> chapters = dialog.findChildren<QSpinBox*>();
+        QCOMPARE(books.size(), 2);
+        QCOMPARE(chapters.size(), 2);
+        QCOMPARE(books.first()->count(), BookCount);
+        QCOMPARE(chapters.first()->maximum(), 150);
+        books.first()->setCurrentIndex(64); // Jude
+        QCOMPARE(chapters.first()->maximum(), 1);
+        chapters.first()->setValue(1);
+        QCOMPARE(dialog.Chosen().first, (Reference{19, 119, 1}));
+        QCOMPARE(dialog.Chosen().last, (Reference{65, 1, 1}));
     }
 
     void exportAsPdfWritesEveryPageOfALongRange()

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QFormLayout;
 class QSpinBox;
 
 // Which chapters to print or export: from a chapter of a book to a chapter of
@@ -24,7 +25,7 @@ private:
         QComboBox* book = nullptr;
         QSpinBox* chapter = nullptr;
     };
-    ChapterChoice AddChoice(const QString& label, class QFormLayout* form);
+    ChapterChoice AddChoice(const QString& label, QFormLayout* form);
     [[nodiscard]] static Reference ChosenIn(const ChapterChoice& choice);
     static void Set(const ChapterChoice& choice, Reference reference);
 
