@@ -5,6 +5,7 @@
 #include "core/style/stylesheet.h"
 #include "core/lookup/wordlookup.h"
 #include "core/chapter/biblemodulereader.h"
+#include "core/chapter/passagecopy.h"
 #include "core/text/rtfreader.h"
 #include "core/scripture/canon.h"
 #include "core/scripture/modulecatalogue.h"
@@ -65,6 +66,19 @@ TEST_F(RealModules, ChaptersOfTheKjv)
         EXPECT_TRUE(paragraphs.at(c.verses - 1).contains(QLatin1String(c.word)));
         EXPECT_TRUE(paragraphs.last().isEmpty());
     }
+}
+
+// The KJV stores a psalm's title as the start of verse 1, its Strong's
+// numbers after the words, with a blank before each.
+TEST_F(RealModules, ACopiedPsalmKeepsItsTitleAndLosesItsStrongsNumbers)
+{
+    const CopiedPassage copied =
+        CopyPassage(m_kjv.OpenedModule(), "KJV", {19003001, 19003002}, {}, SharedStyleSheet());
+    EXPECT_EQ(copied.plainText.toStdString(),
+              "Psalms 3:1–2 (KJV)\n"
+              "1 A Psalm of David, when he fled from Absalom his son. LORD, how are they "
+              "increased that trouble me! many are they that rise up against me.\n"
+              "2 Many there be which say of my soul, There is no help for him in God. Selah.");
 }
 
 TEST_F(RealModules, LookupsInTheLexiconsAndTheBible)

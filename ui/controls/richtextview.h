@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/controls/textdocumentfill.h"
 #include "core/style/stylesheet.h"
 
 #include <QTextEdit>
@@ -56,5 +57,3 @@ private:
 
     QString m_text; // the plain text, position for position
 };
-
-[[nodiscard]] QColor ToQColor(ColourValue colour);

@@ -1,6 +1,8 @@
 #include "ui/pages/biblepage.h"
 
+#include "ui/controls/paperstyle.h"
 #include "core/style/stylesheet.h"
+#include "core/chapter/passagecopy.h"
 #include "core/errors/errorreport.h"
 #include "core/errors/handlerguard.h"
 #include "core/text/pickword.h"
@@ -8,7 +10,11 @@
 #include "core/scripture/canon.h"
 #include "core/session/readingsession.h"
 
+#include <QClipboard>
 #include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -30,6 +36,7 @@ BiblePage::BiblePage(ReadingSession& session, QWidget* parent)
 
 void BiblePage::OpenModule(const QString& modulePath)
 {
+    m_moduleCode = QFileInfo(modulePath).completeBaseName();
     try {
         m_reader.OpenModule(modulePath);
     } catch (const ModuleError& error) {
@@ -128,7 +135,24 @@ void BiblePage::ShowCopyMenu()
 
 void BiblePage::CopySelection()
 {
-    m_textView->copy();
+    const QTextCursor selection = m_textView->textCursor();
+    if (const std::optional<VerseSpan> verses =
+            VersesOfSelection(m_chapter, selection.selectionStart(), selection.selectionEnd()))
+        CopyVerses(*verses);
+}
+
+void BiblePage::CopyVerses(VerseSpan span)
+{
+    try {
+        const CopiedPassage copied = CopyPassage(m_reader.OpenedModule(), m_moduleCode, span,
+                                                 LoadCopyOptions(), PaperStyleSheet());
+        auto* data = new QMimeData;
+        data->setText(copied.plainText);
+        data->setHtml(copied.html);
+        QGuiApplication::clipboard()->setMimeData(data);
+    } catch (const ModuleError& error) {
+        ReportError(error);
+    }
 }
 
 void BiblePage::OnWordDoubleClick(const QPoint& position)

@@ -4,6 +4,7 @@
 #include "ui/controls/richtextview.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/chapter/chaptertext.h"
+#include "core/chapter/passagereference.h"
 
 class ReadingSession;
 
@@ -30,14 +31,22 @@ public:
     void OnWordDoubleClick(const QPoint& position);
     // The word at a point of the control, as the look-up takes it.
     [[nodiscard]] QString WordAt(const QPoint& position) const;
-    // What "Copy" does: the control's selection, in its own formats.
+    // What "Copy" and Ctrl+C do: the whole verses the selection touches, as
+    // CopyVerses copies them; nothing without a selection.
     void CopySelection();
+    // Puts the verses on the clipboard as plain text and HTML, in the format
+    // the settings keep (CopyPassage); a module error is reported.
+    void CopyVerses(VerseSpan span);
 
     [[nodiscard]] RichTextView* TextView() const { return m_textView; }
     // The chapter shown, with its marks.
     [[nodiscard]] const ChapterText& Chapter() const { return m_chapter; }
     // The translation's module; nullptr when it did not open.
     [[nodiscard]] const std::shared_ptr<const BibleModule>& Module() const { return m_reader.Module(); }
+    // The open module; throws the error that kept it from opening.
+    [[nodiscard]] const BibleModule& OpenedModule() const { return m_reader.OpenedModule(); }
+    // The translation's code, its module's name: "KJV".
+    [[nodiscard]] const QString& ModuleCode() const { return m_moduleCode; }
 
 protected:
     void CreateContent() override;
@@ -53,4 +62,5 @@ private:
     RichTextView* m_textView = nullptr;
     ChapterText m_chapter;
     BibleModuleReader m_reader;
+    QString m_moduleCode;
 };

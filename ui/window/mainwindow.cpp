@@ -2,6 +2,7 @@
 
 #include "ui/window/aboutbox.h"
 #include "ui/window/pagesheet.h"
+#include "ui/window/passagecommands.h"
 #include "core/errors/handlerguard.h"
 #include "ui/controls/fixedsplitter.h"
 #include "core/settings/profile.h"
@@ -69,12 +70,15 @@ void MainWindow::ShowCaptions()
 
 void MainWindow::CreateMenus()
 {
+    auto* passages = new PassageCommands(*this);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    passages->AddToFileMenu(file);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(QStringLiteral("&Fonts... "), this, &MainWindow::OnFonts)
         ->setStatusTip(QStringLiteral("Change font name and size"));
+    passages->AddToEditMenu(edit);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(QStringLiteral("&History"), this, [this] {
@@ -203,9 +207,19 @@ void MainWindow::OnAbout()
     about.exec();
 }
 
+// In a Bible page's text the selected verses go with their reference; any
+// other text control (the Lookup page's, the search box's) copies its
+// selection as it stands.
 void MainWindow::OnCopy()
 {
-    if (auto* text = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* widget = focus; widget; widget = widget->parentWidget()) {
+        if (auto* page = qobject_cast<BiblePage*>(widget)) {
+            GuardHandler(u"copy the verses", [page] { page->CopySelection(); });
+            return;
+        }
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(focus))
         text->copy();
 }
 

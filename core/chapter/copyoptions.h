@@ -1,0 +1,16 @@
+#pragma once
+
+// How Copy writes a passage, chosen once with "Copy Options..." and kept in
+// the settings' section "Copy".
+struct CopyOptions {
+    bool referenceAfter = false; // the reference line below the text rather than above
+    bool verseNumbers = true;
+    bool strongsNumbers = false;
+
+    bool operator==(const CopyOptions&) const = default;
+};
+
+// Section "Copy"; an absent key keeps its default, any value other than 0
+// counts as on.
+[[nodiscard]] CopyOptions LoadCopyOptions();
+void SaveCopyOptions(const CopyOptions& options);

@@ -1,0 +1,57 @@
+#include "core/chapter/printedchapters.h"
+
+#include "core/scripture/canon.h"
+#include "support/fixturemodules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+StyleSheet PaperStyle()
+{
+    StyleSheet style;
+    style.fontface = QStringLiteral("Verdana");
+    style.size = 24;
+    style.normal = QStringLiteral("\\red0\\green0\\blue0");
+    style.documentHeader =
+        QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue128;\\red0\\green0\\blue0;}"
+                       "{\\fonttbl {\\f1 Verdana;}}\\f1\\fs24 ");
+    return style;
+}
+
+TEST(PrintedChapters, HoldEveryVerseOfEveryChapterInOrderUnderItsHeading)
+{
+    FixtureModules modules;
+    modules.WriteBible("KJV");
+    const auto kjv = modules.OpenBible("KJV");
+    const PrintedChapters printed =
+        BuildPrintedChapters(*kjv, "KJV", {{1, 50, 1}, {2, 2, 1}}, PaperStyle());
+    EXPECT_EQ(printed.title, QString::fromUtf8("Genesis 50–Exodus 2 (KJV)"));
+
+    const QString text = PlainText(printed.document);
+    qsizetype at = 0;
+    for (const Reference chapter : {Reference{1, 50, 1}, {2, 1, 1}, {2, 2, 1}}) {
+        const QString heading =
+            (chapter.book == 1 ? QStringLiteral("Genesis ") : QStringLiteral("Exodus "))
+            + QString::number(chapter.chapter) + u'\n';
+        const qsizetype headingAt = text.indexOf(heading, at);
+        ASSERT_GE(headingAt, at) << heading.toStdString();
+        at = headingAt + heading.size();
+        for (qint32 verse = 1; verse <= ChapterVerseCount(chapter.book, chapter.chapter);
+             ++verse) {
+            const quint32 code = EncodeVerseCode({chapter.book, chapter.chapter, verse});
+            // Fixture verses put no blank between label and words.
+            const QString line = ReferenceLabel(DecodeVerseCode(code))
+                                 + FixtureModules::GeneratedWords(code) + u'\n';
+            ASSERT_EQ(text.indexOf(line, at), at) << line.toStdString();
+            at += line.size();
+        }
+    }
+    EXPECT_EQ(text.indexOf(QStringLiteral("Exodus 3")), -1);
+    const RichParagraph& firstHeading = printed.document.paragraphs.first();
+    ASSERT_EQ(firstHeading.runs.size(), 1);
+    EXPECT_TRUE(firstHeading.runs.first().format.bold);
+    EXPECT_EQ(firstHeading.runs.first().format.halfPoints, 32);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "readerwindow.h"
+
+#include "core/chapter/copyoptions.h"
+#include "core/chapter/printedchapters.h"
+#include "ui/controls/paperstyle.h"
+#include "ui/window/chapterpages.h"
+#include "ui/window/chapterrangedialog.h"
+#include "support/fixturemodules.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+namespace {
+
+QStringList MenuItems(const MainWindow& frame, const QString& menu)
+{
+    QStringList items;
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->text() == menu) {
+            for (const QAction* item : action->menu()->actions())
+                items << item->text();
+        }
+    }
+    return items;
+}
+
+QString Words(qint32 book, qint32 chapter, qint32 verse)
+{
+    return FixtureModules::GeneratedWords(EncodeVerseCode({book, chapter, verse}));
+}
+
+} // namespace
+
+class PassageCommandsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theCommandsFollowTheExistingItemsOfFileAndEdit()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QCOMPARE(MenuItems(window.Frame(), "&File"),
+                 (QStringList{"E&xit", "", "&Print...", "Export as P&DF..."}));
+        QCOMPARE(MenuItems(window.Frame(), "&Edit"),
+                 (QStringList{"&Fonts... ", "", "Copy &Verse", "Copy &Chapter",
+                              "Copy &Options..."}));
+    }
+
+    void copyVerseAndChapterPutTheReferenceAndTheWordsOnTheClipboard()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        window.Session().ShowChapter({43, 3, 16});
+        window.MenuAction(QStringLiteral("Copy &Verse"))->trigger();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), "John 3:16 (KJV)\n16 " + Words(43, 3, 16));
+        QVERIFY(copied->hasHtml());
+        QVERIFY(copied->html().contains(Words(43, 3, 16)));
+
+        // The chosen format is read from the settings at every copy.
+        SaveCopyOptions({true, false, false});
+        window.Session().ShowChapter({64, 1, 1}); // III John: 14 verses
+        window.MenuAction(QStringLiteral("Copy &Chapter"))->trigger();
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 15);
+        QCOMPARE(lines.first(), Words(64, 1, 1));
+        QCOMPARE(lines.at(13), Words(64, 1, 14));
+        QCOMPARE(lines.last(), QStringLiteral("3 John 1:1–14 (KJV)"));
+    }
+
+    // Ctrl+C in the chapter copies the whole verses the selection touches,
+    // the last one too when the selection ends inside it; elsewhere it
+    // copies the selected text as it stands.
+    void ctrlCCopiesTheSelectedVersesWithTheirReference()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        window.Frame().show();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
+        window.Session().ShowChapter({43, 3, 1});
+        RichTextView& view = *window.Page()->TextView();
+        const ChapterVerse* verse35 = window.Page()->Chapter().FindVerse(43003035);
+        const ChapterVerse* verse36 = window.Page()->Chapter().FindVerse(43003036);
+        QTextCursor selection(view.document());
+        selection.setPosition(verse35->labelEnd + 3);
+        selection.setPosition(verse36->labelEnd + 2, QTextCursor::KeepAnchor);
+        view.setTextCursor(selection);
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 "John 3:35–36 (KJV)\n35 " + Words(43, 3, 35) + "\n36 " + Words(43, 3, 36));
+
+        RichTextView* lookup = window.Lookup()->findChild<RichTextView*>();
+        QVERIFY(lookup);
+        lookup->ShowPlainText(QStringLiteral("grace and peace"));
+        QTextCursor word(lookup->document());
+        word.setPosition(6);
+        word.setPosition(9, QTextCursor::KeepAnchor);
+        lookup->setTextCursor(word);
+        lookup->setFocus();
+        QTest::keyClick(lookup, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("and"));
+    }
+
+    // The range starts at the shown chapter, a book bounds its chapters, and
+    // ends chosen the wrong way round come back in canonical order.
+    void theRangeDialogOffersTheBooksChaptersInCanonicalOrder()
+    {
+        ChapterRangeDialog dialog(QStringLiteral("Print"), {19, 119, 5}, nullptr);
+        const ChapterSpan shown = dialog.Chosen();
+        QCOMPARE(shown.first, (Reference{19, 119, 1}));
+        QCOMPARE(shown.last, (Reference{19, 119, 1}));
+        const QList<QComboBox*> books = dialog.findChildren<QComboBox*>();
+        const QList<QSpinBox*> chapters = dialog.findChildren<QSpinBox*>();
+        QCOMPARE(books.size(), 2);
+        QCOMPARE(chapters.size(), 2);
+        QCOMPARE(books.first()->count(), BookCount);
+        QCOMPARE(chapters.first()->maximum(), 150);
+        books.first()->setCurrentIndex(64); // Jude
+        QCOMPARE(chapters.first()->maximum(), 1);
+        chapters.first()->setValue(1);
+        QCOMPARE(dialog.Chosen().first, (Reference{19, 119, 1}));
+        QCOMPARE(dialog.Chosen().last, (Reference{65, 1, 1}));
+    }
+
+    void exportAsPdfWritesEveryPageOfALongRange()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        const PrintedChapters chapters = BuildPrintedChapters(
+            window.Page()->OpenedModule(), "KJV", {{1, 1, 1}, {1, 6, 1}}, PaperStyleSheet());
+        const QString path = config.filePath(QStringLiteral("Genesis.pdf"));
+        const qint32 pages = ExportChaptersAsPdf(chapters, path);
+        QVERIFY2(pages > 1, QByteArray::number(pages));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+        QCOMPARE(qint32(QString::fromLatin1(pdf).count(pageObject)), pages);
+        QCOMPARE(ExportChaptersAsPdf(chapters, config.filePath("no/such/folder/x.pdf")), 0);
+    }
+};
+
+QTEST_MAIN(PassageCommandsTest)
+#include "passagecommands_test.moc"

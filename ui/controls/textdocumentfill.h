@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/style/stylesheet.h"
+#include "core/text/richtext.h"
+
+#include <QColor>
+#include <QTextCharFormat>
+
+#include <utility>
+#include <vector>
+
+class QTextDocument;
+
+[[nodiscard]] QColor ToQColor(ColourValue colour);
+
+// A chapter uses a handful of formats over thousands of runs; each is
+// converted once.
+class TextFormats {
+public:
+    [[nodiscard]] const QTextCharFormat& For(const CharacterFormat& format);
+
+private:
+    std::vector<std::pair<CharacterFormat, QTextCharFormat>> m_formats;
+};
+
+// Appends the document's paragraphs and runs to an empty text document, one
+// block per paragraph, so positions count as RichDocument counts: what the
+// reader views show and what goes on paper.
+void FillTextDocument(QTextDocument& built, const RichDocument& document);

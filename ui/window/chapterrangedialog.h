@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/chapter/passagereference.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QFormLayout;
+class QSpinBox;
+
+// Which chapters to print or export: from a chapter of a book to a chapter of
+// the same or a later book, both starting at the chapter shown.
+class ChapterRangeDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ChapterRangeDialog(const QString& title, Reference shown, QWidget* parent);
+
+    // The chosen chapters, the ends in canonical order.
+    [[nodiscard]] ChapterSpan Chosen() const;
+    void Choose(const ChapterSpan& span);
+
+private:
+    struct ChapterChoice {
+        QComboBox* book = nullptr;
+        QSpinBox* chapter = nullptr;
+    };
+    ChapterChoice AddChoice(const QString& label, QFormLayout* form);
+    [[nodiscard]] static Reference ChosenIn(const ChapterChoice& choice);
+    static void Set(const ChapterChoice& choice, Reference reference);
+
+    ChapterChoice m_from;
+    ChapterChoice m_to;
+};
