@@ -28,8 +28,6 @@ public:
 
     void OnVerseClick(const QPoint& position);
     void OnWordDoubleClick(const QPoint& position);
-    // The word at a point of the control, as the look-up takes it.
-    [[nodiscard]] QString WordAt(const QPoint& position) const;
     // What "Copy" does: the control's selection, in its own formats.
     void CopySelection();
 
