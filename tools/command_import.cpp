@@ -14,7 +14,6 @@
 #include "tools/modulewriter/modulewriter.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -60,14 +59,6 @@ void PrintAvailableModules(const SwordLibrary& library)
                      qUtf8Printable(module.abbreviation), qUtf8Printable(module.description),
                      qUtf8Printable(KindName(module.kind)), qUtf8Printable(usualCode));
     }
-}
-
-// The code names the module file, so it must not be able to name any other
-// path: letters, digits, "_" and "-" only.
-bool IsValidModuleCode(const QString& code)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
-    return pattern.match(code).hasMatch();
 }
 
 // The configured module password; when there is none, a new one is made and
@@ -142,7 +133,9 @@ int RunImport(const QStringList& givenArguments)
     }
     const QString& swordName = arguments[0];
     const QString& code = arguments[1];
-    if (!IsValidModuleCode(code)) {
+    // The code names the module file, so it must not be able to name any
+    // other path.
+    if (!IsPlainModuleCode(code)) {
         PrintError(QStringLiteral("'%1' cannot be a module code: use letters, digits, '_' and "
                                   "'-' only, such as KJV")
                        .arg(code));

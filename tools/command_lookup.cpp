@@ -7,7 +7,7 @@
 #include "core/lookup/lookupdocuments.h"
 #include "core/lookup/lookupword.h"
 #include "core/lookup/wordlookup.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/modules/furthermodules.h"
 
 #include <cstdio>
 
@@ -91,7 +91,7 @@ bool ChooseNamedDictionary(WordLookup& lookup, const QString& code)
 // the last installed translation.
 std::shared_ptr<const BibleModule> OpenVerseModule()
 {
-    BuildModuleCatalogue(TranslationList, TranslationCatalogue());
+    BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, TranslationCatalogue());
     const ModuleCatalogue& translations = TranslationCatalogue();
     if (translations.count == 0) {
         std::fputs("versora-tool: no Bible module is installed to read the verse from\n", stderr);
@@ -142,7 +142,7 @@ int RunLookupCommand(const QStringList& arguments)
     const std::optional<LookupOptions> options = ParseLookupOptions(arguments);
     if (!options)
         return 2;
-    BuildModuleCatalogue(DictionaryList, DictionaryCatalogue());
+    BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary, DictionaryCatalogue());
     LoadStyleSheet();
     BuildDocumentHeader();
     WordLookup lookup;

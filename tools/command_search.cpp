@@ -6,7 +6,6 @@
 #include "core/search/searchexecution.h"
 #include "core/session/readingsession.h"
 
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <optional>
@@ -50,14 +49,6 @@ std::optional<SearchMode> ModeFromName(const QString& name)
     if (name == u"phrase")
         return SearchModePhrase;
     return std::nullopt;
-}
-
-// A module code names a file in the module folder; letters and digits only,
-// so that it cannot lead anywhere else.
-bool IsModuleCode(const QString& code)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]+$"));
-    return pattern.match(code).hasMatch();
 }
 
 // The value of an option that needs one, or nullopt (with a message) when it
@@ -111,7 +102,8 @@ std::optional<SearchArguments> ParseArguments(const QStringList& arguments)
         return std::nullopt;
     }
     parsed.moduleCode = positional.takeFirst();
-    if (!IsModuleCode(parsed.moduleCode)) {
+    // The code names a file in the module folder and nothing else.
+    if (!IsPlainModuleCode(parsed.moduleCode)) {
         Complain(QStringLiteral("'%1' is not a module code").arg(parsed.moduleCode));
         return std::nullopt;
     }

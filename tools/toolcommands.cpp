@@ -1,6 +1,6 @@
 #include "tools/toolcommands.h"
 
-#include "core/scripture/modulecatalogue.h"
+#include "core/modules/furthermodules.h"
 
 #include <cstdio>
 
@@ -46,6 +46,11 @@ std::optional<QString> KnownTranslationCode(const QString& typed)
     QStringList known;
     for (const ModuleListEntry& translation : TranslationList)
         known.append(translation.code.toString());
+    for (const FurtherModule& further : FindFurtherModules(ModuleFolders(), ModuleKind::Bible)) {
+        if (further.code.compare(typed, Qt::CaseInsensitive) == 0)
+            return further.code;
+        known.append(further.code);
+    }
     std::fprintf(stderr, "versora-tool: '%s' is not a translation (known: %s)\n",
                  qUtf8Printable(typed), qUtf8Printable(known.join(u' ')));
     return std::nullopt;

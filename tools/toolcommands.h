@@ -31,7 +31,8 @@ bool TakeModuleDirectoryOption(QStringList& arguments);
 // directory of the program.
 [[nodiscard]] QString ToolModuleDirectory();
 
-// The module code of a known translation typed in any case ("kjv" -> "KJV");
+// The module code of a known translation, built in or further, typed in any
+// case ("kjv" -> "KJV");
 // nothing, with a message on standard error, for any other text, so that a
 // typed code never names a file outside the module folder.
 [[nodiscard]] std::optional<QString> KnownTranslationCode(const QString& typed);

@@ -66,12 +66,24 @@ ModuleError NotAModuleError(const QString& path, const QString& why)
 
 ModuleDatabase ModuleDatabase::Open(const QString& path, const QString& password)
 {
+    ModuleDatabase database = OpenWithoutPassword(path);
+    database.CheckPassword(password);
+    return database;
+}
+
+ModuleIdentity ModuleDatabase::Identify(const QString& path)
+{
+    const ModuleDatabase database = OpenWithoutPassword(path);
+    return {database.Kind(), database.Info(InfoLongName)};
+}
+
+ModuleDatabase ModuleDatabase::OpenWithoutPassword(const QString& path)
+{
     ModuleDatabase database(OpenReadOnly(path), path);
     if (!database.HasTable(ModuleInfoTableName.toString()))
         database.ThrowNotAModule(QStringLiteral("it has no ModuleInfo table"));
     database.ReadInfo();
     database.CheckFormat();
-    database.CheckPassword(password);
     return database;
 }
 

@@ -19,12 +19,22 @@ struct TableColumn {
     QString type; // as declared
 };
 
+// What a module says of itself in ModuleInfo. That table is no secret, so it
+// is read without the password (and without its slow check).
+struct ModuleIdentity {
+    ModuleKind kind = ModuleKind::Bible;
+    QString longName; // empty when the module names none
+};
+
 class ModuleDatabase {
 public:
     // Opens `path` read-only (a missing file is never created), checks that
     // it is a module of our format and that `password` opens it. Nothing else
     // is prepared before the password has been checked.
     [[nodiscard]] static ModuleDatabase Open(const QString& path, const QString& password);
+    // Opens `path` read-only and checks its format as Open does, but reads
+    // ModuleInfo alone and asks for no password. Throws as Open does.
+    [[nodiscard]] static ModuleIdentity Identify(const QString& path);
 
     [[nodiscard]] sqlite3* Handle() const { return m_connection.get(); }
     [[nodiscard]] const QString& Path() const { return m_path; }
@@ -60,6 +70,8 @@ private:
     {
     }
 
+    // Open up to, and not including, the password check.
+    [[nodiscard]] static ModuleDatabase OpenWithoutPassword(const QString& path);
     void ReadInfo();
     void CheckFormat();
     void CheckPassword(const QString& password) const;

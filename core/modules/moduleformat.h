@@ -72,6 +72,9 @@ inline constexpr QStringView InfoKind = u"Kind";
 inline constexpr QStringView InfoSourceName = u"SourceName";
 inline constexpr QStringView InfoSourceVersion = u"SourceVersion";
 inline constexpr QStringView InfoCreated = u"Created"; // ISO 8601, UTC
+// The name the reader shows for the module ("Reina Valera 1909"). Modules
+// made before it was kept lack it; a reader then shows the code.
+inline constexpr QStringView InfoLongName = u"LongName";
 inline constexpr QStringView InfoPasswordSalt = u"PasswordSalt";
 inline constexpr QStringView InfoPasswordIterations = u"PasswordIterations";
 inline constexpr QStringView InfoPasswordKey = u"PasswordKey";

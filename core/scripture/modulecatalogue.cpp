@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -24,6 +25,12 @@ const std::array<ModuleListEntry, 3> DictionaryList = {{
     {u"KJVD", u"King James Bible Dictionary"},
     {u"Smith", u"Smith's Bible Dictionary"},
 }};
+
+bool IsBuiltInModuleCode(QStringView code)
+{
+    const auto listed = [code](const ModuleListEntry& entry) { return entry.code == code; };
+    return std::ranges::any_of(TranslationList, listed) || std::ranges::any_of(DictionaryList, listed);
+}
 
 namespace {
 
@@ -104,7 +111,8 @@ QString ModulePath(const QString& code)
     return FindModuleFile(ModuleFolders(), code);
 }
 
-void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue)
+void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue,
+                          const QList<FurtherModule>& further)
 {
     catalogue = ModuleCatalogue{};
     for (const ModuleListEntry& module : list) {
@@ -112,6 +120,10 @@ void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue
             catalogue.longNames.append(module.longName.toString());
             catalogue.codes.append(module.code.toString());
         }
+    }
+    for (const FurtherModule& module : further) {
+        catalogue.longNames.append(module.longName);
+        catalogue.codes.append(module.code);
     }
     catalogue.count = qint32(catalogue.longNames.size());
 }

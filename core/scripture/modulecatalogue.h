@@ -9,10 +9,11 @@
 #include <array>
 #include <span>
 
-// Which of the known modules are installed. The program knows a fixed list of
+// Which modules are installed. The program knows a fixed list of
 // translations and dictionaries by module code and tests, once at start-up,
 // whether each one's file lies in one of the module folders
-// (scripture/modulefolders.h).
+// (scripture/modulefolders.h). Any further module found there follows the
+// modules of its list (modules/furthermodules.h).
 
 struct ModuleListEntry {
     QStringView code;
@@ -23,6 +24,17 @@ struct ModuleListEntry {
 // dictionary menu.
 extern const std::array<ModuleListEntry, 10> TranslationList;
 extern const std::array<ModuleListEntry, 3> DictionaryList;
+
+// True when `code` is, exactly, the code of a module of either list.
+[[nodiscard]] bool IsBuiltInModuleCode(QStringView code);
+
+// A module found in a module folder beyond the lists.
+struct FurtherModule {
+    QString code;
+    QString longName;
+
+    friend bool operator==(const FurtherModule&, const FurtherModule&) = default;
+};
 
 class ModuleCatalogue {
 public:
@@ -58,5 +70,7 @@ void ResetProgramDirectoryCache();
 [[nodiscard]] QString ModulePath(const QString& code);
 
 // Fills the catalogue afresh with every module of the list whose file (or any
-// directory entry of that name) exists in a module folder.
-void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue);
+// directory entry of that name) exists in a module folder, then the further
+// modules in the order given.
+void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue,
+                          const QList<FurtherModule>& further = {});

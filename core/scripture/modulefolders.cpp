@@ -6,6 +6,21 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+bool IsPlainModuleCode(QStringView code)
+{
+    constexpr qsizetype LongestCode = 64;
+    if (code.isEmpty() || code.size() > LongestCode)
+        return false;
+    for (const QChar character : code) {
+        const char16_t unit = character.unicode();
+        const bool plain = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')
+                           || (unit >= u'0' && unit <= u'9') || unit == u'_' || unit == u'-';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
 QString ModulePath(const QString& directory, const QString& code)
 {
     return directory + u'/' + code + ModuleExtension.toString();

@@ -16,6 +16,11 @@ inline constexpr QStringView ModuleExtension = u".vrd";
 // one place modules are looked for.
 inline constexpr char ModuleDirectoryVariable[] = "VERSORA_MODULE_DIR";
 
+// A code that can only name a module file inside a module folder: 1 to 64
+// ASCII letters, digits, "_" and "-", so never empty, never a path, never
+// "." or "..".
+[[nodiscard]] bool IsPlainModuleCode(QStringView code);
+
 // The directory, a separator, the code and the module extension.
 [[nodiscard]] QString ModulePath(const QString& directory, const QString& code);
 

@@ -6,7 +6,10 @@
 #include "rtftext.h"
 #include "core/scripture/canon.h"
 
+#include "core/lookup/lookupword.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QVariant>
 
@@ -224,6 +227,60 @@ TEST(RealWeb, VersesWhereTheVersificationsMeet)
     // Plain-text cross references have become tags.
     EXPECT_TRUE(web.Text("select Code, Text from BibleTable where Code = 40005003")
                     .contains(uR"(\cf5 \{Isa-57-15\} \{Isa-66-2\})"_s));
+}
+
+// The further modules are made only when their SWORD modules are installed.
+#define SKIP_UNLESS_IMPORTED(code)                                                           \
+    if (!QFile::exists(ModuleFile::Path(code)))                                              \
+    GTEST_SKIP() << "the SWORD module of " << (code).toStdString() << " is not installed"
+
+TEST(RealSpaRV, HoldsTheWholeCanonInOrderWithItsAccents)
+{
+    SKIP_UNLESS_IMPORTED(u"SpaRV"_s);
+    const ModuleFile spanish(u"SpaRV"_s);
+    ExpectWholeCanon(spanish);
+    EXPECT_TRUE(spanish.Text("select Code, Text from BibleTable where Code = 43003016")
+                    .contains(u"amó \\cf3 <25>\\cf2  Dios"_s));
+    EXPECT_EQ(spanish.Text("select Key, Value from ModuleInfo where Key = 'LongName'"),
+              u"Reina Valera 1909"_s);
+    EXPECT_EQ(spanish.Text("select Key, Value from ModuleInfo where Key = 'Kind'"), u"bible"_s);
+}
+
+TEST(RealNaves, TopicsWithTheirLongName)
+{
+    SKIP_UNLESS_IMPORTED(u"Naves"_s);
+    const ModuleFile naves(u"Naves"_s);
+    EXPECT_EQ(naves.Text("select Key, Value from ModuleInfo where Key = 'LongName'"),
+              u"Nave's Topical Bible"_s);
+    EXPECT_EQ(naves.Text("select Key, Value from ModuleInfo where Key = 'Kind'"), u"dictionary"_s);
+    for (const Row& row : naves.Rows("select Code, Text from DictionaryTable"))
+        ASSERT_TRUE(RenderRtfFragment(row.text).has_value()) << row.code.toString().toStdString();
+}
+
+// Every cross reference of a topic is in the form a double click follows,
+// and names a verse the KJV has.
+TEST(RealNaves, ATopicsCrossReferencesLeadToVerses)
+{
+    SKIP_UNLESS_IMPORTED(u"Naves"_s);
+    const QString adam =
+        ModuleFile(u"Naves"_s).Text("select Code, Text from DictionaryTable where Code = 'ADAM'");
+    const std::optional<QString> shown = RenderRtfFragment(adam);
+    ASSERT_TRUE(shown.has_value());
+    static const QRegularExpression tag(u"\\{[^{}]*\\}"_s);
+    QStringList references;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(*shown))
+        references.append(match.captured());
+    ASSERT_GE(references.size(), 20) << shown->toStdString();
+    EXPECT_EQ(references.first(), u"{Gen-1-26}"_s);
+    EXPECT_TRUE(references.contains(u"{1Cor-15-45}"_s));
+    const ModuleFile kjv(u"KJV"_s);
+    for (const QString& reference : references) {
+        const CrossReferenceTarget target = ParseCrossReference(reference);
+        ASSERT_EQ(target.kind, CrossReferenceTarget::Kind::Verse) << reference.toStdString();
+        const QByteArray sql = "select Code, Words from SearchText where Code = "
+                               + QByteArray::number(EncodeVerseCode(target.reference));
+        EXPECT_GT(kjv.Text(sql.constData()).trimmed().size(), 10) << reference.toStdString();
+    }
 }
 
 void ExpectLexicon(const QString& code, qint64 lastNumber)

@@ -160,4 +160,26 @@ TEST_F(ThreeFolders, AModuleNoFolderHasWouldLieInTheFirst)
     EXPECT_EQ(FindModuleFile({}, QStringLiteral("KJV")), QStringLiteral("/KJV.vrd"));
 }
 
+// What the importer accepts as CODE, the search as its module, and the
+// catalogue as the name of a further module's file.
+TEST(PlainModuleCode, IsAFileNameOfLettersDigitsHyphensAndUnderscores)
+{
+    const struct {
+        const char* code;
+        bool plain;
+    } cases[] = {
+        {"KJV", true},          {"SpaRV", true},         {"Naves", true},
+        {"my_bible-2", true},   {"-", true},             {"", false},
+        {".", false},           {"..", false},           {"../KJV", false},
+        {"a/b", false},         {"/KJV", false},         {"a\\b", false},
+        {"two words", false},   {"KJV.vrd", false},      {"KJV\n", false},
+        {"Reina\u00e1", false},
+    };
+    for (const auto& testCase : cases)
+        EXPECT_EQ(IsPlainModuleCode(QString::fromUtf8(testCase.code)), testCase.plain) << testCase.code;
+    EXPECT_FALSE(IsPlainModuleCode(QStringLiteral("x").repeated(65)));
+    EXPECT_TRUE(IsPlainModuleCode(QStringLiteral("x").repeated(64)));
+    EXPECT_FALSE(IsPlainModuleCode(QStringView(u"x\0y", 3)));
+}
+
 } // namespace

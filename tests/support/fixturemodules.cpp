@@ -30,7 +30,7 @@ std::pair<QString, QString> PlantedRow(quint32 code, const FixtureVerse& verse)
 
 void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
 {
-    ModuleWriter writer(ModuleKind::Bible, path, {QStringLiteral("Fixture"), {}}, FixtureVerifier());
+    ModuleWriter writer(ModuleKind::Bible, path, {QStringLiteral("Fixture"), {}, {}}, FixtureVerifier());
     const std::vector<quint32>& canon = CanonVerseCodes();
     const qint64 count = std::min<qint64>(rows, qint64(canon.size()));
     for (qint64 i = 0; i < count; ++i) {
@@ -93,7 +93,7 @@ template <typename Key>
 QString WriteEntries(const QString& path, ModuleKind kind,
                      const QList<std::pair<Key, QString>>& entries)
 {
-    ModuleWriter writer(kind, path, {QStringLiteral("Fixture"), {}}, FixtureVerifier());
+    ModuleWriter writer(kind, path, {QStringLiteral("Fixture"), {}, {}}, FixtureVerifier());
     for (const auto& [key, text] : entries)
         writer.AddEntry(key, text);
     writer.Finish();

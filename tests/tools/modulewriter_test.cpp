@@ -49,7 +49,8 @@ protected:
 
 TEST_F(ModuleWriterTest, ABibleIsWrittenInCanonOrderWithItsMetadata)
 {
-    ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", "2.10"}, Verifier());
+    ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", "2.10", "King James Version"},
+                        Verifier());
     WriteVerses(writer, 40);
     EXPECT_EQ(writer.RowCount(), 40);
     EXPECT_FALSE(QFile::exists(Target("KJV")));
@@ -60,6 +61,7 @@ TEST_F(ModuleWriterTest, ABibleIsWrittenInCanonOrderWithItsMetadata)
     EXPECT_EQ(database.Kind(), ModuleKind::Bible);
     EXPECT_EQ(database.Info(InfoSourceName), QStringLiteral("KJV"));
     EXPECT_EQ(database.Info(InfoSourceVersion), QStringLiteral("2.10"));
+    EXPECT_EQ(ModuleDatabase::Identify(Target("KJV")).longName, QStringLiteral("King James Version"));
     EXPECT_FALSE(database.Info(InfoCreated).isEmpty());
     const SqliteStatement rows = database.Prepare(QStringLiteral(
         "SELECT BibleTable.rowid, BibleTable.Code, Words FROM BibleTable "
@@ -82,7 +84,7 @@ TEST_F(ModuleWriterTest, ABibleIsWrittenInCanonOrderWithItsMetadata)
 TEST_F(ModuleWriterTest, VersesOutOfCanonOrderAreRefusedAndNothingIsLeft)
 {
     {
-        ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", {}}, Verifier());
+        ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", {}, {}}, Verifier());
         WriteVerses(writer, 2);
         try {
             writer.AddVerse(1001004, QStringLiteral("skipped one"), QStringLiteral(" "));
@@ -101,7 +103,7 @@ TEST_F(ModuleWriterTest, AnAbandonedWriteKeepsTheOldModule)
     const QString path = m_modules.WriteShortBible(QStringLiteral("KJV"), 3);
     const QByteArray before = Bytes(path);
     {
-        ModuleWriter writer(ModuleKind::Bible, path, {"KJV", {}}, Verifier());
+        ModuleWriter writer(ModuleKind::Bible, path, {"KJV", {}, {}}, Verifier());
         WriteVerses(writer, 10);
     }
     EXPECT_EQ(Bytes(path), before);
@@ -111,7 +113,7 @@ TEST_F(ModuleWriterTest, AnAbandonedWriteKeepsTheOldModule)
 TEST_F(ModuleWriterTest, AFinishedWriteReplacesTheOldModule)
 {
     const QString path = m_modules.WriteShortBible(QStringLiteral("KJV"), 3);
-    ModuleWriter writer(ModuleKind::Bible, path, {"KJV", {}}, Verifier());
+    ModuleWriter writer(ModuleKind::Bible, path, {"KJV", {}, {}}, Verifier());
     WriteVerses(writer, 5);
     writer.Finish();
     EXPECT_EQ(m_modules.OpenBible(QStringLiteral("KJV"))->VerseText(1001005),
@@ -122,10 +124,10 @@ TEST_F(ModuleWriterTest, AFinishedWriteReplacesTheOldModule)
 TEST_F(ModuleWriterTest, DictionariesAndLexiconsKeepTheirCodeTypes)
 {
     {
-        ModuleWriter dictionary(ModuleKind::Dictionary, Target("Easton"), {"Easton", {}}, Verifier());
+        ModuleWriter dictionary(ModuleKind::Dictionary, Target("Easton"), {"Easton", {}, {}}, Verifier());
         dictionary.AddEntry(QStringLiteral("Aaron"), QStringLiteral("\\b Aaron\\b0 , the brother"));
         dictionary.Finish();
-        ModuleWriter lexicon(ModuleKind::Lexicon, Target("Greek"), {"StrongsGreek", {}}, Verifier());
+        ModuleWriter lexicon(ModuleKind::Lexicon, Target("Greek"), {"StrongsGreek", {}, {}}, Verifier());
         lexicon.AddEntry(26, QStringLiteral("agape"));
         lexicon.Finish();
     }
@@ -153,7 +155,7 @@ TEST_F(ModuleWriterTest, MisuseIsRefusedWithAMessage)
             EXPECT_NE(std::string(error.what()).find(fragment), std::string::npos) << error.what();
         }
     };
-    ModuleWriter dictionary(ModuleKind::Dictionary, Target("Easton"), {"Easton", {}}, Verifier());
+    ModuleWriter dictionary(ModuleKind::Dictionary, Target("Easton"), {"Easton", {}, {}}, Verifier());
     expectError([&] { dictionary.AddVerse(1001001, {}, {}); },
                 "a verse does not belong in a dictionary module");
     expectError([&] { dictionary.AddEntry(qint64(5), {}); },

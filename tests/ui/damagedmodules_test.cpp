@@ -67,7 +67,7 @@ QByteArray FileBytes(const QString& path)
 // A sound short Bible whose password hash belongs to another password.
 void WriteWithAnotherPassword(const QString& path)
 {
-    ModuleWriter writer(ModuleKind::Bible, path, {QStringLiteral("Other"), {}},
+    ModuleWriter writer(ModuleKind::Bible, path, {QStringLiteral("Other"), {}, {}},
                         MakePasswordVerifier(FixtureModules::Password() + QStringLiteral("x")));
     for (quint32 code : CanonVerseCodes()) {
         writer.AddVerse(code, FixtureModules::VerseText(code, QStringLiteral("other")), QString());

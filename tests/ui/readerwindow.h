@@ -80,6 +80,18 @@ public:
         return true;
     }
 
+    // Double-clicks the first occurrence of `word` in the Lookup page; false
+    // when the page does not show it.
+    bool DoubleClickLookupWord(const QString& word) const
+    {
+        const RichTextView& control = *Lookup()->Text();
+        const qint32 at = FindInText(control, word);
+        if (at < 0)
+            return false;
+        Lookup()->OnWordDoubleClick(PointAt(control, at + 1));
+        return true;
+    }
+
     // Closes the window as the user does, which saves the settings.
     void Close() { Frame().close(); }
 

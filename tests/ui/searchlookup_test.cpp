@@ -352,6 +352,63 @@ private Q_SLOTS:
         QCOMPARE(text.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().normal)));
     }
 
+    // A further dictionary (Nave's topics) is offered after the built-in
+    // ones, and a cross reference in its entry leads on to the verse.
+    void aCrossReferenceInAnEntryIsFollowedByADoubleClick()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{Code(1, 1, 2), FixtureVerse("the first man Adam")},
+                            {Code(1, 3, 16), FixtureVerse("Unto the woman he said")}});
+        modules.WriteDictionary(QStringLiteral("Smith"), {{"Eve", "the first woman"}});
+        modules.WriteDictionary(QStringLiteral("Naves"),
+                                {{"ADAM", "\\cf2 Creation of \\cf5 \\{Gen-3-16\\}\\cf2 ; see EVE"}});
+        QCOMPARE(modules.Execute(QStringLiteral("Naves"),
+                                 QStringLiteral("INSERT INTO ModuleInfo VALUES('LongName', "
+                                                "'Nave''s Topical Bible')")),
+                 QString());
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        WordLookup& lookup = window.Lookup()->Lookup();
+        QCOMPARE(lookup.DictionaryMenuItems(),
+                 (QStringList{"Smith's Bible Dictionary", "Nave's Topical Bible"}));
+        lookup.ChooseDictionary(2);
+        ShowChapterOf(window, Code(1, 1, 2));
+        QVERIFY(window.DoubleClickWord(QStringLiteral("Adam")));
+        QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("ADAM Creation of {Gen-3-16}; see EVE"));
+
+        QVERIFY(window.DoubleClickLookupWord(QStringLiteral("Gen-3-16")));
+        QCOMPARE(window.Session().LookupWord(), QStringLiteral("{Gen-3-16}"));
+        QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("Gen 3:16Unto the woman he said"));
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
+    // Every translation has its page, however many there are: the ten of the
+    // list in its order, then the further ones by code.
+    void everyTranslationHasItsPageInCatalogueOrder()
+    {
+        FixtureModules modules;
+        QStringList expected;
+        for (const ModuleListEntry& translation : TranslationList) {
+            modules.WriteBible(translation.code.toString());
+            expected.append(translation.code.toString());
+        }
+        modules.WriteBible(QStringLiteral("SpaRV"));
+        modules.WriteBible(QStringLiteral("Alt"));
+        expected += QStringList{"Alt", "SpaRV"};
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QStringList tabs;
+        for (int i = 0; i < window.Translations()->count(); ++i)
+            tabs.append(window.Translations()->tabText(i));
+        QCOMPARE(tabs, expected);
+        QVERIFY(window.Page(11) != nullptr);
+        window.Translations()->setCurrentIndex(11);
+        window.Session().ShowChapter(Reference{1, 1, 1});
+        QVERIFY(window.ShownText(11).contains(FixtureModules::GeneratedWords(Code(1, 1, 1))));
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
     void theDictionaryMenuListsAndSwitches()
     {
         FixtureModules modules;

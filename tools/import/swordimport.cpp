@@ -78,7 +78,8 @@ ImportSummary ImportSwordModule(const SwordLibrary& library, const ImportRequest
                                 const ImportProgress& progress)
 {
     const ModuleKind kind = TargetKind(request.source);
-    ModuleWriter writer(kind, request.path, {request.source.name, request.source.version},
+    ModuleWriter writer(kind, request.path,
+                        {request.source.name, request.source.version, request.source.description},
                         MakePasswordVerifier(request.password));
     ImportSummary summary = kind == ModuleKind::Bible
                                 ? ImportBible(library, request, progress, writer)

@@ -1,6 +1,7 @@
 #include "tools/import/swordlibrary.h"
 
 #include "core/scripture/canon.h"
+#include "tools/import/swordtext.h"
 
 #include <swlog.h>
 #include <swmgr.h>
@@ -15,14 +16,23 @@
 
 namespace {
 
+// libsword's own strings (names, OSIS book names) are ASCII.
 QString FromSword(const char* text)
 {
     return QString::fromUtf8(text ? text : "");
 }
 
+// What comes from a module's files: its text, keys and conf values.
+QString FromModule(const sword::SWModule& module, const char* text)
+{
+    const SwordEncoding encoding =
+        module.getEncoding() == sword::ENC_LATIN1 ? SwordEncoding::Latin1 : SwordEncoding::Utf8;
+    return DecodeSwordText(text ? text : "", encoding);
+}
+
 QString ConfigEntry(const sword::SWModule& module, const char* key)
 {
-    return FromSword(module.getConfigEntry(key));
+    return FromModule(module, module.getConfigEntry(key));
 }
 
 bool HasFeature(const sword::SWModule& module, const char* feature)
@@ -52,7 +62,7 @@ SwordModuleInfo InfoOf(const sword::SWModule& module)
     SwordModuleInfo info;
     info.name = FromSword(module.getName());
     info.abbreviation = ConfigEntry(module, "Abbreviation");
-    info.description = FromSword(module.getDescription());
+    info.description = FromModule(module, module.getDescription());
     info.version = ConfigEntry(module, "Version");
     info.sourceType = ConfigEntry(module, "SourceType");
     if (info.sourceType.isEmpty())
@@ -67,7 +77,7 @@ SwordModuleInfo InfoOf(const sword::SWModule& module)
 
 QString RawEntry(sword::SWModule& module)
 {
-    return FromSword(module.getRawEntry());
+    return FromModule(module, module.getRawEntry());
 }
 
 // Debian's StrongsHebrew.conf lacks Encoding and SourceType, so libsword takes
@@ -289,7 +299,7 @@ QList<SwordEntry> SwordLibrary::ReadDictionary(const QString& moduleName,
     QList<SwordEntry> entries;
     QSet<QString> seen;
     for (module.setPosition(sword::TOP); !module.popError(); module.increment()) {
-        const QString key = FromSword(module.getKeyText());
+        const QString key = FromModule(module, module.getKeyText());
         if (seen.contains(key))
             continue;
         seen.insert(key);

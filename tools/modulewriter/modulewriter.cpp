@@ -118,6 +118,8 @@ void ModuleWriter::Impl::CreateSchema(const ModuleSource& source, const Password
     InsertInfo(InfoSourceName, source.name);
     InsertInfo(InfoSourceVersion, source.version);
     InsertInfo(InfoCreated, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    if (!source.longName.isEmpty())
+        InsertInfo(InfoLongName, source.longName);
     InsertInfo(InfoPasswordSalt, QString::fromLatin1(verifier.salt.toHex()));
     InsertInfo(InfoPasswordIterations, QString::number(verifier.iterations));
     InsertInfo(InfoPasswordKey, QString::fromLatin1(verifier.key.toHex()));

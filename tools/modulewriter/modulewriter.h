@@ -32,6 +32,7 @@ public:
 struct ModuleSource {
     QString name;    // the module it was made from, such as the SWORD module's name
     QString version; // that module's version, or empty
+    QString longName; // what the reader calls the module; not kept when empty
 };
 
 class ModuleWriter {

@@ -1,6 +1,7 @@
 #include "ui/controls/richtextview.h"
 
 #include "ui/controls/textdocumentfill.h"
+#include "core/text/pickword.h"
 #include "core/text/richtext.h"
 #include "core/text/rtfreader.h"
 
@@ -11,6 +12,13 @@
 #include <QTextDocument>
 
 #include <algorithm>
+
+namespace {
+
+// How far the word picker looks on either side of the clicked character.
+constexpr qint32 PickReach = 20;
+
+} // namespace
 
 RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
 {
@@ -133,4 +141,12 @@ void RichTextView::contextMenuEvent(QContextMenuEvent* event)
 {
     // The owner offers its own menu on the right button press.
     event->accept();
+}
+
+QString RichTextView::WordAt(const QPoint& point) const
+{
+    const qint32 clicked = CharFromPos(point);
+    const qint32 first = clicked > PickReach ? clicked - PickReach : 0;
+    const QString window = m_text.mid(first, clicked + PickReach - first);
+    return PickWordFromWindow(window, clicked - first);
 }

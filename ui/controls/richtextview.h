@@ -39,6 +39,9 @@ public:
 
     // The position of the character at a point of the viewport.
     [[nodiscard]] qint32 CharFromPos(const QPoint& point) const;
+    // The word a double click at a point of the viewport picks, as the
+    // look-up takes it: "{Gen-3-16}", "<430>" or a plain word.
+    [[nodiscard]] QString WordAt(const QPoint& point) const;
     [[nodiscard]] const QString& Text() const { return m_text; }
 
 Q_SIGNALS:

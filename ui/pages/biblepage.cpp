@@ -5,7 +5,6 @@
 #include "core/chapter/passagecopy.h"
 #include "core/errors/errorreport.h"
 #include "core/errors/handlerguard.h"
-#include "core/text/pickword.h"
 #include "core/chapter/versemarks.h"
 #include "core/scripture/canon.h"
 #include "core/session/readingsession.h"
@@ -17,13 +16,6 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QVBoxLayout>
-
-namespace {
-
-// How far the word picker looks on either side of the clicked character.
-constexpr qint32 PickReach = 20;
-
-} // namespace
 
 BiblePage::BiblePage(ReadingSession& session, QWidget* parent)
     : SheetPage(parent), m_session(session), m_textView(new RichTextView(this))
@@ -157,13 +149,5 @@ void BiblePage::CopyVerses(VerseSpan span)
 
 void BiblePage::OnWordDoubleClick(const QPoint& position)
 {
-    m_session.LookUp(WordAt(position));
-}
-
-QString BiblePage::WordAt(const QPoint& position) const
-{
-    const qint32 clicked = m_textView->CharFromPos(position);
-    const qint32 first = clicked > PickReach ? clicked - PickReach : 0;
-    const QString window = m_textView->Text().mid(first, clicked + PickReach - first);
-    return PickWordFromWindow(window, clicked - first);
+    m_session.LookUp(m_textView->WordAt(position));
 }

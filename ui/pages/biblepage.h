@@ -29,8 +29,6 @@ public:
 
     void OnVerseClick(const QPoint& position);
     void OnWordDoubleClick(const QPoint& position);
-    // The word at a point of the control, as the look-up takes it.
-    [[nodiscard]] QString WordAt(const QPoint& position) const;
     // What "Copy" and Ctrl+C do: the whole verses the selection touches, as
     // CopyVerses copies them; nothing without a selection.
     void CopySelection();

@@ -16,9 +16,11 @@ LookupPage::LookupPage(ReadingSession& session, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
     connect(m_text, &RichTextView::MouseMessageFiltered, this,
-            [this](RichTextView::MouseMessage message, const QPoint&) {
+            [this](RichTextView::MouseMessage message, const QPoint& position) {
                 if (message == RichTextView::MouseMessage::RightButtonDown)
                     GuardHandler(u"offer the dictionaries", [this] { ChooseDictionary(); });
+                else if (message == RichTextView::MouseMessage::LeftButtonDoubleClick)
+                    GuardHandler(u"look the word up", [&] { OnWordDoubleClick(position); });
             });
     connect(&m_session, &ReadingSession::lookupRequested, this,
             [this] { GuardHandler(u"look the word up", [this] { OnLookupWord(); }); });
@@ -38,6 +40,11 @@ void LookupPage::OnLookupWord()
         m_lookup.OnLookupWord(m_session.LookupWord(), m_session.CurrentReference().book);
     if (document)
         m_text->StreamInRtf(*document);
+}
+
+void LookupPage::OnWordDoubleClick(const QPoint& position)
+{
+    m_session.LookUp(m_text->WordAt(position));
 }
 
 void LookupPage::ChooseDictionary()

@@ -8,7 +8,9 @@ class ReadingSession;
 
 // The Lookup page: shows what a double-clicked word means — a dictionary
 // entry, a Strong's lexicon entry or a cross-referenced verse — and offers
-// the installed dictionaries on a right click. It exists from the start, so
+// the installed dictionaries on a right click. A word double-clicked in what
+// it shows is looked up in turn, so an entry's cross references ("{Gen-3-16}"),
+// Strong's numbers and topics can be followed. It exists from the start, so
 // it hears look-up requests even while the Search page is in front, and then
 // brings itself to the front.
 class LookupPage : public SheetPage {
@@ -18,6 +20,8 @@ public:
     LookupPage(ReadingSession& session, QWidget* parent);
 
     void OnLookupWord();
+    // Looks up the word at a point of the page's text.
+    void OnWordDoubleClick(const QPoint& position);
     // The right-click menu of dictionaries; choosing one makes it the one the
     // next plain-word look-up uses.
     void ChooseDictionary();

@@ -29,16 +29,16 @@ PageSheet::PageSheet(int kind, ReadingSession& session, QWidget* parent)
 
 BiblePage* PageSheet::BibleAt(int index) const
 {
-    return index >= 0 && index < int(m_biblePages.size()) ? m_biblePages[index] : nullptr;
+    return index >= 0 && index < m_biblePages.size() ? m_biblePages[index] : nullptr;
 }
 
 void PageSheet::AddTranslationPages()
 {
     const ModuleCatalogue& translations = TranslationCatalogue();
-    for (qint32 i = 0; i < translations.count && i < qint32(m_biblePages.size()); ++i) {
+    for (qint32 i = 0; i < translations.count; ++i) {
         const QString code = translations.Code(i);
         auto* page = new BiblePage(m_session, this);
-        m_biblePages[i] = page;
+        m_biblePages.append(page);
         addTab(page, code);
         page->OpenModule(ModulePath(code));
     }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QTabWidget>
-
-#include <array>
 
 class BiblePage;
 class LookupPage;
@@ -38,7 +37,7 @@ private:
     [[nodiscard]] BiblePage* PageInFront() const;
 
     LookupPage* m_lookupPage = nullptr;
-    std::array<BiblePage*, 10> m_biblePages{};
+    QList<BiblePage*> m_biblePages; // one per translation, in catalogue order
     SearchPage* m_searchPage = nullptr;
     int m_sheetKind = 0;
     ReadingSession& m_session;

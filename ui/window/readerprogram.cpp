@@ -4,7 +4,7 @@
 #include "core/settings/profile.h"
 #include "core/session/savedreading.h"
 #include "core/style/stylesheet.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/modules/furthermodules.h"
 #include "core/session/readingsession.h"
 
 ReaderProgram::ReaderProgram(const QString& importerPath) : m_importerPath(importerPath)
@@ -26,8 +26,8 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     if (fromGenesis)
         saved.currentReference = Reference{1, 1, 1};
     m_session = std::make_unique<ReadingSession>(saved);
-    BuildModuleCatalogue(TranslationList, TranslationCatalogue());
-    BuildModuleCatalogue(DictionaryList, DictionaryCatalogue());
+    BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, TranslationCatalogue());
+    BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary, DictionaryCatalogue());
     m_frame = std::make_unique<MainWindow>(*m_session, m_importerPath);
     // Queued: the window goes while none of its own calls is running.
     connect(m_frame.get(), &MainWindow::modulesInstalled, this, &ReaderProgram::StartOver,
