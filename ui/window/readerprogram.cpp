@@ -4,6 +4,7 @@
 #include "core/settings/profile.h"
 #include "core/session/savedreading.h"
 #include "core/style/stylesheet.h"
+#include "core/style/zoom.h"
 #include "core/scripture/modulecatalogue.h"
 #include "core/session/readingsession.h"
 
@@ -26,6 +27,8 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     if (fromGenesis)
         saved.currentReference = Reference{1, 1, 1};
     m_session = std::make_unique<ReadingSession>(saved);
+    m_session->Look().SetStyle(SharedStyleSheet());
+    m_session->Look().SetZoom(LoadZoom());
     BuildModuleCatalogue(TranslationList, TranslationCatalogue());
     BuildModuleCatalogue(DictionaryList, DictionaryCatalogue());
     m_frame = std::make_unique<MainWindow>(*m_session, m_importerPath);
