@@ -58,6 +58,17 @@ void TurnWheelWithCtrl(RichTextView& control, int eighthsOfADegree)
     QApplication::sendEvent(control.viewport(), &turn);
 }
 
+// Types the keys as a person does, into the active window, whose shortcuts
+// then answer; false when the window does not become active.
+bool TypeInto(const ReaderWindow& window, const QString& keys)
+{
+    window.Frame().activateWindow();
+    if (!QTest::qWaitForWindowActive(&window.Frame()))
+        return false;
+    QTest::keySequence(&window.Frame(), QKeySequence(keys));
+    return true;
+}
+
 // Whether the start of the verse lies inside the control's viewport.
 bool VerseIsInView(const ReaderWindow& window, quint32 code)
 {
@@ -101,8 +112,6 @@ private Q_SLOTS:
         modules.WriteDictionary(QStringLiteral("Easton"), {{"Shepherd", "one who tends sheep"}});
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        window.Frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
         window.Session().ShowChapter({1, 1, 2});
         QVERIFY(window.DoubleClickWord(QStringLiteral("shepherd")));
         RichTextView& bible = *window.Page()->TextView();
@@ -119,7 +128,7 @@ private Q_SLOTS:
                 TurnWheelWithCtrl(overLookup ? lookup : bible, turn.toInt());
         } else {
             bible.setFocus();
-            QTest::keySequence(&window.Frame(), QKeySequence(input));
+            QVERIFY(TypeInto(window, input));
         }
 
         QCOMPARE(window.Session().Look().Zoom(), zoom);
@@ -137,8 +146,6 @@ private Q_SLOTS:
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        window.Frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
         window.Session().ShowChapter(DecodeVerseCode(Psalm119Verse170));
         RichTextView& control = *window.Page()->TextView();
         QVERIFY(VerseIsInView(window, Psalm119Verse170));
@@ -147,7 +154,7 @@ private Q_SLOTS:
              {"Ctrl++", "Ctrl++", "Ctrl++", "Ctrl++", "Ctrl+-", "Ctrl+0", "Ctrl+-", "Ctrl+-"}) {
             // Scrolled away first, so only the zoom can bring the verse back.
             control.verticalScrollBar()->setValue(0);
-            QTest::keySequence(&window.Frame(), QKeySequence(QLatin1String(keys)));
+            QVERIFY(TypeInto(window, QLatin1String(keys)));
             QVERIFY2(VerseIsInView(window, Psalm119Verse170), keys);
         }
         QCOMPARE(window.Session().Look().Zoom(), 80);
@@ -161,10 +168,8 @@ private Q_SLOTS:
         QTemporaryDir config;
         {
             ReaderWindow window(config.path());
-            window.Frame().activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
-            QTest::keySequence(&window.Frame(), QKeySequence(QStringLiteral("Ctrl++")));
-            QTest::keySequence(&window.Frame(), QKeySequence(QStringLiteral("Ctrl++")));
+            QVERIFY(TypeInto(window, QStringLiteral("Ctrl++")));
+            QVERIFY(TypeInto(window, QStringLiteral("Ctrl++")));
             window.Close();
         }
         QFile file(config.filePath(QStringLiteral("Versora/Versora.ini")));
