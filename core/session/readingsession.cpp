@@ -12,6 +12,7 @@ ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
     : QObject(parent), m_current(saved.currentReference),
       m_recentSearches(std::move(saved.recentSearches))
 {
+    connect(&m_look, &ReadingLook::lookChanged, this, &ReadingSession::ShowCurrentChapter);
 }
 
 void ReadingSession::ShowChapter(Reference reference)

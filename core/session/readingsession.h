@@ -3,6 +3,7 @@
 #include "core/scripture/canon.h"
 #include "core/search/searchchoices.h"
 #include "core/search/searchlists.h"
+#include "core/style/readinglook.h"
 
 #include <QList>
 #include <QObject>
@@ -51,10 +52,14 @@ public:
     [[nodiscard]] const QString& SearchQuery() const { return m_searchQuery; }
     [[nodiscard]] const SearchHitList& SearchHits() const { return m_searchHits; }
     [[nodiscard]] const QString& LookupWord() const { return m_lookupWord; }
+    // The colours and size the panes show their texts in; a change of them
+    // asks for the current chapter again.
+    [[nodiscard]] ReadingLook& Look() { return m_look; }
 
     // Makes the reference current and asks for its chapter.
     void ShowChapter(Reference reference);
-    // Asks for the current reference's chapter again (after a font change).
+    // Asks for the current reference's chapter again (after a font change or
+    // a change of the look).
     void ShowCurrentChapter();
     // To verse 1 of the next or previous chapter of the canon, across books;
     // nothing at either end of the canon.
@@ -112,4 +117,5 @@ private:
     QString m_searchQuery;
     SearchHitList m_searchHits;
     QString m_lookupWord;
+    ReadingLook m_look;
 };

@@ -1,5 +1,7 @@
 #include "core/style/stylesheet.h"
 
+#include "core/style/colourscheme.h"
+
 #include "core/settings/profile.h"
 #include "core/scripture/leadinginteger.h"
 
@@ -42,23 +44,19 @@ QString FormatColour(ColourValue colour)
         .arg((colour >> 16) & 0xFF, 3, 10, QLatin1Char('0'));
 }
 
-QString ReadFontString(const char* key, QLatin1String defaultValue)
-{
-    return GetProfileString(FontSection, QLatin1String(key), defaultValue);
-}
-
 // An empty entry of the colour table is RTF's automatic colour, the
 // control's own text colour: a choice, and harmless in the header.
-QString ReadColourTableEntry(const char* key, const char* defaultValue)
+QString ReadColourTableEntry(const char* key, const QString& defaultValue)
 {
-    const QString entry = ReadFontString(key, QLatin1String(defaultValue));
-    return entry.isEmpty() || IsRtfColour(entry) ? entry : QString::fromLatin1(defaultValue);
+    const QString entry = GetProfileString(FontSection, QLatin1String(key), defaultValue);
+    return entry.isEmpty() || IsRtfColour(entry) ? entry : defaultValue;
 }
 
-ColourValue ReadDisplayColour(const char* key, const char* defaultValue)
+ColourValue ReadDisplayColour(const char* key, ColourValue defaultValue)
 {
-    const QString colour = ReadFontString(key, QLatin1String(defaultValue));
-    return ParseRtfColour(IsRtfColour(colour) ? colour : QString::fromLatin1(defaultValue));
+    const QString colour =
+        GetProfileString(FontSection, QLatin1String(key), FormatColour(defaultValue));
+    return IsRtfColour(colour) ? ParseRtfColour(colour) : defaultValue;
 }
 
 // Read as text, so that a number beyond 32 bits counts as out of range
@@ -81,7 +79,7 @@ bool IsUsableFontFace(QStringView face)
 
 QString ReadFontFace()
 {
-    const QString face = ReadFontString("fontface", DefaultFontFace);
+    const QString face = GetProfileString(FontSection, QStringLiteral("fontface"), DefaultFontFace);
     return IsUsableFontFace(face) ? face : QString(DefaultFontFace);
 }
 
@@ -138,34 +136,39 @@ bool IsRtfColour(QStringView text)
 void LoadStyleSheet()
 {
     StyleSheet& sheet = SharedStyleSheet();
-    sheet.strong = ReadColourTableEntry("strong", "\\red165\\green42\\blue42");
-    sheet.footnote = ReadColourTableEntry("footnote", "\\red255\\green69\\blue0");
+    const ColourSet& defaults = ColoursOf(ColourScheme::Light);
+    sheet.strong = ReadColourTableEntry("strong", defaults.strong);
+    sheet.footnote = ReadColourTableEntry("footnote", defaults.footnote);
     sheet.fontface = ReadFontFace();
     sheet.size = ReadFontSize();
-    sheet.normal = ReadColourTableEntry("normal", "\\red0\\green0\\blue0");
-    sheet.verse = ReadColourTableEntry("verse", "\\red0\\green0\\blue0");
-    sheet.crossref = ReadColourTableEntry("crossref", "\\red49\\green79\\blue79");
+    sheet.normal = ReadColourTableEntry("normal", defaults.normal);
+    sheet.verse = ReadColourTableEntry("verse", defaults.verse);
+    sheet.crossref = ReadColourTableEntry("crossref", defaults.crossref);
     sheet.verseColour = ParseRtfColour(sheet.verse);
-    sheet.background = ReadDisplayColour("background", "\\red255\\green255\\blue255");
-    sheet.ActiveVerse = ReadDisplayColour("ActiveVerse", "\\red0\\green100\\blue0");
-    sheet.HighLight = ReadDisplayColour("HighLight", "\\red235\\green255\\blue255");
-    sheet.SearchHighLight = ReadDisplayColour("SearchHighLight", "\\red0\\green0\\blue255");
+    sheet.background = ReadDisplayColour("background", defaults.background);
+    sheet.ActiveVerse = ReadDisplayColour("ActiveVerse", defaults.ActiveVerse);
+    sheet.HighLight = ReadDisplayColour("HighLight", defaults.HighLight);
+    sheet.SearchHighLight = ReadDisplayColour("SearchHighLight", defaults.SearchHighLight);
 }
 
 void BuildDocumentHeader()
 {
+    StyleSheet& sheet = SharedStyleSheet();
+    sheet.documentHeader = DocumentHeaderOf(sheet);
+}
+
+QString DocumentHeaderOf(const StyleSheet& sheet)
+{
     // The colours and the size go in as they stand: LoadStyleSheet let only
     // the checked shapes in. The face may come from the font dialog as well.
-    StyleSheet& sheet = SharedStyleSheet();
+    const ColourSet& fixed = ColoursOf(sheet.scheme);
     const auto text = [](const char* ascii) { return QLatin1String(ascii); };
-    sheet.documentHeader = text("{\\rtf1{\\colortbl;  ") + sheet.verse + text("; ") + sheet.normal
-                           + text(";  ") + sheet.strong + text("; ") + sheet.footnote + text(";  ")
-                           + sheet.crossref
-                           + text("; \\red255\\green0\\blue0; \\red0\\green0\\blue255; "
-                                  "\\red0\\green0\\blue0;}{\\fonttbl {\\f1 ")
-                           + FontTableName(sheet.fontface) + text(";} {\\f2 ")
-                           + FontTableName(sheet.fontface) + text(";}}\\f1\\fs")
-                           + QString::number(sheet.size) + u' ';
+    return text("{\\rtf1{\\colortbl;  ") + sheet.verse + text("; ") + sheet.normal + text(";  ")
+           + sheet.strong + text("; ") + sheet.footnote + text(";  ") + sheet.crossref + text("; ")
+           + fixed.wordsOfJesus + text("; ") + fixed.blue + text("; ") + fixed.black
+           + text(";}{\\fonttbl {\\f1 ") + FontTableName(sheet.fontface) + text(";} {\\f2 ")
+           + FontTableName(sheet.fontface) + text(";}}\\f1\\fs") + QString::number(sheet.size)
+           + u' ';
 }
 
 void SaveStyleSheet()

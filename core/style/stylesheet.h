@@ -12,6 +12,12 @@
 // A colour value: red in bits 0-7, green 8-15, blue 16-23.
 using ColourValue = quint32;
 
+// Which of the two sets of colours (core/style/colourscheme.h) a text is shown
+// in. Light is the look the settings have always described; Dark is for a
+// desktop whose windows are dark, where the light set's black text would
+// vanish.
+enum class ColourScheme { Light, Dark };
+
 // Font sizes, in half-points, that a setting may ask for. The font dialog
 // offers 8 to 18 points; a hand-edited size beyond that is still the user's
 // choice, so the bounds only keep out what cannot be meant: below 1 point
@@ -42,6 +48,10 @@ struct StyleSheet {
     ColourValue HighLight = 0;
     ColourValue SearchHighLight = 0;
     ColourValue verseColour = 0; // `verse` parsed; restores a label that stops being active
+    // The set the header's three fixed colours (\cf6 to \cf8) come from.
+    ColourScheme scheme = ColourScheme::Light;
+
+    bool operator==(const StyleSheet&) const = default;
 };
 
 // The one style sheet of the process; empty until the first load.
@@ -62,6 +72,9 @@ void LoadStyleSheet();
 // them; a face with ";", which would end the name early, is replaced by the
 // default "Verdana".
 void BuildDocumentHeader();
+
+// The header BuildDocumentHeader gives that sheet.
+[[nodiscard]] QString DocumentHeaderOf(const StyleSheet& sheet);
 
 // Writes every key of section "Font", the four display colours in the
 // three-digit form "\red000\green100\blue000".

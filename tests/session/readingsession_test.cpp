@@ -4,6 +4,7 @@
 
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
+#include "support/temporarysettings.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,24 @@ TEST(ReadingSessionChapters, AChosenChapterAndAClickedVerseBecomeCurrent)
     EXPECT_EQ(heard.session.History(), QList<quint32>{19023004});
     heard.session.ShowCurrentChapter();
     EXPECT_EQ(heard.heard, (QStringList{"chapter", "chapter"}));
+}
+
+TEST(ReadingSessionLook, AChangedLookAsksForTheCurrentChapterAgain)
+{
+    const TemporarySettings settings;
+    LoadStyleSheet();
+    HeardSession heard({19, 119, 170});
+    heard.session.Look().SetStyle(SharedStyleSheet());
+    heard.heard.clear();
+    heard.session.Look().ZoomIn();
+    heard.session.Look().SetScheme(ColourScheme::Dark);
+    EXPECT_EQ(heard.heard, (QStringList{"chapter", "chapter"}));
+    // At the largest zoom a further step changes nothing and asks for nothing.
+    heard.session.Look().SetZoom(LargestZoom);
+    heard.heard.clear();
+    heard.session.Look().ZoomIn();
+    EXPECT_TRUE(heard.heard.isEmpty());
+    EXPECT_EQ(heard.session.CurrentReference(), (Reference{19, 119, 170}));
 }
 
 TEST(ReadingSessionHistory, KeepsTheTwentyNewestChapters)

@@ -115,6 +115,28 @@ private Q_SLOTS:
         QVERIFY(!window.ShownText().isEmpty());
     }
 
+    // One reading size: the dialog offers what the zoom shows, and what it
+    // chooses is the font size at zoom 100.
+    void theFontsCommandOffersTheZoomedSizeAndMakesTheChoiceTheFontSize()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        window.Session().Look().SetZoom(150);
+        QString offered;
+        RunFontsCommand(window, [&](FontDialog& dialog) {
+            offered = dialog.SizeBox()->currentText();
+            dialog.SizeBox()->setCurrentIndex(dialog.SizeBox()->findText(QStringLiteral("14")));
+            ClickButton(dialog, QStringLiteral("OK"));
+        });
+        QCOMPARE(offered, QStringLiteral("18"));
+        QCOMPARE(window.Session().Look().Zoom(), 100);
+        QCOMPARE(SharedStyleSheet().size, 28);
+        QCOMPARE(GetProfileInt(QStringLiteral("Font"), QStringLiteral("size"), 0), 28);
+        QCOMPARE(FormatAt(*window.Page()->TextView(), 0).fontPointSize(), 14.0);
+    }
+
     void cancellingTheFontsCommandChangesNothing()
     {
         FixtureModules modules;

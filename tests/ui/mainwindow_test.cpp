@@ -225,7 +225,7 @@ private Q_SLOTS:
         QVERIFY(window.Session().Display() == NavigationDisplay::History);
     }
 
-    void closingWritesPlacementFontSearchesAndKeyInThatOrder()
+    void closingWritesPlacementFontSearchesKeyAndZoomInThatOrder()
     {
         FixtureModules modules;
         modules.WriteBible(QStringLiteral("KJV"));
@@ -240,7 +240,8 @@ private Q_SLOTS:
         const QString text = ReadSettingsFile(config);
         qsizetype previous = -1;
         for (const char* line : {"[Misc]\nWindowPos=", "key=43003016", "[Font]\nstrong=",
-                                 "SearchHighLight=", "[Search]\n0=Jesus Nazareth", "6=Pharaoh"}) {
+                                 "SearchHighLight=", "[Search]\n0=Jesus Nazareth", "6=Pharaoh",
+                                 "[View]\nZoom=100"}) {
             const qsizetype position = text.indexOf(QLatin1String(line));
             QVERIFY2(position > previous, line);
             previous = position;

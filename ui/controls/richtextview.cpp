@@ -6,6 +6,7 @@
 #include "core/text/rtfreader.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -135,6 +136,23 @@ void RichTextView::mouseDoubleClickEvent(QMouseEvent* event)
         Q_EMIT MouseMessageFiltered(MouseMessage::LeftButtonDoubleClick,
                                     event->position().toPoint());
     QTextEdit::mouseDoubleClickEvent(event);
+}
+
+void RichTextView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    // A mouse wheel's notch is 120 eighths of a degree; a touchpad sends
+    // smaller turns, which add up to a step.
+    constexpr int NotchTurn = 120;
+    m_zoomWheelTurn += event->angleDelta().y();
+    const int steps = m_zoomWheelTurn / NotchTurn;
+    m_zoomWheelTurn -= steps * NotchTurn;
+    if (steps != 0)
+        Q_EMIT zoomRequested(steps);
+    event->accept();
 }
 
 void RichTextView::contextMenuEvent(QContextMenuEvent* event)

@@ -48,15 +48,20 @@ Q_SIGNALS:
     // Emitted before the control processes the message, with the position in
     // viewport coordinates; the control then handles it as usual.
     void MouseMessageFiltered(RichTextView::MouseMessage message, const QPoint& position);
+    // The wheel turned with Ctrl held: so many steps in (positive) or out.
+    // The control does not zoom itself; the reading size is the owner's.
+    void zoomRequested(int steps);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     [[nodiscard]] QTextDocument* NewDocument();
     void Present(QTextDocument* built);
 
     QString m_text; // the plain text, position for position
+    int m_zoomWheelTurn = 0; // eighths of a degree not yet made a step
 };

@@ -24,6 +24,14 @@ BiblePage::BiblePage(ReadingSession& session, QWidget* parent)
     layout->setContentsMargins(1, 1, 0, 0);
     layout->addWidget(m_textView);
     connect(m_textView, &RichTextView::MouseMessageFiltered, this, &BiblePage::OnMouseMessage);
+    connect(m_textView, &RichTextView::zoomRequested, this, [this](int steps) {
+        GuardHandler(u"change the reading size", [&] { m_session.Look().ZoomBy(steps); });
+    });
+    // The session asks the page in front for its chapter again; every page
+    // takes the new background.
+    connect(&m_session.Look(), &ReadingLook::lookChanged, this, [this] {
+        m_textView->SetBackgroundColour(m_session.Look().Shown().background);
+    });
 }
 
 void BiblePage::OpenModule(const QString& modulePath)
@@ -40,7 +48,8 @@ void BiblePage::CreateContent()
 {
     LoadStyleSheet();
     BuildDocumentHeader();
-    m_textView->SetBackgroundColour(SharedStyleSheet().background);
+    m_session.Look().SetStyle(SharedStyleSheet());
+    m_textView->SetBackgroundColour(m_session.Look().Shown().background);
 }
 
 void BiblePage::ComeToFront()
@@ -52,7 +61,7 @@ void BiblePage::ShowChapter()
 {
     const Reference current = m_session.CurrentReference();
     try {
-        m_chapter = m_reader.ReadChapter(SharedStyleSheet().documentHeader, current.book,
+        m_chapter = m_reader.ReadChapter(m_session.Look().Shown().documentHeader, current.book,
                                          current.chapter);
     } catch (const ModuleError& error) {
         ReportError(error);
@@ -64,7 +73,7 @@ void BiblePage::ShowChapter()
     if (display == NavigationDisplay::SearchHits)
         marks.searchTerms =
             std::span(terms.terms.data(), std::min(terms.count, SearchTermList::Capacity));
-    const qint32 caret = MarkActiveVerse(m_chapter, marks, SharedStyleSheet());
+    const qint32 caret = MarkActiveVerse(m_chapter, marks, m_session.Look().Shown());
     m_textView->ShowRichDocument(m_chapter.Document(), caret);
     m_session.AddToHistory(EncodeVerseCode(current));
 }
@@ -103,8 +112,8 @@ void BiblePage::OnVerseClick(const QPoint& position)
     if (clicked == nullptr || clicked->code == 0 || clicked->code == current)
         return;
     if (const ChapterVerse* active = m_chapter.FindVerse(current))
-        RecolourLabel(*active, SharedStyleSheet().verseColour);
-    RecolourLabel(*clicked, SharedStyleSheet().ActiveVerse);
+        RecolourLabel(*active, m_session.Look().Shown().verseColour);
+    RecolourLabel(*clicked, m_session.Look().Shown().ActiveVerse);
     m_session.MakeVerseActive(clicked->code);
 }
 

@@ -24,12 +24,17 @@ LookupPage::LookupPage(ReadingSession& session, QWidget* parent)
             });
     connect(&m_session, &ReadingSession::lookupRequested, this,
             [this] { GuardHandler(u"look the word up", [this] { OnLookupWord(); }); });
+    connect(m_text, &RichTextView::zoomRequested, this, [this](int steps) {
+        GuardHandler(u"change the reading size", [&] { m_session.Look().ZoomBy(steps); });
+    });
+    connect(&m_session.Look(), &ReadingLook::lookChanged, this,
+            [this] { GuardHandler(u"show the look-up again", [this] { ShowInLook(); }); });
 }
 
 void LookupPage::CreateContent()
 {
     m_lookup.Initialise();
-    m_text->SetBackgroundColour(SharedStyleSheet().background);
+    m_text->SetBackgroundColour(m_session.Look().Shown().background);
     m_text->ShowPlainText(QStringLiteral("Double click any word to look it up in the dictionary"));
 }
 
@@ -39,7 +44,22 @@ void LookupPage::OnLookupWord()
     const std::optional<QString> document =
         m_lookup.OnLookupWord(m_session.LookupWord(), m_session.CurrentReference().book);
     if (document)
-        m_text->StreamInRtf(*document);
+        ShowDocument(*document);
+}
+
+void LookupPage::ShowDocument(const QString& document)
+{
+    // Every look-up document begins with the header it was given.
+    const QString& savedHeader = SharedStyleSheet().documentHeader;
+    m_shownBody = document.startsWith(savedHeader) ? document.mid(savedHeader.size()) : document;
+    m_text->StreamInRtf(m_session.Look().Shown().documentHeader + m_shownBody);
+}
+
+void LookupPage::ShowInLook()
+{
+    m_text->SetBackgroundColour(m_session.Look().Shown().background);
+    if (!m_shownBody.isEmpty())
+        m_text->StreamInRtf(m_session.Look().Shown().documentHeader + m_shownBody);
 }
 
 void LookupPage::OnWordDoubleClick(const QPoint& position)

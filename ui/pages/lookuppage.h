@@ -33,7 +33,13 @@ protected:
     void CreateContent() override;
 
 private:
+    // Shows a look-up document, made on the saved style's header, in the
+    // colours and size of the reading look.
+    void ShowDocument(const QString& document);
+    void ShowInLook();
+
     ReadingSession& m_session;
     RichTextView* m_text = nullptr;
     WordLookup m_lookup;
+    QString m_shownBody;
 };

@@ -9,7 +9,9 @@
 #include "core/settings/screenplacement.h"
 #include "ui/window/readerpane.h"
 #include "core/settings/windowplacement.h"
+#include "core/style/colourscheme.h"
 #include "core/style/stylesheet.h"
+#include "core/style/zoom.h"
 #include "ui/controls/fontdialog.h"
 #include "ui/pages/lookuppage.h"
 #include "ui/pages/navigationpane.h"
@@ -52,6 +54,24 @@ MainWindow::MainWindow(ReadingSession& session, const QString& importerPath) : m
     CreateMenus();
     CreatePanes(importerPath);
     ShowCaptions();
+    FollowDesktopPalette();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void MainWindow::FollowDesktopPalette()
+{
+    const int lightness = QApplication::palette().color(QPalette::Window).lightness();
+    m_session.Look().SetScheme(SchemeForWindowLightness(lightness));
+}
+
+// Qt tells a change of the desktop's palette to the application, not to a
+// window.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance()
+        && event->type() == QEvent::ApplicationPaletteChange)
+        GuardHandler(u"change the colours", [this] { FollowDesktopPalette(); });
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // The caption names the program, and while the search hits are asked for,
@@ -90,6 +110,7 @@ void MainWindow::CreateMenus()
     view->addAction(QStringLiteral("&Search Results"), this, [this] {
         GuardHandler(u"fill the navigation pane", [this] { m_session.ShowSearchHits(); });
     });
+    AddZoomCommands(view);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About Versora..."), this, &MainWindow::OnAbout);
@@ -110,6 +131,25 @@ void MainWindow::CreateMenus()
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &MainWindow::OnCopy);
     addAction(copy);
+}
+
+void MainWindow::AddZoomCommands(QMenu* view)
+{
+    view->addSeparator();
+    QAction* zoomIn = view->addAction(QStringLiteral("Zoom &In"), this, [this] {
+        GuardHandler(u"change the reading size", [this] { m_session.Look().ZoomIn(); });
+    });
+    // "=" is "+" without Shift on most keyboards.
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* zoomOut = view->addAction(QStringLiteral("Zoom &Out"), this, [this] {
+        GuardHandler(u"change the reading size", [this] { m_session.Look().ZoomOut(); });
+    });
+    zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction* actualSize = view->addAction(QStringLiteral("&Actual Size"), this, [this] {
+        GuardHandler(u"change the reading size", [this] { m_session.Look().ResetZoom(); });
+    });
+    actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
 void MainWindow::CreatePanes(const QString& importerPath)
@@ -181,13 +221,17 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     ApplyLayout();
 }
 
+// The dialog offers the size the text has on screen, and the size chosen
+// there becomes the font size at zoom 100: there is one reading size, which
+// the zoom only steps from the font size, and the dialog never disagrees with
+// what the reader sees.
 void MainWindow::OnFonts()
 {
     GuardHandler(u"change the font", [this] {
         StyleSheet& sheet = SharedStyleSheet();
         FontDialog dialog(this);
         dialog.m_faceName = sheet.fontface;
-        dialog.m_pointSize = sheet.size / 2;
+        dialog.m_pointSize = ZoomedFontSize(sheet.size, m_session.Look().Zoom()) / 2;
         if (dialog.exec() != QDialog::Accepted)
             return;
         sheet.fontface = dialog.m_faceName;
@@ -197,7 +241,7 @@ void MainWindow::OnFonts()
             const ProfileWriteBatch oneSave;
             SaveStyleSheet();
         }
-        m_session.ShowCurrentChapter();
+        m_session.Look().ChooseFont(sheet);
     });
 }
 
@@ -270,4 +314,5 @@ void MainWindow::SaveOnClose()
         WriteProfileString(QStringLiteral("Search"), QString::number(i), recent.at(i));
     WriteProfileInt(QStringLiteral("Misc"), QStringLiteral("key"),
                     qint32(EncodeVerseCode(m_session.CurrentReference())));
+    SaveZoom(m_session.Look().Zoom());
 }

@@ -42,9 +42,13 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenus();
+    void AddZoomCommands(QMenu* view);
+    // Shows the texts in the colour scheme that suits the desktop's palette.
+    void FollowDesktopPalette();
     void CreatePanes(const QString& importerPath);
     void ApplyLayout();
     void GiveLookupItsVerseModule();

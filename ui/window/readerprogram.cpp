@@ -5,6 +5,7 @@
 #include "core/session/savedreading.h"
 #include "core/style/stylesheet.h"
 #include "core/modules/furthermodules.h"
+#include "core/style/zoom.h"
 #include "core/session/readingsession.h"
 
 ReaderProgram::ReaderProgram(const QString& importerPath) : m_importerPath(importerPath)
@@ -26,6 +27,8 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     if (fromGenesis)
         saved.currentReference = Reference{1, 1, 1};
     m_session = std::make_unique<ReadingSession>(saved);
+    m_session->Look().SetStyle(SharedStyleSheet());
+    m_session->Look().SetZoom(LoadZoom());
     BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, TranslationCatalogue());
     BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary, DictionaryCatalogue());
     m_frame = std::make_unique<MainWindow>(*m_session, m_importerPath);

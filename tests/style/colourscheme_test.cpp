@@ -1,0 +1,147 @@
+#include "core/style/colourscheme.h"
+
+#include "core/settings/profile.h"
+#include "core/style/contrast.h"
+#include "support/temporarysettings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+struct Foreground {
+    const char* name;
+    ColourValue colour;
+};
+
+// Every colour text is drawn in, with the name the contrast table uses.
+std::vector<Foreground> ForegroundsOf(const ColourSet& set)
+{
+    return {
+        {"verse label", ParseRtfColour(set.verse)},
+        {"text", ParseRtfColour(set.normal)},
+        {"Strong's number", ParseRtfColour(set.strong)},
+        {"note", ParseRtfColour(set.footnote)},
+        {"cross reference", ParseRtfColour(set.crossref)},
+        {"words of Jesus", ParseRtfColour(set.wordsOfJesus)},
+        {"blue", ParseRtfColour(set.blue)},
+        {"black", ParseRtfColour(set.black)},
+        {"active verse label", set.ActiveVerse},
+        {"search hit", set.SearchHighLight},
+    };
+}
+
+// The pairs of the light set, which has always been the reader's look, that
+// fall short of 4.5:1. The light set stays as it is; the dark set has none.
+const std::set<std::string> ShortLightPairs = {
+    "note on page",
+    "note on active verse",
+    "words of Jesus on page",
+    "words of Jesus on active verse",
+};
+
+TEST(Contrast, RatiosOfKnownPairs)
+{
+    EXPECT_DOUBLE_EQ(ContrastRatio(0x000000, 0xFFFFFF), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(0xFFFFFF, 0x000000), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(0x123456, 0x123456), 1.0);
+    // Pure red on white, with luminance 0.2126.
+    EXPECT_NEAR(ContrastRatio(0x0000FF, 0xFFFFFF), 1.05 / 0.2626, 1e-9);
+    // Channels are weighed apart: green counts ten times what blue does.
+    EXPECT_GT(ContrastRatio(0x00FF00, 0x000000), ContrastRatio(0xFF0000, 0x000000));
+}
+
+TEST(Contrast, EveryTextColourOnThePageAndTheActiveVerseInBothSets)
+{
+    for (const ColourScheme scheme : {ColourScheme::Light, ColourScheme::Dark}) {
+        const ColourSet& set = ColoursOf(scheme);
+        const bool light = scheme == ColourScheme::Light;
+        for (const Foreground& text : ForegroundsOf(set)) {
+            for (const auto& [ground, colour] :
+                 {std::pair{"page", set.background}, std::pair{"active verse", set.HighLight}}) {
+                const std::string pair = std::string(text.name) + " on " + ground;
+                const double ratio = ContrastRatio(text.colour, colour);
+                const bool known = light && ShortLightPairs.contains(pair);
+                // A pair known to fall short is still checked, so the list
+                // does not outlive a change of the light set.
+                if (known)
+                    EXPECT_LT(ratio, ReadableContrast) << pair;
+                else
+                    EXPECT_GE(ratio, ReadableContrast) << (light ? "light: " : "dark: ") << pair;
+            }
+        }
+    }
+}
+
+TEST(ColourScheme, ADesktopIsDarkWhenItsWindowsAreDarkerThanMiddleGrey)
+{
+    const std::pair<int, ColourScheme> cases[] = {
+        {0, ColourScheme::Dark},    {53, ColourScheme::Dark},   {127, ColourScheme::Dark},
+        {128, ColourScheme::Light}, {239, ColourScheme::Light}, {255, ColourScheme::Light},
+    };
+    for (const auto& [lightness, scheme] : cases)
+        EXPECT_EQ(SchemeForWindowLightness(lightness), scheme) << lightness;
+}
+
+class SchemeChoice : public ::testing::Test {
+protected:
+    static StyleSheet Loaded()
+    {
+        LoadStyleSheet();
+        BuildDocumentHeader();
+        return SharedStyleSheet();
+    }
+
+    TemporarySettings m_settings;
+};
+
+TEST_F(SchemeChoice, TheDefaultColoursTurnDarkOnADarkDesktopAndStayOnALightOne)
+{
+    const StyleSheet saved = Loaded();
+    const ColourSet& dark = ColoursOf(ColourScheme::Dark);
+    EXPECT_EQ(InColourScheme(saved, ColourScheme::Light), saved);
+
+    const StyleSheet shown = InColourScheme(saved, ColourScheme::Dark);
+    EXPECT_EQ(shown.scheme, ColourScheme::Dark);
+    EXPECT_EQ(shown.background, dark.background);
+    EXPECT_EQ(shown.HighLight, dark.HighLight);
+    EXPECT_EQ(shown.ActiveVerse, dark.ActiveVerse);
+    EXPECT_EQ(shown.SearchHighLight, dark.SearchHighLight);
+    EXPECT_EQ(shown.verseColour, ParseRtfColour(dark.verse));
+    EXPECT_EQ(shown.size, saved.size);
+    EXPECT_EQ(shown.fontface, saved.fontface);
+    // The header's table, in its order, holds the dark set alone.
+    const QString header = DocumentHeaderOf(shown);
+    const QString table = QStringLiteral("{\\rtf1{\\colortbl;  %1; %2;  %3; %4;  %5; %6; %7; %8;}")
+                              .arg(dark.verse, dark.normal, dark.strong, dark.footnote,
+                                   dark.crossref, dark.wordsOfJesus, dark.blue, dark.black);
+    EXPECT_TRUE(header.startsWith(table))
+        << qPrintable(header);
+    // A default saved in the three-digit form is still the default.
+    WriteProfileString(QStringLiteral("Font"), QStringLiteral("verse"),
+                       QStringLiteral("\\red000\\green000\\blue000"));
+    EXPECT_EQ(InColourScheme(Loaded(), ColourScheme::Dark).verse, dark.verse);
+}
+
+TEST_F(SchemeChoice, EditedColoursAreKeptWholeOnADarkDesktop)
+{
+    const std::pair<const char*, const char*> edits[] = {
+        {"HighLight", "\\red255\\green255\\blue0"},
+        {"background", "\\red250\\green240\\blue230"},
+        {"verse", "\\red0\\green0\\blue128"},
+        {"strong", ""},
+    };
+    for (const auto& [key, value] : edits) {
+        const TemporarySettings settings;
+        WriteProfileString(QStringLiteral("Font"), QString::fromLatin1(key),
+                           QString::fromLatin1(value));
+        const StyleSheet saved = Loaded();
+        const StyleSheet shown = InColourScheme(saved, ColourScheme::Dark);
+        EXPECT_EQ(shown, saved) << key;
+        EXPECT_EQ(DocumentHeaderOf(shown), saved.documentHeader) << key;
+    }
+}
+
+} // namespace
