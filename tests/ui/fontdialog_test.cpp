@@ -115,22 +115,34 @@ private Q_SLOTS:
         QVERIFY(!window.ShownText().isEmpty());
     }
 
-    // One reading size: the dialog offers what the zoom shows, and what it
-    // chooses is the font size at zoom 100.
+    // One reading size: the dialog offers what the zoom shows, or the offered
+    // size nearest to it, and what it chooses is the font size at zoom 100.
+    void theFontsCommandOffersTheZoomedSizeAndMakesTheChoiceTheFontSize_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("a zoom whose size is offered") << 150 << QStringLiteral("18");
+        QTest::newRow("larger than any offered size") << 200 << QStringLiteral("18");
+        QTest::newRow("between two offered sizes") << 110 << QStringLiteral("12");
+        QTest::newRow("smaller than any offered size") << 50 << QStringLiteral("8");
+    }
+
     void theFontsCommandOffersTheZoomedSizeAndMakesTheChoiceTheFontSize()
     {
+        QFETCH(int, zoom);
+        QFETCH(QString, offered);
         FixtureModules modules;
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         ReaderWindow window(config.path());
-        window.Session().Look().SetZoom(150);
-        QString offered;
+        window.Session().Look().SetZoom(zoom);
+        QString preselected;
         RunFontsCommand(window, [&](FontDialog& dialog) {
-            offered = dialog.SizeBox()->currentText();
+            preselected = dialog.SizeBox()->currentText();
             dialog.SizeBox()->setCurrentIndex(dialog.SizeBox()->findText(QStringLiteral("14")));
             ClickButton(dialog, QStringLiteral("OK"));
         });
-        QCOMPARE(offered, QStringLiteral("18"));
+        QCOMPARE(preselected, offered);
         QCOMPARE(window.Session().Look().Zoom(), 100);
         QCOMPARE(SharedStyleSheet().size, 28);
         QCOMPARE(GetProfileInt(QStringLiteral("Font"), QStringLiteral("size"), 0), 28);

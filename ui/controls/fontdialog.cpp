@@ -5,6 +5,9 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstdlib>
+
 FontDialog::FontDialog(QWidget* parent)
     : QDialog(parent), m_cbFaces(new QComboBox(this)), m_cbSizes(new QComboBox(this))
 {
@@ -42,6 +45,13 @@ void FontDialog::CreateContent()
     for (qint32 size : PointSizes)
         m_cbSizes->addItem(QString::number(size));
     m_cbSizes->setCurrentIndex(qMax(0, m_cbSizes->findText(QString::number(m_pointSize))));
+}
+
+qint32 FontDialog::NearestOfferedSize(qint32 points)
+{
+    return *std::min_element(PointSizes.begin(), PointSizes.end(), [points](qint32 a, qint32 b) {
+        return std::abs(a - points) < std::abs(b - points);
+    });
 }
 
 void FontDialog::OnOkCommand()

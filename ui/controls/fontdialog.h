@@ -15,6 +15,9 @@ public:
     // The only sizes offered, in points.
     static constexpr std::array<qint32, 8> PointSizes = {8, 9, 10, 11, 12, 14, 16, 18};
 
+    // The offered size closest to `points`, the smaller one on a tie.
+    [[nodiscard]] static qint32 NearestOfferedSize(qint32 points);
+
     explicit FontDialog(QWidget* parent = nullptr);
 
     QString m_faceName;

@@ -231,7 +231,13 @@ void MainWindow::OnFonts()
         StyleSheet& sheet = SharedStyleSheet();
         FontDialog dialog(this);
         dialog.m_faceName = sheet.fontface;
-        dialog.m_pointSize = ZoomedFontSize(sheet.size, m_session.Look().Zoom()) / 2;
+        // A zoomed size is seldom one the dialog offers, and an unoffered
+        // size would preselect the smallest; the nearest keeps OK from
+        // shrinking the text.
+        const int zoom = m_session.Look().Zoom();
+        const qint32 shownPoints = ZoomedFontSize(sheet.size, zoom) / 2;
+        dialog.m_pointSize = zoom == NormalZoom ? shownPoints
+                                                : FontDialog::NearestOfferedSize(shownPoints);
         if (dialog.exec() != QDialog::Accepted)
             return;
         sheet.fontface = dialog.m_faceName;
