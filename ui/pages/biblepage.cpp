@@ -103,10 +103,16 @@ void BiblePage::OnVerseClick(const QPoint& position)
     const quint32 current = EncodeVerseCode(m_session.CurrentReference());
     if (clicked == nullptr || clicked->code == 0 || clicked->code == current)
         return;
-    if (const ChapterVerse* active = m_chapter.FindVerse(current))
-        RecolourLabel(*active, SharedStyleSheet().verseColour);
-    RecolourLabel(*clicked, SharedStyleSheet().ActiveVerse);
     m_session.MakeVerseActive(clicked->code);
+    MoveActiveLabel(current);
+}
+
+void BiblePage::MoveActiveLabel(quint32 previous)
+{
+    if (const ChapterVerse* active = m_chapter.FindVerse(previous))
+        RecolourLabel(*active, SharedStyleSheet().verseColour);
+    if (const ChapterVerse* now = m_chapter.FindVerse(EncodeVerseCode(m_session.CurrentReference())))
+        RecolourLabel(*now, SharedStyleSheet().ActiveVerse);
 }
 
 void BiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)

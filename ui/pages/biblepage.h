@@ -27,6 +27,9 @@ public:
     void RunSearch();
 
     void OnVerseClick(const QPoint& position);
+    // The session's current verse moved within the chapter from `previous`:
+    // the active verse's label colour moves with it, as after a click.
+    void MoveActiveLabel(quint32 previous);
     void OnWordDoubleClick(const QPoint& position);
     // The word at a point of the control, as the look-up takes it.
     [[nodiscard]] QString WordAt(const QPoint& position) const;

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class FixedSplitter;
+class GoToReferenceBox;
 class NavigationPane;
 class ReaderPane;
 class ReadingSession;
@@ -31,6 +32,7 @@ public:
     [[nodiscard]] NavigationPane* Navigation() const { return m_navigation; }
     [[nodiscard]] ReaderPane* UpperView() const { return m_upperPane; }
     [[nodiscard]] ReaderPane* LowerView() const { return m_lowerPane; }
+    [[nodiscard]] GoToReferenceBox* GoToBox() const { return m_goTo; }
 
     // The ten integers of "Misc"/"WindowPos" for the window as it is now.
     [[nodiscard]] QString WindowPlacementText() const;
@@ -45,6 +47,11 @@ protected:
 
 private:
     void CreateMenus();
+    void CreateGoMenu();
+    void CycleFocus(int step);
+    void CycleTranslations(int step);
+    void FocusSearchText();
+    void OnKeyboardShortcuts();
     void CreatePanes(const QString& importerPath);
     void ApplyLayout();
     void GiveLookupItsVerseModule();
@@ -60,5 +67,6 @@ private:
     NavigationPane* m_navigation = nullptr;
     ReaderPane* m_upperPane = nullptr;
     ReaderPane* m_lowerPane = nullptr;
+    GoToReferenceBox* m_goTo = nullptr;
     bool m_stateSaved = false;
 };
