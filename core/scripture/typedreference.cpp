@@ -3,8 +3,6 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include <array>
-#include <utility>
 
 namespace {
 
@@ -79,26 +77,9 @@ const QHash<QString, qint32>& BooksByKey()
     return books;
 }
 
-// "II Sam." is "2 Sam."; the numeral must stand apart from the name, or
-// "Isa" would be read as "1 Sa".
-QString WithDigitNumeral(QStringView name)
-{
-    static constexpr std::array<std::pair<QStringView, QStringView>, 3> Numerals = {{
-        {u"III", u"3"},
-        {u"II", u"2"},
-        {u"I", u"1"},
-    }};
-    for (const auto& [roman, digit] : Numerals) {
-        if (name.size() > roman.size() && name.startsWith(roman, Qt::CaseInsensitive)
-            && (name[roman.size()].isSpace() || name[roman.size()] == u'.'))
-            return digit.toString().append(name.mid(roman.size()));
-    }
-    return name.toString();
-}
-
 std::optional<qint32> BookByName(QStringView name)
 {
-    const auto found = BooksByKey().constFind(NameKey(WithDigitNumeral(name)));
+    const auto found = BooksByKey().constFind(NameKey(FullNameWithDigit(name)));
     if (found == BooksByKey().constEnd())
         return std::nullopt;
     return found.value();

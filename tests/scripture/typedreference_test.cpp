@@ -39,6 +39,7 @@ const Case Cases[] = {
     {u"I Samuel 3", Reference{9, 3, 1}},
     {u"ii kings 2", Reference{12, 2, 1}},
     {u"II Ki 2", Reference{12, 2, 1}},
+    {u"I. Sam 3:4", Reference{9, 3, 4}},
     {u"3 John 1", Reference{64, 1, 1}},
     {u"Psalms 23", Reference{19, 23, 1}},
     {u"Psalm 23", Reference{19, 23, 1}},
