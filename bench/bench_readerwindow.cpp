@@ -4,7 +4,11 @@
 //                the history ask: the visible page reads the chapter from
 //                its module, shows and marks it and adds it to the history;
 //   Next         the " >>> " menu item, which moves to the next chapter and
-//                shows it.
+//                shows it;
+//   GoTo         Enter in the Go to Reference box with the reference typed,
+//                until its chapter is shown: the text is read, the history
+//                list is filled anew and its first entry, selected, shows the
+//                chapter as ShowChapter from the history does.
 // Psalm 119 is the longest chapter; Genesis 2 an ordinary one. Chosen in the
 // book tree, a chapter is shown from its top; at its last verse (as from the
 // history) the whole chapter is laid out to bring that verse into view.
@@ -17,11 +21,14 @@
 // The median of the repetitions is the figure to read. Start-up and memory
 // are measured on the whole process by bench/startup.sh.
 
+#include "ui/window/gotoreferencebox.h"
 #include "ui/window/mainwindow.h"
 #include "ui/window/readerapplication.h"
 #include "core/session/readingsession.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include <benchmark/benchmark.h>
@@ -70,6 +77,23 @@ void Next(benchmark::State& state, Reference before)
     }
 }
 
+void GoTo(benchmark::State& state, const char* typed, Reference expected)
+{
+    GoToReferenceBox* box = Frame->GoToBox();
+    ShowList(NavigationDisplay::BookTree);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Frame->Session().MakeVerseActive(EncodeVerseCode({1, 1, 1}));
+        box->Open();
+        box->Entry()->setText(QString::fromUtf8(typed));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        state.ResumeTiming();
+        QCoreApplication::sendEvent(box->Entry(), &enter);
+    }
+    if (Frame->Session().CurrentReference() != expected || box->isVisible())
+        state.SkipWithError("the typed reference was not shown");
+}
+
 BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, NavigationDisplay::BookTree)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShowChapter, Psalm119At176FromTheHistory, Reference{19, 119, 176},
@@ -79,6 +103,9 @@ BENCHMARK_CAPTURE(ShowChapter, Genesis2FromTheTree, Reference{1, 2, 1}, Navigati
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Next, ToPsalm119, Reference{19, 118, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Next, ToGenesis2, Reference{1, 1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GoTo, Psalm119At176, "ps 119:176", Reference{19, 119, 176})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GoTo, Genesis2, "gen 2", Reference{1, 2, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

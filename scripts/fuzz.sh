@@ -14,7 +14,7 @@
 # write one key, read back), rtfcolour (ParseRtfColour), searchquery (the
 # composed search statement, prepared by SQLite), lookupword (Strong's
 # numbers and cross references), pickword (the double-clicked word),
-# referenceparser (references typed to versora-tool) and likefunction (the
+# typedreference (references typed to versora-tool and to Go to Reference) and likefunction (the
 # search's LIKE, against SQLite's own). Each checks promises of
 # its own besides running under the sanitizers; a broken one aborts with
 # "Broken promise: ...".

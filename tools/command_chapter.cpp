@@ -4,7 +4,7 @@
 #include "core/errors/errorreport.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/scripture/modulecatalogue.h"
-#include "core/scripture/referenceparser.h"
+#include "core/scripture/typedreference.h"
 
 #include <cstdio>
 
@@ -23,12 +23,13 @@ int RunChapterCommand(const QStringList& arguments)
         return 2;
     // An unquoted "Song of Solomon 2" arrives as several arguments.
     const QString typed = arguments.mid(1).join(u' ');
-    const std::optional<Reference> reference = ParseReference(typed);
-    if (!reference) {
-        std::fprintf(stderr, "versora-tool: '%s' is not a chapter of the Bible\n",
-                     qUtf8Printable(typed));
+    const TypedReference read = ReadTypedReference(typed);
+    if (!read.reference) {
+        std::fprintf(stderr, "versora-tool: '%s' is not a chapter of the Bible: %s\n",
+                     qUtf8Printable(typed), qUtf8Printable(read.problem));
         return 2;
     }
+    const Reference reference = *read.reference;
 
     LoadStyleSheet();
     BuildDocumentHeader();
@@ -36,8 +37,8 @@ int RunChapterCommand(const QStringList& arguments)
     try {
         BibleModuleReader reader;
         reader.OpenModule(ModulePath(*code));
-        chapter = reader.ReadChapter(SharedStyleSheet().documentHeader, reference->book,
-                                     reference->chapter);
+        chapter = reader.ReadChapter(SharedStyleSheet().documentHeader, reference.book,
+                                     reference.chapter);
     } catch (const ModuleError& error) {
         ReportError(error);
         return 1;

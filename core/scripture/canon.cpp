@@ -184,13 +184,15 @@ QString ReferenceLabel(Reference reference)
 QString FullNameWithDigit(QStringView fullName)
 {
     static constexpr std::array<std::pair<QStringView, QStringView>, 3> Numerals = {{
-        {u"III ", u"3 "},
-        {u"II ", u"2 "},
-        {u"I ", u"1 "},
+        {u"III", u"3 "},
+        {u"II", u"2 "},
+        {u"I", u"1 "},
     }};
     for (const auto& [roman, digit] : Numerals) {
-        if (fullName.startsWith(roman))
-            return digit.toString().append(fullName.mid(roman.size()));
+        const qsizetype end = roman.size();
+        if (fullName.size() > end && fullName.startsWith(roman, Qt::CaseInsensitive)
+            && (fullName[end].isSpace() || fullName[end] == u'.'))
+            return digit.toString().append(fullName.mid(end + 1).trimmed());
     }
     return fullName.toString();
 }

@@ -52,8 +52,9 @@ extern const qint32 VerseCountTable[BookCount][VerseCountRowLength];
 // "Gen 1:1": how a verse is listed, and how the reader finds it in a chapter.
 [[nodiscard]] QString ReferenceLabel(Reference reference);
 
-// "I Samuel" -> "1 Samuel", "III John" -> "3 John": a full name the way
-// people and other texts write it, with a digit; other names unchanged.
+// "I Samuel" -> "1 Samuel", "iii John" -> "3 John", "II. Kgs" -> "2 Kgs": a
+// name the way people and other texts write it, with a digit; other names,
+// "Isaiah" among them, unchanged.
 [[nodiscard]] QString FullNameWithDigit(QStringView fullName);
 
 // True when the reference names a verse of the canon. Data from outside

@@ -28,3 +28,24 @@ std::optional<Reference> PreviousChapter(Reference from)
         return Reference{from.book - 1, CanonTable[from.book - 2].chapterCount, 1};
     return std::nullopt;
 }
+
+std::optional<Reference> NextVerse(Reference from)
+{
+    if (!IsCanonVerse(from))
+        return std::nullopt;
+    if (from.verse < ChapterVerseCount(from.book, from.chapter))
+        return Reference{from.book, from.chapter, from.verse + 1};
+    return NextChapter(from);
+}
+
+std::optional<Reference> PreviousVerse(Reference from)
+{
+    if (!IsCanonVerse(from))
+        return std::nullopt;
+    if (from.verse > 1)
+        return Reference{from.book, from.chapter, from.verse - 1};
+    std::optional<Reference> previous = PreviousChapter(from);
+    if (previous)
+        previous->verse = ChapterVerseCount(previous->book, previous->chapter);
+    return previous;
+}

@@ -42,6 +42,36 @@ void ReadingSession::StepTo(std::optional<Reference> chapter)
         ShowChapter(*chapter);
 }
 
+void ReadingSession::GoToReference(Reference reference)
+{
+    m_current = reference;
+    AddToHistory(EncodeVerseCode(reference));
+    ShowHistory();
+}
+
+void ReadingSession::StepToNextVerse()
+{
+    StepVerseTo(NextVerse(m_current));
+}
+
+void ReadingSession::StepToPreviousVerse()
+{
+    StepVerseTo(PreviousVerse(m_current));
+}
+
+void ReadingSession::StepVerseTo(std::optional<Reference> verse)
+{
+    if (!verse)
+        return;
+    if (verse->book != m_current.book || verse->chapter != m_current.chapter) {
+        ShowChapter(*verse);
+        return;
+    }
+    const quint32 previous = EncodeVerseCode(m_current);
+    MakeVerseActive(EncodeVerseCode(*verse));
+    Q_EMIT activeVerseMoved(previous);
+}
+
 void ReadingSession::MakeVerseActive(quint32 code)
 {
     m_current = DecodeVerseCode(code);

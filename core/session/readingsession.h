@@ -65,6 +65,17 @@ public:
     // nothing at either end of the canon.
     void StepToNextChapter();
     void StepToPreviousChapter();
+    // Go to Reference: the verse becomes the current one and the newest entry
+    // of the history, and the history is shown. The navigation pane selects
+    // that entry, which shows its chapter with the verse active, as a click
+    // in the history does.
+    void GoToReference(Reference reference);
+    // To the verse after or before the current one. Within the chapter it
+    // becomes the active verse, as a click on it makes it (activeVerseMoved);
+    // across the chapter's edge the neighbouring chapter is asked for with
+    // its first or last verse current. Nothing at either end of the canon.
+    void StepToNextVerse();
+    void StepToPreviousVerse();
 
     // A verse of the shown chapter became the active one; no chapter is asked
     // for, the page marked it itself.
@@ -105,9 +116,13 @@ Q_SIGNALS:
     // The hits were asked for; there may be none.
     void searchHitsCounted(quint32 count);
     void lookupRequested();
+    // The current verse moved within the shown chapter, from `previous`; the
+    // translation page in front moves the active verse's marks.
+    void activeVerseMoved(quint32 previous);
 
 private:
     void StepTo(std::optional<Reference> chapter);
+    void StepVerseTo(std::optional<Reference> verse);
 
     Reference m_current;
     QList<quint32> m_history;

@@ -28,6 +28,10 @@ public:
         });
         QObject::connect(&session, &ReadingSession::lookupRequested, &session,
                          [this] { heard.append(QStringLiteral("lookup")); });
+        QObject::connect(&session, &ReadingSession::activeVerseMoved, &session,
+                         [this](quint32 previous) {
+                             heard.append(QStringLiteral("moved from %1").arg(previous));
+                         });
     }
 
     ReadingSession session;
@@ -90,6 +94,54 @@ TEST(ReadingSessionLook, AChangedLookAsksForTheCurrentChapterAgain)
     heard.session.Look().ZoomIn();
     EXPECT_TRUE(heard.heard.isEmpty());
     EXPECT_EQ(heard.session.CurrentReference(), (Reference{19, 119, 170}));
+// A verse step inside the chapter moves the marks as a click does and enters
+// the history; across an edge it asks for the chapter, which the page then
+// adds to the history itself.
+TEST(ReadingSessionVerses, StepsMoveWithinTheChapterOrAskForTheNeighbouringOne)
+{
+    struct Case {
+        Reference from;
+        void (ReadingSession::*step)();
+        Reference to;
+        QStringList heard;
+        QList<quint32> history;
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, &ReadingSession::StepToNextVerse, {1, 1, 2}, {"moved from 1001001"}, {1001002}},
+        {{1, 1, 2}, &ReadingSession::StepToPreviousVerse, {1, 1, 1}, {"moved from 1001002"}, {1001001}},
+        {{1, 1, 1}, &ReadingSession::StepToPreviousVerse, {1, 1, 1}, {}, {}},
+        {{1, 1, 31}, &ReadingSession::StepToNextVerse, {1, 2, 1}, {"chapter"}, {}},
+        {{1, 2, 1}, &ReadingSession::StepToPreviousVerse, {1, 1, 31}, {"chapter"}, {}},
+        {{1, 50, 26}, &ReadingSession::StepToNextVerse, {2, 1, 1}, {"chapter"}, {}},
+        {{2, 1, 1}, &ReadingSession::StepToPreviousVerse, {1, 50, 26}, {"chapter"}, {}},
+        {{66, 22, 21}, &ReadingSession::StepToNextVerse, {66, 22, 21}, {}, {}},
+        {{66, 22, 21}, &ReadingSession::StepToPreviousVerse, {66, 22, 20}, {"moved from 66022021"}, {66022020}},
+        // A saved reference the canon lacks goes nowhere.
+        {{1, 1, 40}, &ReadingSession::StepToNextVerse, {1, 1, 40}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        HeardSession heard(c.from);
+        (heard.session.*c.step)();
+        const std::string from = ReferenceLabel(c.from).toStdString();
+        EXPECT_EQ(heard.session.CurrentReference(), c.to) << from;
+        EXPECT_EQ(heard.heard, c.heard) << from;
+        EXPECT_EQ(heard.session.History(), c.history) << from;
+    }
+}
+
+// Go to Reference takes the way of a click in the history: the verse heads
+// the history and the history is shown, whichever list was shown before.
+TEST(ReadingSessionChapters, GoingToAReferenceShowsItAtTheHeadOfTheHistory)
+{
+    HeardSession heard;
+    heard.session.AddToHistory(1001001);
+    heard.session.GoToReference({43, 3, 16});
+    EXPECT_EQ(heard.session.CurrentReference(), (Reference{43, 3, 16}));
+    EXPECT_EQ(heard.session.History(), (QList<quint32>{43003016, 1001001}));
+    EXPECT_EQ(heard.session.Display(), NavigationDisplay::History);
+    heard.session.GoToReference({1, 1, 1});
+    EXPECT_EQ(heard.session.History(), (QList<quint32>{1001001, 43003016}));
+    EXPECT_EQ(heard.heard, (QStringList{ListHistory, ListHistory}));
 }
 
 TEST(ReadingSessionHistory, KeepsTheTwentyNewestChapters)

@@ -125,7 +125,7 @@ TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
         {{"chapter", "KJV"}, 2, "usage"},
         {{"chapter", "XYZ", "Gen 1"}, 2, "not a translation"},
         {{"chapter", "../KJV", "Gen 1"}, 2, "not a translation"},
-        {{"chapter", "KJV", "Gen 51"}, 2, "not a chapter"},
+        {{"chapter", "KJV", "Gen 51"}, 2, "not a chapter of the Bible: Genesis has 50 chapters"},
         {{"chapter", "WEB", "Gen 1"}, 1, "Run-time error"},
         {{"lookup"}, 2, "usage"},
         {{"lookup", "grace", "--book"}, 2, "needs a value"},

@@ -1,5 +1,7 @@
 #include "readerwindow.h"
 
+#include <QApplication>
+
 #include "ui/window/firststartpanel.h"
 #include "support/fixturemodules.h"
 
@@ -129,6 +131,33 @@ private Q_SLOTS:
         QVERIFY(AllText(*panel).contains(QStringLiteral("No Bible translation is installed.")));
         QVERIFY(AllText(*panel).contains(modules.Folder().toHtmlEscaped()));
         QVERIFY(panel->BuildButton()->isVisible());
+    }
+
+    // Without a mouse: Tab goes through the choices and on to the button, as
+    // the panel reads, and Space checks.
+    void tabReachesEveryChoiceAndTheBuildButton()
+    {
+        FakeSwordFolder sword;
+        AddTinyKjvAndWeb(sword);
+        FixtureModules modules;
+        QTemporaryDir config;
+        ReaderWindow window(config.path(), Importer);
+        FirstStartPanel* panel = Panel(window);
+        QTRY_COMPARE(panel->Choices().size(), 2);
+        window.Frame().show();
+        window.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
+        QList<QWidget*> reached;
+        panel->Choices().first()->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < 20; ++step) {
+            reached.append(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached.value(reached.indexOf(panel->Choices().at(0)) + 1), panel->Choices().at(1));
+        QCOMPARE(reached.value(reached.indexOf(panel->Choices().at(1)) + 1), panel->BuildButton());
+        panel->Choices().at(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(panel->Choices().at(1), Qt::Key_Space);
+        QVERIFY(!panel->Choices().at(1)->isChecked());
     }
 
     void buildsTheCheckedModuleAndStartsOverOnGenesisOne()

@@ -111,10 +111,17 @@ void BiblePage::OnVerseClick(const QPoint& position)
     const quint32 current = EncodeVerseCode(m_session.CurrentReference());
     if (clicked == nullptr || clicked->code == 0 || clicked->code == current)
         return;
-    if (const ChapterVerse* active = m_chapter.FindVerse(current))
-        RecolourLabel(*active, m_session.Look().Shown().verseColour);
-    RecolourLabel(*clicked, m_session.Look().Shown().ActiveVerse);
     m_session.MakeVerseActive(clicked->code);
+    MoveActiveLabel(current);
+}
+
+void BiblePage::MoveActiveLabel(quint32 previous)
+{
+    if (const ChapterVerse* active = m_chapter.FindVerse(previous))
+        RecolourLabel(*active, m_session.Look().Shown().verseColour);
+    const quint32 current = EncodeVerseCode(m_session.CurrentReference());
+    if (const ChapterVerse* now = m_chapter.FindVerse(current))
+        RecolourLabel(*now, m_session.Look().Shown().ActiveVerse);
 }
 
 void BiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)

@@ -28,6 +28,9 @@ public:
     void RunSearch();
 
     void OnVerseClick(const QPoint& position);
+    // The session's current verse moved within the chapter from `previous`:
+    // the active verse's label colour moves with it, as after a click.
+    void MoveActiveLabel(quint32 previous);
     void OnWordDoubleClick(const QPoint& position);
     // What "Copy" and Ctrl+C do: the whole verses the selection touches, as
     // CopyVerses copies them; nothing without a selection.

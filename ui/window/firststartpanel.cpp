@@ -104,7 +104,22 @@ void FirstStartPanel::ShowModules(const QList<ImportableModule>& modules)
         m_choices.append(choice);
         m_bars.append(bar);
     }
+    PutChoicesBeforeTheButtons();
     m_buildButton->show();
+}
+
+// The choices come after the buttons were made, so Tab would reach them
+// last of the whole window, after the pages below: they go where the panel
+// shows them, just before "Build the checked modules".
+void FirstStartPanel::PutChoicesBeforeTheButtons()
+{
+    QWidget* before = m_buildButton->previousInFocusChain();
+    for (QCheckBox* choice : std::as_const(m_choices)) {
+        QWidget::setTabOrder(before, choice);
+        before = choice;
+    }
+    QWidget::setTabOrder(before, m_buildButton);
+    QWidget::setTabOrder(m_buildButton, m_cancelButton);
 }
 
 void FirstStartPanel::ShowNoSwordModules()

@@ -36,6 +36,7 @@ Q_SIGNALS:
 
 private:
     void ShowModules(const QList<ImportableModule>& modules);
+    void PutChoicesBeforeTheButtons();
     void ShowNoSwordModules();
     void OnBuild();
     void OnModuleBuilt(qsizetype index);

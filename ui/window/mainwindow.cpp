@@ -1,6 +1,8 @@
 #include "ui/window/mainwindow.h"
 
 #include "ui/window/aboutbox.h"
+#include "ui/window/gotoreferencebox.h"
+#include "ui/window/shortcutlistbox.h"
 #include "ui/window/pagesheet.h"
 #include "ui/window/passagecommands.h"
 #include "core/errors/handlerguard.h"
@@ -16,6 +18,8 @@
 #include "ui/pages/lookuppage.h"
 #include "ui/pages/navigationpane.h"
 #include "ui/pages/biblepage.h"
+#include "ui/pages/searchpage.h"
+#include "core/session/cyclicstep.h"
 #include "core/session/readingsession.h"
 
 #include <QAction>
@@ -23,7 +27,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -43,6 +50,31 @@ QList<QRect> AvailableScreenAreas()
             areas.append(screen->availableGeometry());
     }
     return areas;
+}
+
+// A menu item with keys that carries out a request inside the handler guard.
+template <typename Command>
+QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& keys, Command command)
+{
+    QAction* action = menu->addAction(text);
+    action->setShortcut(keys);
+    QObject::connect(action, &QAction::triggered, menu, [command] {
+        GuardHandler(u"carry out the reader command", command);
+    });
+    return action;
+}
+
+// The first control of the area that Tab would reach, in the window's tab
+// order.
+QWidget* FirstControlIn(QWidget* area)
+{
+    for (QWidget* widget = area->nextInFocusChain(); widget != area;
+         widget = widget->nextInFocusChain()) {
+        if (area->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            return widget;
+    }
+    return area->focusPolicy() == Qt::NoFocus ? nullptr : area;
 }
 
 } // namespace
@@ -112,8 +144,12 @@ void MainWindow::CreateMenus()
     });
     AddZoomCommands(view);
 
+    CreateGoMenu();
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About Versora..."), this, &MainWindow::OnAbout);
+    help->addSeparator();
+    help->addAction(QStringLiteral("&Keyboard Shortcuts"), this, &MainWindow::OnKeyboardShortcuts);
 
     // Previous and next chapter stand at the right end of the bar.
     auto* chapterBar = new QMenuBar(menuBar());
@@ -136,20 +172,98 @@ void MainWindow::CreateMenus()
 void MainWindow::AddZoomCommands(QMenu* view)
 {
     view->addSeparator();
-    QAction* zoomIn = view->addAction(QStringLiteral("Zoom &In"), this, [this] {
-        GuardHandler(u"change the reading size", [this] { m_session.Look().ZoomIn(); });
-    });
+    QAction* zoomIn = AddCommand(view, QStringLiteral("Zoom &In"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                 [this] { m_session.Look().ZoomIn(); });
     // "=" is "+" without Shift on most keyboards.
     zoomIn->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoomOut = view->addAction(QStringLiteral("Zoom &Out"), this, [this] {
-        GuardHandler(u"change the reading size", [this] { m_session.Look().ZoomOut(); });
+    AddCommand(view, QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+               [this] { m_session.Look().ZoomOut(); });
+    AddCommand(view, QStringLiteral("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0),
+               [this] { m_session.Look().ResetZoom(); });
+}
+
+// The keys keep out of the way of what the controls do with theirs: the
+// arrows, PageUp and PageDown move in the text and the lists, Ctrl+PageUp and
+// Ctrl+PageDown are the tab widget's own page keys, Alt+Down opens a combo
+// box's list and Ctrl+Left/Right move by words. Alt+PageUp/PageDown and
+// Ctrl+Up/Down mean nothing to any control of the window.
+void MainWindow::CreateGoMenu()
+{
+    m_goTo = new GoToReferenceBox(this);
+    connect(m_goTo, &GoToReferenceBox::referenceChosen, this, [this](Reference reference) {
+        GuardHandler(u"go to the reference", [this, reference] { m_session.GoToReference(reference); });
     });
-    zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction* actualSize = view->addAction(QStringLiteral("&Actual Size"), this, [this] {
-        GuardHandler(u"change the reading size", [this] { m_session.Look().ResetZoom(); });
-    });
-    actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QMenu* go = menuBar()->addMenu(QStringLiteral("&Go"));
+    AddCommand(go, QStringLiteral("&Go to Reference..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+               [this] { m_goTo->Open(); });
+    go->addSeparator();
+    AddCommand(go, QStringLiteral("&Previous Chapter"), QKeySequence(Qt::ALT | Qt::Key_PageUp),
+               [this] { m_session.StepToPreviousChapter(); });
+    AddCommand(go, QStringLiteral("&Next Chapter"), QKeySequence(Qt::ALT | Qt::Key_PageDown),
+               [this] { m_session.StepToNextChapter(); });
+    AddCommand(go, QStringLiteral("Previous &Verse"), QKeySequence(Qt::CTRL | Qt::Key_Up),
+               [this] { m_session.StepToPreviousVerse(); });
+    AddCommand(go, QStringLiteral("Next V&erse"), QKeySequence(Qt::CTRL | Qt::Key_Down),
+               [this] { m_session.StepToNextVerse(); });
+    go->addSeparator();
+    AddCommand(go, QStringLiteral("&Search Text"), QKeySequence::Find,
+               [this] { FocusSearchText(); });
+    AddCommand(go, QStringLiteral("Next P&ane"), QKeySequence(Qt::Key_F6),
+               [this] { CycleFocus(1); });
+    AddCommand(go, QStringLiteral("Previous Pa&ne"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+               [this] { CycleFocus(-1); });
+    AddCommand(go, QStringLiteral("Next &Translation"), QKeySequence(Qt::CTRL | Qt::Key_Tab),
+               [this] { CycleTranslations(1); });
+    AddCommand(go, QStringLiteral("Previous T&ranslation"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [this] { CycleTranslations(-1); });
+}
+
+// F6 goes round the navigation pane, the translation page in front (or the
+// first-start panel) and the page in front of the lower sheet.
+void MainWindow::CycleFocus(int step)
+{
+    QWidget* upper = m_upperPane->Sheet() ? m_upperPane->Sheet()->currentWidget() : m_upperPane;
+    QWidget* lower = m_lowerPane->Sheet() ? m_lowerPane->Sheet()->currentWidget() : m_lowerPane;
+    const QList<QWidget*> areas{m_navigation->Tree(), upper, lower};
+    const QWidget* focused = QApplication::focusWidget();
+    int current = -1;
+    for (int index = 0; index < areas.size(); ++index) {
+        if (areas[index] && focused && (areas[index] == focused || areas[index]->isAncestorOf(focused)))
+            current = index;
+    }
+    for (int tried = 0; tried < areas.size(); ++tried) {
+        current = CyclicStep(current, int(areas.size()), step);
+        QWidget* control = areas[current] ? FirstControlIn(areas[current]) : nullptr;
+        if (control) {
+            control->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
+void MainWindow::CycleTranslations(int step)
+{
+    if (PageSheet* sheet = m_upperPane->Sheet())
+        sheet->setCurrentIndex(CyclicStep(sheet->currentIndex(), sheet->count(), step));
+}
+
+void MainWindow::FocusSearchText()
+{
+    const PageSheet* bottom = m_lowerPane->Sheet();
+    if (!bottom)
+        return;
+    bottom->Search()->MakeActivePage();
+    QComboBox* text = bottom->Search()->SearchTextBox();
+    text->setFocus(Qt::ShortcutFocusReason);
+    text->lineEdit()->selectAll();
+}
+
+void MainWindow::OnKeyboardShortcuts()
+{
+    ShortcutListBox list(findChildren<QAction*>(), this);
+    list.exec();
 }
 
 void MainWindow::CreatePanes(const QString& importerPath)

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class FixedSplitter;
+class GoToReferenceBox;
 class NavigationPane;
 class ReaderPane;
 class ReadingSession;
@@ -31,6 +32,7 @@ public:
     [[nodiscard]] NavigationPane* Navigation() const { return m_navigation; }
     [[nodiscard]] ReaderPane* UpperView() const { return m_upperPane; }
     [[nodiscard]] ReaderPane* LowerView() const { return m_lowerPane; }
+    [[nodiscard]] GoToReferenceBox* GoToBox() const { return m_goTo; }
 
     // The ten integers of "Misc"/"WindowPos" for the window as it is now.
     [[nodiscard]] QString WindowPlacementText() const;
@@ -49,6 +51,11 @@ private:
     void AddZoomCommands(QMenu* view);
     // Shows the texts in the colour scheme that suits the desktop's palette.
     void FollowDesktopPalette();
+    void CreateGoMenu();
+    void CycleFocus(int step);
+    void CycleTranslations(int step);
+    void FocusSearchText();
+    void OnKeyboardShortcuts();
     void CreatePanes(const QString& importerPath);
     void ApplyLayout();
     void GiveLookupItsVerseModule();
@@ -64,5 +71,6 @@ private:
     NavigationPane* m_navigation = nullptr;
     ReaderPane* m_upperPane = nullptr;
     ReaderPane* m_lowerPane = nullptr;
+    GoToReferenceBox* m_goTo = nullptr;
     bool m_stateSaved = false;
 };

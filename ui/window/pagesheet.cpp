@@ -46,6 +46,11 @@ void PageSheet::AddTranslationPages()
         if (BiblePage* page = PageInFront())
             GuardHandler(u"carry out the reader command", [page] { page->ShowChapter(); });
     });
+    connect(&m_session, &ReadingSession::activeVerseMoved, this, [this](quint32 previous) {
+        if (BiblePage* page = PageInFront())
+            GuardHandler(u"carry out the reader command",
+                         [page, previous] { page->MoveActiveLabel(previous); });
+    });
     connect(&m_session, &ReadingSession::searchRequested, this, [this] {
         if (BiblePage* page = PageInFront())
             GuardHandler(u"carry out the reader command", [page] { page->RunSearch(); });
