@@ -94,6 +94,8 @@ TEST(ReadingSessionLook, AChangedLookAsksForTheCurrentChapterAgain)
     heard.session.Look().ZoomIn();
     EXPECT_TRUE(heard.heard.isEmpty());
     EXPECT_EQ(heard.session.CurrentReference(), (Reference{19, 119, 170}));
+}
+
 // A verse step inside the chapter moves the marks as a click does and enters
 // the history; across an edge it asks for the chapter, which the page then
 // adds to the history itself.
