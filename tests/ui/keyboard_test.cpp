@@ -215,6 +215,7 @@ private Q_SLOTS:
         QVERIFY(rows.contains(QStringLiteral("Go to Reference=Ctrl+L")));
         QVERIFY(rows.contains(QStringLiteral("Next Chapter=Alt+PgDown")));
         QVERIFY(rows.contains(QStringLiteral("Added Later=Ctrl+K")));
+        QVERIFY(rows.contains(QStringLiteral("Copy=Ctrl+C")));
         QVERIFY(!rows.join(u' ').contains(QStringLiteral("About")));
     }
 

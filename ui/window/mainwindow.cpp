@@ -163,7 +163,8 @@ void MainWindow::CreateMenus()
     });
     menuBar()->setCornerWidget(chapterBar, Qt::TopRightCorner);
 
-    auto* copy = new QAction(this);
+    // Named, so that the keyboard shortcut list shows it too.
+    auto* copy = new QAction(QStringLiteral("Copy"), this);
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &MainWindow::OnCopy);
     addAction(copy);
