@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -180,6 +181,14 @@ private Q_SLOTS:
         QVERIFY(focusIn(window.Search()));
         Press(QKeyCombination(Qt::SHIFT, Qt::Key_F6));
         QCOMPARE(QApplication::focusWidget(), window.Page(1)->TextView());
+
+        // Ctrl+D is the keyboard's double click: the word at the caret.
+        RichTextView& text = *window.Page(1)->TextView();
+        QTextCursor caret = text.textCursor();
+        caret.setPosition(int(text.Text().indexOf(QStringLiteral("words")) + 2));
+        text.setTextCursor(caret);
+        Press(QKeyCombination(Qt::CTRL, Qt::Key_D));
+        QCOMPARE(session.LookupWord(), QStringLiteral("words"));
 
         Press(QKeyCombination(Qt::CTRL, Qt::Key_L));
         QTRY_VERIFY(window.Frame().GoToBox()->isVisible());

@@ -163,8 +163,17 @@ void RichTextView::contextMenuEvent(QContextMenuEvent* event)
 
 QString RichTextView::WordAt(const QPoint& point) const
 {
-    const qint32 clicked = CharFromPos(point);
-    const qint32 first = clicked > PickReach ? clicked - PickReach : 0;
-    const QString window = m_text.mid(first, clicked + PickReach - first);
-    return PickWordFromWindow(window, clicked - first);
+    return WordAtPosition(CharFromPos(point));
+}
+
+QString RichTextView::WordAtCaret() const
+{
+    return WordAtPosition(textCursor().position());
+}
+
+QString RichTextView::WordAtPosition(qint32 position) const
+{
+    const qint32 first = position > PickReach ? position - PickReach : 0;
+    const QString window = m_text.mid(first, position + PickReach - first);
+    return PickWordFromWindow(window, position - first);
 }

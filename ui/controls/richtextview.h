@@ -42,6 +42,8 @@ public:
     // The word a double click at a point of the viewport picks, as the
     // look-up takes it: "{Gen-3-16}", "<430>" or a plain word.
     [[nodiscard]] QString WordAt(const QPoint& point) const;
+    // The same for the word at the caret, for the keyboard's look-up.
+    [[nodiscard]] QString WordAtCaret() const;
     [[nodiscard]] const QString& Text() const { return m_text; }
 
 Q_SIGNALS:
@@ -61,6 +63,7 @@ protected:
 private:
     [[nodiscard]] QTextDocument* NewDocument();
     void Present(QTextDocument* built);
+    [[nodiscard]] QString WordAtPosition(qint32 position) const;
 
     QString m_text; // the plain text, position for position
     int m_zoomWheelTurn = 0; // eighths of a degree not yet made a step

@@ -15,6 +15,7 @@
 #include "core/style/stylesheet.h"
 #include "core/style/zoom.h"
 #include "ui/controls/fontdialog.h"
+#include "ui/controls/richtextview.h"
 #include "ui/pages/lookuppage.h"
 #include "ui/pages/navigationpane.h"
 #include "ui/pages/biblepage.h"
@@ -211,6 +212,8 @@ void MainWindow::CreateGoMenu()
     go->addSeparator();
     AddCommand(go, QStringLiteral("&Search Text"), QKeySequence::Find,
                [this] { FocusSearchText(); });
+    AddCommand(go, QStringLiteral("&Look Up Word"), QKeySequence(Qt::CTRL | Qt::Key_D),
+               [this] { LookUpWordAtCaret(); });
     AddCommand(go, QStringLiteral("Next P&ane"), QKeySequence(Qt::Key_F6),
                [this] { CycleFocus(1); });
     AddCommand(go, QStringLiteral("Previous Pa&ne"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
@@ -248,6 +251,17 @@ void MainWindow::CycleTranslations(int step)
 {
     if (PageSheet* sheet = m_upperPane->Sheet())
         sheet->setCurrentIndex(CyclicStep(sheet->currentIndex(), sheet->count(), step));
+}
+
+// The keyboard's double click: the word at the caret of the text in focus.
+void MainWindow::LookUpWordAtCaret()
+{
+    const auto* text = qobject_cast<const RichTextView*>(QApplication::focusWidget());
+    if (!text)
+        return;
+    const QString word = text->WordAtCaret();
+    if (!word.isEmpty())
+        m_session.LookUp(word);
 }
 
 void MainWindow::FocusSearchText()

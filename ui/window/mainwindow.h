@@ -55,6 +55,7 @@ private:
     void CycleFocus(int step);
     void CycleTranslations(int step);
     void FocusSearchText();
+    void LookUpWordAtCaret();
     void OnKeyboardShortcuts();
     void CreatePanes(const QString& importerPath);
     void ApplyLayout();
