@@ -254,5 +254,5 @@ StoredVerse ConvertVerse(Reference reference, const QStringList& osisEntries)
         AppendOsisEntry(entry, builder);
     }
     const QString text = builder.Rtf();
-    return {text, SearchWordsOfVerse(text)};
+    return {text, SearchWordsOfVerse(text), StrongsNumbersOfVerse(text)};
 }

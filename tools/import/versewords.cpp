@@ -1,8 +1,11 @@
 #include "tools/import/versewords.h"
 
 #include "core/text/rtfreader.h"
+#include "core/search/searchfolding.h"
 #include "core/search/searchwords.h"
 #include "tools/import/rtffragment.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -18,6 +21,11 @@ QString WithSlotNumberedColours(QStringView storedText)
     return document + u'}';
 }
 
+RichDocument ReadStoredVerse(QStringView storedText)
+{
+    return ReadRtf(WithSlotNumberedColours(storedText));
+}
+
 bool InColourOfWords(const CharacterFormat& format)
 {
     return format.colour == ColourValue(TextColour::Normal)
@@ -29,10 +37,28 @@ bool InColourOfWords(const CharacterFormat& format)
 QString SearchWordsOfVerse(QStringView storedText)
 {
     QString words;
-    for (const RichParagraph& paragraph : ReadRtf(WithSlotNumberedColours(storedText)).paragraphs) {
+    for (const RichParagraph& paragraph : ReadStoredVerse(storedText).paragraphs) {
         for (const TextRun& run : paragraph.runs)
             words += InColourOfWords(run.format) ? run.text : QStringLiteral(" ");
         words += u' ';
     }
-    return NormalizeSearchWords(words);
+    return NormalizeSearchWords(FoldForSearch(words));
+}
+
+QList<quint32> StrongsNumbersOfVerse(QStringView storedText)
+{
+    static const QRegularExpression shown(QStringLiteral("<(\\d+)>"));
+    QList<quint32> numbers;
+    for (const RichParagraph& paragraph : ReadStoredVerse(storedText).paragraphs) {
+        for (const TextRun& run : paragraph.runs) {
+            if (run.format.colour != ColourValue(TextColour::Strongs))
+                continue;
+            for (const QRegularExpressionMatch& match : shown.globalMatch(run.text)) {
+                const quint32 number = match.capturedView(1).toUInt();
+                if (number > 0 && !numbers.contains(number))
+                    numbers.append(number);
+            }
+        }
+    }
+    return numbers;
 }
