@@ -2,7 +2,15 @@
 
 #include "core/scripture/canon.h"
 
-#include <QStringList>
+
+namespace {
+
+QString Counted(quint32 count, QStringView noun)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(noun).arg(count == 1 ? "" : "s");
+}
+
+} // namespace
 
 QList<BookHitCount> CountHitsPerBook(const SearchHitList& hits)
 {
@@ -18,12 +26,18 @@ QList<BookHitCount> CountHitsPerBook(const SearchHitList& hits)
 
 QString HitsPerBookSummary(const SearchHitList& hits)
 {
-    QStringList lines;
-    for (const BookHitCount& entry : CountHitsPerBook(hits)) {
+    const QList<BookHitCount> counts = CountHitsPerBook(hits);
+    if (counts.isEmpty())
+        return {};
+    QString summary = Counted(hits.count, u"hit") + QStringLiteral(" in ") +
+                      Counted(quint32(counts.size()), u"book");
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const BookHitCount& entry = counts.at(i);
         const bool inCanon = entry.book >= 1 && entry.book <= BookCount;
-        const QString name = inCanon ? FullNameWithDigit(CanonTable[entry.book - 1].fullName)
+        const QString name = inCanon ? CanonTable[entry.book - 1].abbreviation.toString()
                                      : QString::number(entry.book);
-        lines.append(QStringLiteral("%1: %2").arg(name).arg(entry.count));
+        summary += i % SummaryBooksPerLine == 0 ? QStringLiteral("\n") : QStringLiteral(", ");
+        summary += QStringLiteral("%1 %2").arg(name).arg(entry.count);
     }
-    return lines.join(u'\n');
+    return summary;
 }

@@ -18,5 +18,10 @@ struct BookHitCount {
 // The books with hits, in the hits' order (canonical for every search).
 [[nodiscard]] QList<BookHitCount> CountHitsPerBook(const SearchHitList& hits);
 
-// One line per book, "Genesis: 12"; empty when there are no hits.
+// Books per line of the summary: a search through every book stays a short
+// block that fits on a screen.
+inline constexpr qsizetype SummaryBooksPerLine = 6;
+
+// "12 hits in 2 books" ("1 hit in 1 book"), then the books with their counts by abbreviation,
+// "Gen 10, Ps 2", SummaryBooksPerLine a line; empty when there are no hits.
 [[nodiscard]] QString HitsPerBookSummary(const SearchHitList& hits);
