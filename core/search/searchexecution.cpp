@@ -46,8 +46,7 @@ void ReadSearchHits(const QString& query, const BibleModule& module, SearchHitLi
                 error.Kind(), module.Path(),
                 QStringLiteral("it was made by an older version of Versora, without the index "
                                "of its Strong's numbers. Build it again with \"versora-tool "
-                               "import\" (or the run command, after deleting the module) to "
-                               "search for Strong's numbers"));
+                               "import\" or the run command to search for Strong's numbers"));
         throw;
     }
 }
