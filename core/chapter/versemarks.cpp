@@ -1,7 +1,6 @@
 #include "core/chapter/versemarks.h"
 
 #include "core/chapter/taggedwords.h"
-#include "core/scripture/canon.h"
 #include "core/search/searchfolding.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "core/search/searchfolding.h"
 
+#include <algorithm>
+
 namespace {
 
 // The length of the character at `i`: two units for a surrogate pair.
@@ -30,7 +32,11 @@ QString FoldCharacter(QStringView character)
 
 QString FoldForSearch(QStringView text)
 {
-    return FoldKeepingPositions(text).text;
+    // Most verses of most translations are ASCII: their folding is their
+    // lower case, and needs no positions.
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? text.toString().toLower() : FoldKeepingPositions(text).text;
 }
 
 FoldedText FoldKeepingPositions(QStringView text)

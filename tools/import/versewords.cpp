@@ -34,31 +34,34 @@ bool InColourOfWords(const CharacterFormat& format)
 
 } // namespace
 
-QString SearchWordsOfVerse(QStringView storedText)
-{
-    QString words;
-    for (const RichParagraph& paragraph : ReadStoredVerse(storedText).paragraphs) {
-        for (const TextRun& run : paragraph.runs)
-            words += InColourOfWords(run.format) ? run.text : QStringLiteral(" ");
-        words += u' ';
-    }
-    return NormalizeSearchWords(FoldForSearch(words));
-}
-
-QList<quint32> StrongsNumbersOfVerse(QStringView storedText)
+VerseSearchData SearchDataOfVerse(QStringView storedText)
 {
     static const QRegularExpression shown(QStringLiteral("<(\\d+)>"));
-    QList<quint32> numbers;
+    VerseSearchData data;
+    QString words;
     for (const RichParagraph& paragraph : ReadStoredVerse(storedText).paragraphs) {
         for (const TextRun& run : paragraph.runs) {
+            words += InColourOfWords(run.format) ? run.text : QStringLiteral(" ");
             if (run.format.colour != ColourValue(TextColour::Strongs))
                 continue;
             for (const QRegularExpressionMatch& match : shown.globalMatch(run.text)) {
                 const quint32 number = match.capturedView(1).toUInt();
-                if (number > 0 && !numbers.contains(number))
-                    numbers.append(number);
+                if (number > 0 && !data.strongsNumbers.contains(number))
+                    data.strongsNumbers.append(number);
             }
         }
+        words += u' ';
     }
-    return numbers;
+    data.words = NormalizeSearchWords(FoldForSearch(words));
+    return data;
+}
+
+QString SearchWordsOfVerse(QStringView storedText)
+{
+    return SearchDataOfVerse(storedText).words;
+}
+
+QList<quint32> StrongsNumbersOfVerse(QStringView storedText)
+{
+    return SearchDataOfVerse(storedText).strongsNumbers;
 }

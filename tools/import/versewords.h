@@ -20,3 +20,12 @@
 // numbers), each once, in the order they first stand: the verse's rows of
 // StrongsTag.
 [[nodiscard]] QList<quint32> StrongsNumbersOfVerse(QStringView storedText);
+
+// Both of the above from one reading of the stored text, as the importer
+// wants them.
+struct VerseSearchData {
+    QString words;
+    QList<quint32> strongsNumbers;
+};
+
+[[nodiscard]] VerseSearchData SearchDataOfVerse(QStringView storedText);
