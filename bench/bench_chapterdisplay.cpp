@@ -44,7 +44,7 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
     control.resize(480, 320);
     const SearchTermList& terms = session.SearchTerms();
     const ActiveVerseMarks marks{EncodeVerseCode(active), true,
-                                 std::span(terms.terms.data(), terms.count)};
+                                 std::span(terms.terms.data(), terms.count), {}};
     for (auto _ : state) {
         ChapterText chapter(SharedStyleSheet().documentHeader, verses);
         const qint32 caret = MarkActiveVerse(chapter, marks, SharedStyleSheet());

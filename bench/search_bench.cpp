@@ -54,6 +54,15 @@ BENCHMARK_CAPTURE(Search, WholeWordPhrase, QStringLiteral("the lord said"),
 BENCHMARK_CAPTURE(Search, NewTestamentOnly, QStringLiteral("lord shepherd"),
                   SearchChoices{SearchModeAnyWords, true, 39, 65})
     ->Unit(benchmark::kMillisecond);
+// Strong's numbers: Elohim (<430>, about 2,600 verses) and theos (<2316>,
+// about 1,300), each one range of the table of tagged numbers.
+BENCHMARK_CAPTURE(Search, StrongsElohim, QStringLiteral("<430>"), EveryWord)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, StrongsTheos, QStringLiteral("<2316>"), EveryWord)
+    ->Unit(benchmark::kMillisecond);
+// A word typed with its accent is looked for folded and as typed.
+BENCHMARK_CAPTURE(Search, AccentedWord, QStringLiteral("séñor"), EveryWord)
+    ->Unit(benchmark::kMillisecond);
 // "and" stands in more than 15,000 verses: the run stops at the cap.
 BENCHMARK_CAPTURE(Search, ReachesTheCap, QStringLiteral("and"), EveryWord)
     ->Unit(benchmark::kMillisecond);

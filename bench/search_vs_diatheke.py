@@ -82,6 +82,18 @@ def main():
             ("phrase 'the lord said' / lucene phrase",
              tool + ["--mode", "phrase", "the", "lord", "said"],
              diatheke + ["-s", "lucene", "-k", '"the lord said"']),
+            # Strong's numbers. diatheke's multiword search reads the text
+            # without its tags ("-o n" does not change that: it finds none),
+            # so the peers are its entry-attribute search, which matches the
+            # lemma of each word, and lucene on the index's lemma field.
+            ("Strong's H430 / attribute search of the lemma",
+             tool + ["H430"], diatheke + ["-s", "attribute", "-k", "Word//Lemma./H0430/"]),
+            ("Strong's H430 / lucene lemma:H0430",
+             tool + ["H430"], diatheke + ["-s", "lucene", "-k", "lemma:H0430"]),
+            ("Strong's G2316 / attribute search of the lemma",
+             tool + ["G2316"], diatheke + ["-s", "attribute", "-k", "Word//Lemma./G2316/"]),
+            ("Strong's G2316 / lucene lemma:G2316",
+             tool + ["G2316"], diatheke + ["-s", "lucene", "-k", "lemma:G2316"]),
         ]
         print(f"medians of {arguments.runs} runs, whole process")
         for name, ours, theirs in pairs:

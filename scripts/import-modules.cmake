@@ -1,8 +1,9 @@
 # Makes the Versora modules of Debian's SWORD modules with versora-tool:
 # KJV.vrd, WEB.vrd, Greek.vrd and Hebrew.vrd in MODULE_DIR, and SpaRV.vrd and
 # Naves.vrd when their SWORD modules (sword-text-sparv, sword-dict-naves) are
-# installed; each only when it is missing, or, with REFRESH, also when it is
-# older than the tool.
+# installed; each only when it is missing or `versora-tool verify` finds it
+# unsound (a module of an older format included), or, with REFRESH, also when
+# it is older than the tool.
 # CONFIG_DIR, when given, replaces the user's configuration folder, so that
 # the module password a test run generates stays out of the user's settings.
 #
@@ -38,8 +39,14 @@ function(import_modules required)
         list(POP_FRONT modules source code)
         set(module "${MODULE_DIR}/${code}.vrd")
         if(EXISTS "${module}" AND NOT (REFRESH AND "${TOOL}" IS_NEWER_THAN "${module}"))
-            message(STATUS "${code}.vrd is there")
-            continue()
+            execute_process(
+                COMMAND ${CMAKE_COMMAND} -E env ${environment} "${TOOL}" verify "${module}"
+                RESULT_VARIABLE sound OUTPUT_QUIET ERROR_QUIET)
+            if(sound EQUAL 0)
+                message(STATUS "${code}.vrd is there")
+                continue()
+            endif()
+            message(STATUS "${code}.vrd is older or damaged: making it again")
         endif()
         message(STATUS "Making ${code}.vrd from the SWORD module ${source}")
         execute_process(

@@ -1,24 +1,43 @@
 #include "core/chapter/versemarks.h"
 
+#include "core/chapter/taggedwords.h"
+#include "core/search/searchfolding.h"
+
 namespace {
 
-std::optional<qint32> MarkTerm(ChapterText& chapter, const ChapterVerse& verse, const QString& term,
+void MarkBold(ChapterText& chapter, qint32 start, qint32 end, ColourValue colour)
+{
+    chapter.Format(start, end, [colour](CharacterFormat& format) {
+        format.bold = true;
+        format.colour = colour;
+    });
+}
+
+// The term is found in the folded verse and marked on the characters it
+// was folded from.
+std::optional<qint32> MarkTerm(ChapterText& chapter, const ChapterVerse& verse,
+                               const FoldedText& verseText, const QString& term,
                                ColourValue colour)
 {
     std::optional<qint32> lastEnd;
-    if (term.isEmpty())
+    const QString folded = FoldForSearch(term);
+    if (folded.isEmpty())
         return lastEnd;
-    const QStringView text = QStringView(chapter.Text()).first(verse.end);
+    const QList<qsizetype>& origins = verseText.origins;
     // A match at position 0 ends the scan like a miss, as it always has: only
     // the very first verse of a chapter could hold one, and there it is the
     // label.
-    for (qsizetype found = text.indexOf(term, verse.start, Qt::CaseInsensitive); found > 0;
-         found = text.indexOf(term, found + term.size(), Qt::CaseInsensitive)) {
-        const auto end = qint32(found + term.size());
-        chapter.Format(qint32(found), end, [colour](CharacterFormat& format) {
-            format.bold = true;
-            format.colour = colour;
-        });
+    for (qsizetype found = verseText.text.indexOf(folded);
+         found >= 0 && verse.start + origins[found] > 0;
+         found = verseText.text.indexOf(folded, found + folded.size())) {
+        const auto start = qint32(verse.start + origins[found]);
+        const qsizetype past = found + folded.size();
+        // Behind the last folded unit's character, with its combining marks.
+        qsizetype endUnit = past;
+        while (endUnit < verseText.text.size() && origins[endUnit] == origins[past - 1])
+            ++endUnit;
+        const auto end = qint32(verse.start + origins[endUnit]);
+        MarkBold(chapter, start, end, colour);
         lastEnd = end;
     }
     return lastEnd;
@@ -38,15 +57,15 @@ bool ColourLabel(ChapterText& chapter, const ChapterVerse& verse, ColourValue co
 std::optional<qint32> MarkSearchTerms(ChapterText& chapter, const ChapterVerse& verse,
                                       std::span<const QString> terms, ColourValue colour)
 {
-    const QStringView verseText =
-        QStringView(chapter.Text()).sliced(verse.start, verse.end - verse.start);
+    const FoldedText verseText = FoldKeepingPositions(
+        QStringView(chapter.Text()).sliced(verse.start, verse.end - verse.start));
     std::optional<qint32> lastEnd;
     const auto mark = [&](const QString& term) {
-        if (const std::optional<qint32> end = MarkTerm(chapter, verse, term, colour))
+        if (const std::optional<qint32> end = MarkTerm(chapter, verse, verseText, term, colour))
             lastEnd = end;
     };
     for (const QString& term : terms) {
-        if (term.contains(u' ') && !verseText.contains(term, Qt::CaseInsensitive)) {
+        if (term.contains(u' ') && !verseText.text.contains(FoldForSearch(term))) {
             for (const QString& word : term.split(u' ', Qt::SkipEmptyParts))
                 mark(word);
         } else {
@@ -74,5 +93,26 @@ qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks,
     if (const auto lastMark =
             MarkSearchTerms(chapter, verse, marks.searchTerms, style.SearchHighLight))
         inView = *lastMark;
+    if (marks.strongs) {
+        if (const auto lastMark =
+                MarkStrongsWords(chapter, verse, *marks.strongs, style.SearchHighLight))
+            inView = *lastMark;
+    }
     return inView;
+}
+
+std::optional<qint32> MarkStrongsWords(ChapterText& chapter, const ChapterVerse& verse,
+                                       const StrongsNumber& strongs, ColourValue colour)
+{
+    const VerseCodeBounds verseOnly{verse.code, verse.code};
+    const VerseCodeBounds tagged = StrongsBounds(strongs, verseOnly);
+    if (tagged.lower > tagged.upper)
+        return std::nullopt;
+    std::optional<qint32> lastEnd;
+    for (const TaggedWords& words :
+         FindTaggedWords(chapter.Text(), verse.labelEnd, verse.end, strongs.number)) {
+        MarkBold(chapter, words.start, words.end, colour);
+        lastEnd = words.end;
+    }
+    return lastEnd;
 }

@@ -2,6 +2,7 @@
 
 #include "core/style/stylesheet.h"
 #include "core/chapter/chaptertext.h"
+#include "core/search/strongsquery.h"
 
 #include <QString>
 
@@ -15,12 +16,14 @@ struct ActiveVerseMarks {
     quint32 code = 0;
     bool background = false;
     std::span<const QString> searchTerms; // empty: none marked
+    std::optional<StrongsNumber> strongs; // its words marked as the search terms
 };
 
 // Marks the active verse in the style sheet's colours: the background
 // HighLight, the label ActiveVerse, the search words SearchHighLight. Gives
 // the position to bring into view: behind the last mark made, or the start
-// when none was.
+// when none was. A Strong's number marks the words that carry it
+// (taggedwords.h), when the verse's book belongs to its lexicon.
 qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks,
                        const StyleSheet& style);
 
@@ -28,9 +31,16 @@ qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks,
 bool ColourLabel(ChapterText& chapter, const ChapterVerse& verse, ColourValue colour);
 
 // Sets bold in the colour every occurrence of every term inside the verse,
-// label included, ignoring case; occurrences of one term do not overlap. A
+// label included, ignoring case and accents as the search does
+// (searchfolding.h), so the accented words themselves are marked;
+// occurrences of one term do not overlap. A
 // phrase that does not occur as it stands (a Strong's number between its
 // words) has each of its words marked instead. Gives the end of the last
 // mark made.
 std::optional<qint32> MarkSearchTerms(ChapterText& chapter, const ChapterVerse& verse,
                                       std::span<const QString> terms, ColourValue colour);
+
+// Sets bold in the colour the words of the verse that carry the number.
+// Gives the end of the last mark made.
+std::optional<qint32> MarkStrongsWords(ChapterText& chapter, const ChapterVerse& verse,
+                                       const StrongsNumber& strongs, ColourValue colour);

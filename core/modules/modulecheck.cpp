@@ -252,6 +252,13 @@ void CheckInfo(const ModuleDatabase& database, ModuleCheckReport& report)
         if (!database.HasInfo(key))
             report.problems << QStringLiteral("ModuleInfo lacks the key %1.").arg(key);
     }
+    if (database.FormatVersion() < ModuleFormatVersion)
+        report.problems << QStringLiteral("It was made in format version %1, and this program makes "
+                                          "version %2: import it again (versora-tool import) to "
+                                          "search it for Strong's numbers and without regard to "
+                                          "accents.")
+                               .arg(database.FormatVersion())
+                               .arg(ModuleFormatVersion);
     const qint32 iterations = database.Info(InfoPasswordIterations).toInt();
     if (iterations < PasswordVerifier::DefaultIterations)
         report.problems << QStringLiteral("The password verifier uses %1 iterations; at least %2 "
@@ -274,8 +281,13 @@ void CheckContent(const ModuleDatabase& database, VerseWordsRule verseWords,
             CheckBibleTable(database, report);
         if (wordsShaped)
             CheckSearchText(database, report);
-        if (bibleShaped && wordsShaped)
+        // The words of an older format follow its own rule, which the
+        // version's problem above already covers.
+        if (bibleShaped && wordsShaped && database.FormatVersion() == ModuleFormatVersion)
             CheckVerseWords(database, verseWords, report);
+        if (database.FormatVersion() == ModuleFormatVersion
+            && !database.HasTable(StrongsTagTableName.toString()))
+            report.problems << QStringLiteral("It has no table %1.").arg(StrongsTagTableName);
         break;
     }
     case ModuleKind::Dictionary:

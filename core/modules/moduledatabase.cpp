@@ -179,9 +179,15 @@ void ModuleDatabase::ReadInfo()
 void ModuleDatabase::CheckFormat()
 {
     const QString version = Info(InfoFormatVersion);
-    if (version != ModuleFormatVersion)
-        ThrowNotAModule(QStringLiteral("its format version is '%1', this program reads version %2")
-                            .arg(version, ModuleFormatVersion.toString()));
+    bool isNumber = false;
+    m_formatVersion = version.toInt(&isNumber);
+    if (!isNumber || m_formatVersion < OldestReadableFormatVersion
+        || m_formatVersion > ModuleFormatVersion)
+        ThrowNotAModule(
+            QStringLiteral("its format version is '%1', this program reads versions %2 to %3")
+                .arg(version)
+                .arg(OldestReadableFormatVersion)
+                .arg(ModuleFormatVersion));
     const QString kindName = Info(InfoKind);
     for (const ModuleKind kind : AllModuleKinds) {
         if (kindName == ModuleKindName(kind)) {

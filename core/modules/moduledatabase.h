@@ -39,6 +39,8 @@ public:
     [[nodiscard]] sqlite3* Handle() const { return m_connection.get(); }
     [[nodiscard]] const QString& Path() const { return m_path; }
     [[nodiscard]] ModuleKind Kind() const { return m_kind; }
+    // Between OldestReadableFormatVersion and ModuleFormatVersion.
+    [[nodiscard]] int FormatVersion() const { return m_formatVersion; }
     // The ModuleInfo value of `key`; empty when the key is missing.
     [[nodiscard]] QString Info(QStringView key) const;
     [[nodiscard]] bool HasInfo(QStringView key) const;
@@ -79,6 +81,7 @@ private:
     SqliteConnection m_connection;
     QString m_path;
     ModuleKind m_kind = ModuleKind::Bible;
+    int m_formatVersion = ModuleFormatVersion;
     QHash<QString, QString> m_info;
 };
 

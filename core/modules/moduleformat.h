@@ -17,7 +17,13 @@
 //   two columns, in this order, because readers address them by position.
 //   UNIQUE gives Code its index, which makes a range of codes cheap.
 //   SearchText(Code INTEGER PRIMARY KEY, Words TEXT NOT NULL): what a reader
-//   sees of each verse, as searches match it (see searchwords.h).
+//   sees of each verse, as searches match it (see searchwords.h), folded
+//   (searchfolding.h) since version 2.
+//   StrongsTag(Number INTEGER, Code INTEGER, PRIMARY KEY(Number, Code))
+//   WITHOUT ROWID, since version 2: each Strong's number the verse's text
+//   shows, once per verse, as the reader shows it (the lexicon follows from
+//   the book). Keyed so that all verses of one number within a range of
+//   codes are one range of the key, read in canonical order.
 // Dictionary module
 //   DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL):
 //   headword and RTF entry. NOCASE orders the index as the lookups' prefix
@@ -34,10 +40,14 @@
 //   derived key in hexadecimal, with the iteration count), never in the
 //   clear. It is an access check, not encryption.
 
-inline constexpr QStringView ModuleFormatVersion = u"1";
+// The version the writer writes. Version 1 lacks StrongsTag and folding;
+// the program still reads it, and versora-tool verify asks for a rebuild.
+inline constexpr int ModuleFormatVersion = 2;
+inline constexpr int OldestReadableFormatVersion = 1;
 
 inline constexpr QStringView BibleTableName = u"BibleTable";
 inline constexpr QStringView SearchTextTableName = u"SearchText";
+inline constexpr QStringView StrongsTagTableName = u"StrongsTag";
 inline constexpr QStringView DictionaryTableName = u"DictionaryTable";
 inline constexpr QStringView ModuleInfoTableName = u"ModuleInfo";
 
@@ -97,9 +107,11 @@ inline constexpr std::array<ColumnShape, 2> LexiconTableColumns = {
 // The schema, statement by statement, as the writer creates it.
 inline constexpr char ModuleInfoSchema[] =
     "CREATE TABLE ModuleInfo(Key TEXT PRIMARY KEY, Value TEXT NOT NULL)";
-inline constexpr std::array<const char*, 2> BibleSchema = {
+inline constexpr std::array<const char*, 3> BibleSchema = {
     "CREATE TABLE BibleTable(Code INTEGER NOT NULL UNIQUE, Text TEXT NOT NULL)",
-    "CREATE TABLE SearchText(Code INTEGER PRIMARY KEY, Words TEXT NOT NULL)"};
+    "CREATE TABLE SearchText(Code INTEGER PRIMARY KEY, Words TEXT NOT NULL)",
+    "CREATE TABLE StrongsTag(Number INTEGER NOT NULL, Code INTEGER NOT NULL, "
+    "PRIMARY KEY(Number, Code)) WITHOUT ROWID"};
 inline constexpr std::array<const char*, 2> DictionarySchema = {
     "CREATE TABLE DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL)",
     "CREATE INDEX DictionaryCode ON DictionaryTable(Code)"};

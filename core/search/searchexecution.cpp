@@ -41,6 +41,12 @@ void ReadSearchHits(const QString& query, const BibleModule& module, SearchHitLi
         if (error.Description() == u"no such table: SearchText")
             throw NotSearchable(error.Kind(), module.Path(),
                                 QStringLiteral("it has no search index"));
+        if (error.Description() == u"no such table: StrongsTag")
+            throw NotSearchable(
+                error.Kind(), module.Path(),
+                QStringLiteral("it was made by an older version of Versora, without the index "
+                               "of its Strong's numbers. Build it again with \"versora-tool "
+                               "import\" or the run command to search for Strong's numbers"));
         throw;
     }
 }

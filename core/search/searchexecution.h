@@ -18,6 +18,7 @@
 [[nodiscard]] std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath);
 
 // Throws ModuleError on any database failure. A statement that cannot run (a
-// module without a search index) leaves the hit list as it was; a failure
+// module without a search index, or a Strong's search on a module of format
+// version 1, which is told to be built again) leaves the hit list as it was; a failure
 // while reading leaves the codes read so far and their count.
 void ReadSearchHits(const QString& query, const BibleModule& module, SearchHitList& hits);

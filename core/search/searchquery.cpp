@@ -1,5 +1,7 @@
 #include "core/search/searchquery.h"
 
+#include "core/search/searchfolding.h"
+
 #include <QStringList>
 
 #include <stdexcept>
@@ -44,11 +46,37 @@ QString SqlStringLiteral(QString text)
     return u'\'' + text + u'\'';
 }
 
-QString LikeCondition(const QString& word, bool partialMatch)
+QString SingleLike(const QString& word, bool partialMatch)
 {
     return QStringLiteral("SearchText.Words like ") +
            SqlStringLiteral(WordPattern(word, partialMatch)) + QStringLiteral(" escape ") +
            SqlStringLiteral(LikeEscape);
+}
+
+// LIKE ignores the case of ASCII letters by itself.
+bool SameForLike(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x != y && (x >= 0x80 || y >= 0x80 || QChar::toLower(x) != QChar::toLower(y)))
+            return false;
+    }
+    return true;
+}
+
+// The folded word finds the folded words of a module of the current format;
+// the word as typed still finds its own form in an older module, whose words
+// kept their accents.
+QString LikeCondition(const QString& word, bool partialMatch)
+{
+    const QString folded = FoldForSearch(word);
+    if (SameForLike(folded, word))
+        return SingleLike(word, partialMatch);
+    return u'(' + SingleLike(folded, partialMatch) + QStringLiteral(" or ") +
+           SingleLike(word, partialMatch) + u')';
 }
 
 QStringList Words(const SearchTermList& terms)

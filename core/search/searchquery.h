@@ -28,6 +28,11 @@ enum SearchMode : qint32 {
 // with every apostrophe doubled, so it cannot change the statement's
 // structure.
 //
+// Words are compared without regard to accents (searchfolding.h): a word
+// that folding changes beyond ASCII case is looked for folded or as typed,
+// the two LIKEs joined by OR, so that modules of either format answer. A
+// word of ASCII letters is matched exactly as it always was.
+//
 // Every word: one LIKE per word joined by AND. Any words: the LIKEs joined by
 // OR inside one parenthesis. Phrase: one LIKE, the words joined by single
 // blanks. `terms` must hold at least one word (std::invalid_argument

@@ -1,6 +1,7 @@
 #include "core/session/readingsession.h"
 
 #include "core/errors/errorreport.h"
+#include "core/lookup/lookupword.h"
 #include "core/scripture/chaptersteps.h"
 #include "core/search/bookrange.h"
 #include "core/search/recentsearches.h"
@@ -93,9 +94,17 @@ bool ReadingSession::Search(const QString& text, const SearchChoices& choices)
     // First, so that a bad book index leaves everything as it was.
     const VerseCodeBounds bounds = BookRangeBounds(choices.fromBookIndex, choices.toBookIndex);
     AddToRecentSearches(m_recentSearches, text);
+    if (const std::optional<StrongsNumber> strongs = ParseStrongsNumber(text)) {
+        m_searchTerms.count = 0;
+        m_searchedStrongsNumber = strongs;
+        m_searchQuery = ComposeStrongsQuery(*strongs, bounds);
+        Q_EMIT searchRequested();
+        return true;
+    }
     SplitSearchWords(text, m_searchTerms);
     if (m_searchTerms.count == 0)
         return false;
+    m_searchedStrongsNumber.reset();
     if (choices.mode == SearchModePhrase)
         JoinSearchWordsIntoPhrase(m_searchTerms);
     m_searchQuery = ComposeSearchQuery(m_searchTerms, choices.mode, choices.partialMatch, bounds);
@@ -142,4 +151,17 @@ void ReadingSession::LookUp(const QString& word)
 {
     m_lookupWord = word;
     Q_EMIT lookupRequested();
+}
+
+bool ReadingSession::SearchLookedUpStrongsNumber()
+{
+    if (KindOfLookupWord(m_lookupWord) != LookupKind::StrongsNumber)
+        return false;
+    const std::optional<QString> number = StrongsNumberOf(m_lookupWord);
+    const QChar letter = LexiconCode(m_current.book) == u"Hebrew" ? u'H' : u'G';
+    const QString text = u'<' + letter + number.value_or(QString()) + u'>';
+    // A damaged number ("<43x>") would otherwise be searched as a word.
+    if (!number || !ParseStrongsNumber(text))
+        return false;
+    return Search(text, SearchChoices{});
 }

@@ -3,6 +3,7 @@
 #include "core/scripture/canon.h"
 #include "core/search/searchchoices.h"
 #include "core/search/searchlists.h"
+#include "core/search/strongsquery.h"
 #include "core/style/readinglook.h"
 
 #include <QList>
@@ -50,6 +51,12 @@ public:
     [[nodiscard]] const QStringList& RecentSearches() const { return m_recentSearches; }
     [[nodiscard]] const SearchTermList& SearchTerms() const { return m_searchTerms; }
     [[nodiscard]] const QString& SearchQuery() const { return m_searchQuery; }
+    // The Strong's number the last search looked for; then SearchTerms() is
+    // empty, and the words that carry the number are marked instead.
+    [[nodiscard]] const std::optional<StrongsNumber>& SearchedStrongsNumber() const
+    {
+        return m_searchedStrongsNumber;
+    }
     [[nodiscard]] const SearchHitList& SearchHits() const { return m_searchHits; }
     [[nodiscard]] const QString& LookupWord() const { return m_lookupWord; }
     // The colours and size the panes show their texts in; a change of them
@@ -88,7 +95,10 @@ public:
     // shorter than three units changes nothing; any other text enters the
     // recent searches and is split into the search terms. When that yields
     // words, the query is composed (a phrase also becomes the single term),
-    // the search is asked for and the result is true. With no word (spaces
+    // the search is asked for and the result is true. A text that names a
+    // Strong's number (ParseStrongsNumber) looks for the verses it tags
+    // instead, within the same books; the mode and partial match do not
+    // matter then. With no word (spaces
     // only) the query and the hits stay as they were and the result is
     // false. A book index outside 0..65 throws std::out_of_range before
     // anything has changed.
@@ -105,6 +115,10 @@ public:
     void ShowSearchHits();
 
     void LookUp(const QString& word);
+    // "Find all occurrences" of the Strong's number being looked up, in the
+    // lexicon of the current book ("<H430>" or "<G26>"), in every book; false
+    // (and nothing happens) when the look-up word is no Strong's number.
+    [[nodiscard]] bool SearchLookedUpStrongsNumber();
 
 Q_SIGNALS:
     // The translation page in front is to show the current reference's chapter.
@@ -130,6 +144,7 @@ private:
     QStringList m_recentSearches;
     SearchTermList m_searchTerms;
     QString m_searchQuery;
+    std::optional<StrongsNumber> m_searchedStrongsNumber;
     SearchHitList m_searchHits;
     QString m_lookupWord;
     ReadingLook m_look;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -49,63 +50,118 @@ QList<CharacterFormat> FormatsOf(const ChapterText& chapter)
     return formats;
 }
 
+// A verse of words marked for the search: where the marks must land.
+struct MarkCase {
+    const char* name;
+    QString words;
+    QStringList terms;
+    std::optional<StrongsNumber> strongs;
+    QList<std::pair<qint32, qint32>> marked; // offsets into words, and lengths
+    qint32 caret;                            // behind the last mark made
+};
+
+// Psalm 23:3 of six verses of the case's words is made active: only its
+// characters change, its marks exactly where the case says.
+void ExpectMarks(const MarkCase& c)
+{
+    SCOPED_TRACE(c.name);
+    const StyleSheet style = Colours();
+    ChapterText chapter = SixVerses(c.words);
+    const QList<CharacterFormat> before = FormatsOf(chapter);
+    const ChapterVerse active = *chapter.FindVerse(Psalm23(3));
+    const qint32 caret =
+        MarkActiveVerse(chapter, {active.code, true, c.terms, c.strongs}, style);
+    const QList<CharacterFormat> after = FormatsOf(chapter);
+    const qint32 wordsAt = active.labelEnd;
+    ASSERT_EQ(chapter.Text().mid(wordsAt, c.words.size()), c.words);
+    for (qint32 i = 0; i < after.size(); ++i) {
+        const qint32 offset = i - wordsAt;
+        const bool inMark = std::any_of(c.marked.begin(), c.marked.end(), [&](auto mark) {
+            return offset >= mark.first && offset < mark.first + mark.second;
+        });
+        const bool inVerse = i >= active.start && i < active.end;
+        const bool inLabel = i >= active.start && i < active.labelEnd;
+        CharacterFormat expected = before.at(i);
+        if (inVerse)
+            expected.background = style.HighLight;
+        if (inLabel)
+            expected.colour = style.ActiveVerse;
+        if (inMark) {
+            expected.bold = true;
+            expected.colour = style.SearchHighLight;
+        }
+        if (i != active.end) { // the paragraph mark keeps its format
+            EXPECT_EQ(after.at(i), expected) << i;
+        }
+    }
+    EXPECT_EQ(caret, wordsAt + c.caret);
+}
+
 TEST(VerseMarks, SearchTermsAreMarkedInTheActiveVerseOnly)
 {
-    struct Case {
-        const char* name;
-        QString words;
-        QStringList terms;
-        QList<std::pair<qint32, qint32>> marked; // offsets into words, and lengths
-        qint32 caret;                            // behind the last mark made
-    };
-    const Case cases[] = {
-        {"case and longer words", "LORD Lord lordship", {"lord"}, {{0, 4}, {5, 4}, {10, 4}}, 14},
-        {"overlapping once", "caaat", {"aa"}, {{1, 2}}, 3},
-        {"three occurrences", "ab xab abx", {"ab"}, {{0, 2}, {4, 2}, {7, 2}}, 9},
+    const MarkCase cases[] = {
+        {"case and longer words", "LORD Lord lordship", {"lord"}, {}, {{0, 4}, {5, 4}, {10, 4}}, 14},
+        {"overlapping once", "caaat", {"aa"}, {}, {{1, 2}}, 3},
+        {"three occurrences", "ab xab abx", {"ab"}, {}, {{0, 2}, {4, 2}, {7, 2}}, 9},
         {"a phrase in another case, as one stretch",
          "the LORD God said",
          {"lord God"},
+         {},
          {{4, 8}},
          12},
         {"a phrase not found as it stands, word by word",
          "the LORD <430> God said",
          {"lord God"},
+         {},
          {{4, 4}, {15, 3}},
          18},
-        {"two terms", "grace and peace", {"peace", "grace"}, {{0, 5}, {10, 5}}, 5},
+        {"two terms", "grace and peace", {"peace", "grace"}, {}, {{0, 5}, {10, 5}}, 5},
     };
-    const StyleSheet style = Colours();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ChapterText chapter = SixVerses(c.words);
-        const QList<CharacterFormat> before = FormatsOf(chapter);
-        const ChapterVerse active = *chapter.FindVerse(Psalm23(3));
-        const qint32 caret = MarkActiveVerse(chapter, {active.code, true, c.terms}, style);
-        const QList<CharacterFormat> after = FormatsOf(chapter);
-        const qint32 wordsAt = active.labelEnd;
-        ASSERT_EQ(chapter.Text().mid(wordsAt, c.words.size()), c.words);
-        for (qint32 i = 0; i < after.size(); ++i) {
-            const qint32 offset = i - wordsAt;
-            const bool inMark = std::any_of(c.marked.begin(), c.marked.end(), [&](auto mark) {
-                return offset >= mark.first && offset < mark.first + mark.second;
-            });
-            const bool inVerse = i >= active.start && i < active.end;
-            const bool inLabel = i >= active.start && i < active.labelEnd;
-            CharacterFormat expected = before.at(i);
-            if (inVerse)
-                expected.background = style.HighLight;
-            if (inLabel)
-                expected.colour = style.ActiveVerse;
-            if (inMark) {
-                expected.bold = true;
-                expected.colour = style.SearchHighLight;
-            }
-            if (i != active.end) { // the paragraph mark keeps its format
-                EXPECT_EQ(after.at(i), expected) << i;
-            }
-        }
-        EXPECT_EQ(caret, wordsAt + c.caret);
-    }
+    for (const MarkCase& c : cases)
+        ExpectMarks(c);
+}
+
+// The marks land on the accented words themselves, whatever accents the
+// typed term has or lacks.
+TEST(VerseMarks, SearchTermsAreMarkedWithoutRegardToAccents)
+{
+    const MarkCase cases[] = {
+        {"Spanish, typed bare", "el Señor dijo", {"senor"}, {}, {{3, 5}}, 8},
+        {"Spanish, typed with its accent", "el Señor dijo", {"SEÑOR"}, {}, {{3, 5}}, 8},
+        {"a mark written apart stays with its letter", "el Sen\u0303or", {"senor"}, {},
+         {{3, 6}}, 9},
+        {"French", "Dieu créa le ciel", {"crea"}, {}, {{5, 4}}, 9},
+        {"a ligature", "ﬁnal", {"final"}, {}, {{0, 4}}, 4},
+        {"Greek accents and breathings", "ἀγάπη ἐστίν", {"αγαπη"}, {}, {{0, 5}}, 5},
+        {"Hebrew points", "בְּרֵאשִׁית בָּרָא אֱלֹהִים", {"אלהים"}, {}, {{19, 8}}, 27},
+        {"a phrase across accents", "el Señor Dios", {"senor dios"}, {}, {{3, 10}}, 13},
+    };
+    for (const MarkCase& c : cases)
+        ExpectMarks(c);
+}
+
+// The words that carry a Strong's number are marked, not the number; Psalm
+// 23 is in the Old Testament, where numbers are Hebrew.
+TEST(VerseMarks, AStrongsNumberMarksTheWordsThatCarryIt)
+{
+    const StrongsNumber bare{StrongsNumber::Lexicon::OfTheBook, 430};
+    const StrongsNumber hebrew{StrongsNumber::Lexicon::Hebrew, 430};
+    const StrongsNumber greek{StrongsNumber::Lexicon::Greek, 430};
+    const QString genesis = QStringLiteral("In the beginning <7225> God <430> created <1254>");
+    const MarkCase cases[] = {
+        {"one word after another number", genesis, {}, bare, {{24, 3}}, 27},
+        {"the Hebrew number", genesis, {}, hebrew, {{24, 3}}, 27},
+        {"a Greek number in an Old Testament book", genesis, {}, greek, {}, 0},
+        {"words from the start of the verse", genesis, {},
+         StrongsNumber{StrongsNumber::Lexicon::Hebrew, 7225}, {{0, 16}}, 16},
+        {"a number that only begins like it", "God <4300> said", {}, bare, {}, 0},
+        {"words before a group of numbers", "the heaven <853> <8064> and", {},
+         StrongsNumber{StrongsNumber::Lexicon::OfTheBook, 8064}, {{0, 10}}, 10},
+        {"twice, punctuation ends the words",
+         "good <2896>: and God <430> saw <7200> God <430>", {}, bare, {{13, 7}, {38, 3}}, 41},
+    };
+    for (const MarkCase& c : cases)
+        ExpectMarks(c);
 }
 
 TEST(VerseMarks, WhatIsMarkedDependsOnHowTheVerseWasReached)
@@ -125,7 +181,7 @@ TEST(VerseMarks, WhatIsMarkedDependsOnHowTheVerseWasReached)
         const ChapterVerse active = *chapter.FindVerse(Psalm23(2));
         const QStringList none;
         const qint32 caret = MarkActiveVerse(
-            chapter, {active.code, c.background, c.withTerms ? terms : none}, style);
+            chapter, {active.code, c.background, c.withTerms ? terms : none, {}}, style);
         const QList<CharacterFormat> after = FormatsOf(chapter);
         const qint32 still = qint32(chapter.Text().indexOf(u"still", active.start));
         EXPECT_EQ(after.at(active.start).colour, style.ActiveVerse);
@@ -142,7 +198,7 @@ TEST(VerseMarks, TheLastVerseIsHighlightedToTheEnd)
     ChapterText chapter = SixVerses(QStringLiteral("my cup runneth over"));
     const ChapterVerse last = chapter.Verses().last();
     ASSERT_EQ(last.end, chapter.Text().size());
-    MarkActiveVerse(chapter, {last.code, true, {}}, style);
+    MarkActiveVerse(chapter, {last.code, true, {}, {}}, style);
     const QList<CharacterFormat> after = FormatsOf(chapter);
     for (qint32 i = last.start; i < last.end; ++i)
         EXPECT_EQ(after.at(i).background, style.HighLight) << i;
@@ -158,12 +214,12 @@ TEST(VerseMarks, AVerseWithoutItsLabelIsStillMarked)
                                  {Psalm23(2), QStringLiteral("\\cf2 still waters")}};
     ChapterText chapter(Header, verses);
     const ChapterText unmarked = chapter;
-    EXPECT_EQ(MarkActiveVerse(chapter, {Psalm23(3), true, {}}, style), 0);
+    EXPECT_EQ(MarkActiveVerse(chapter, {Psalm23(3), true, {}, {}}, style), 0);
     EXPECT_EQ(FormatsOf(chapter), FormatsOf(unmarked));
 
     const QStringList terms = {QStringLiteral("waters")};
     const ChapterVerse active = chapter.Verses().last();
-    EXPECT_EQ(MarkActiveVerse(chapter, {active.code, true, terms}, style), active.end - 1);
+    EXPECT_EQ(MarkActiveVerse(chapter, {active.code, true, terms, {}}, style), active.end - 1);
     const QList<CharacterFormat> after = FormatsOf(chapter);
     EXPECT_EQ(after.at(active.start).background, style.HighLight);
     EXPECT_EQ(after.at(active.start).colour, ColourValue(0));

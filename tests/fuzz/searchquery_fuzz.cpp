@@ -1,5 +1,6 @@
 #include "core/modules/moduleformat.h"
 #include "core/modules/sqlitehandles.h"
+#include "core/search/searchfolding.h"
 #include "core/session/readingsession.h"
 #include "support/sqlitelike.h"
 
@@ -160,11 +161,30 @@ void CheckCodeBounds(const QString& skeleton, const SearchChoices& choices)
 
 // The statement of the same choices with harmless words in place of the typed
 // ones: its structure is the one every search of that many words must have.
-QString PlaceholderSkeleton(quint32 words, const SearchChoices& choices)
+// A word that folding changes beyond ASCII case is looked for twice: folded,
+// then as typed.
+// LIKE itself ignores the case of ASCII letters, and only theirs.
+bool LookedForTwice(const QString& word)
+{
+    const QString folded = FoldForSearch(word);
+    if (folded.size() != word.size())
+        return true;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t a = word[i].unicode();
+        const char16_t b = folded[i].unicode();
+        const bool asciiLetters = a < 0x80 && b < 0x80 && QChar::toLower(a) == QChar::toLower(b);
+        if (a != b && !asciiLetters)
+            return true;
+    }
+    return false;
+}
+
+QString PlaceholderSkeleton(const SearchTermList& terms, const SearchChoices& choices)
 {
     SearchTermList placeholders;
-    for (quint32 i = 0; i < words; ++i)
-        placeholders.terms[placeholders.count++] = QStringLiteral("w%1").arg(i);
+    for (quint32 i = 0; i < terms.count; ++i)
+        placeholders.terms[placeholders.count++] =
+            (LookedForTwice(terms.terms[i]) ? QStringLiteral("é%1") : QStringLiteral("w%1")).arg(i);
     const auto [lower, upper] = ExpectedBounds(choices);
     return ShapeOf(ComposeSearchQuery(placeholders, choices.mode, choices.partialMatch, {lower, upper})).skeleton;
 }
@@ -177,23 +197,35 @@ void CheckSearch(const QString& text, const SearchChoices& choices)
         FuzzCheck(text.size() < MinimumSearchTextLength || words == 0, "a text with words is searched");
         return;
     }
-    FuzzCheck(words > 0, "a text without words is not searched");
     CheckPreparesAsOneStatement(session.SearchQuery());
+    if (session.SearchedStrongsNumber()) {
+        // A Strong's number: the statement holds numbers only, none of the text.
+        FuzzCheck(!session.SearchQuery().contains(u'\''), "a Strong's search holds no typed text");
+        return;
+    }
+    FuzzCheck(words > 0, "a text without words is not searched");
     const StatementShape shape = ShapeOf(session.SearchQuery());
+    const SearchTermList& terms = session.SearchTerms();
     FuzzCheck(!shape.unterminated, "every literal is closed");
-    FuzzCheck(shape.skeleton == PlaceholderSkeleton(words, choices), "typed text leaves the structure alone");
-    FuzzCheck(shape.skeleton.count(QStringLiteral(" like '?' escape '?'")) == qsizetype(words),
-              "one LIKE with its ESCAPE per word");
-    FuzzCheck(session.SearchTerms().count == words && shape.literals.size() == 2 * qsizetype(words),
-              "one pattern and one escape per word");
+    FuzzCheck(terms.count == words, "every word is a term");
+    FuzzCheck(shape.skeleton == PlaceholderSkeleton(terms, choices), "typed text leaves the structure alone");
+    // Each word's forms: the folded one first where folding matters.
+    QStringList forms;
     for (quint32 i = 0; i < words; ++i) {
-        const QString& word = session.SearchTerms().terms[i];
+        if (LookedForTwice(terms.terms[i]))
+            forms.append(FoldForSearch(terms.terms[i]));
+        forms.append(terms.terms[i]);
+    }
+    FuzzCheck(shape.skeleton.count(QStringLiteral(" like '?' escape '?'")) == forms.size(),
+              "one LIKE with its ESCAPE per form of a word");
+    FuzzCheck(shape.literals.size() == 2 * forms.size(), "one pattern and one escape per form");
+    for (qsizetype i = 0; i < forms.size(); ++i) {
         const QString& pattern = shape.literals[2 * i];
         const QString& escape = shape.literals[2 * i + 1];
         FuzzCheck(escape == u"\\", "the escape is a backslash");
-        FuzzCheck(pattern == ExpectedPattern(word, choices.partialMatch),
+        FuzzCheck(pattern == ExpectedPattern(forms[i], choices.partialMatch),
                   "each pattern is its word with its boundaries, escaped");
-        CheckMatchesOnlyAsTyped(word, choices.partialMatch, pattern, escape);
+        CheckMatchesOnlyAsTyped(forms[i], choices.partialMatch, pattern, escape);
     }
     CheckCodeBounds(shape.skeleton, choices);
 }

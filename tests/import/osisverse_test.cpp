@@ -1,6 +1,8 @@
 #include "tools/import/osisverse.h"
 
+#include "core/search/searchfolding.h"
 #include "rtftext.h"
+#include "tools/import/versewords.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +79,9 @@ TEST(ConvertVerse, OsisSnippets)
         SCOPED_TRACE(testCase.name);
         const StoredVerse verse = ConvertVerse({1, 1, 1}, {testCase.osis});
         EXPECT_EQ(verse.text, Label + testCase.text);
-        EXPECT_EQ(verse.words, testCase.words);
+        // What a reader sees, folded as every search word is.
+        EXPECT_EQ(verse.words, FoldForSearch(testCase.words));
+        EXPECT_EQ(verse.strongsNumbers, StrongsNumbersOfVerse(verse.text));
     }
 }
 

@@ -145,9 +145,13 @@ TEST(RealKjv, TellingVerses)
     EXPECT_TRUE(genesis.contains(u"In the beginning"_s));
     EXPECT_TRUE(genesis.contains(uR"(beginning \cf3 <7225>\cf2 )"_s));
     EXPECT_EQ(kjv.Text("select Code, Words from SearchText where Code = 1001001"),
-              u" In the beginning God created the heaven and the earth "_s);
+              u" in the beginning god created the heaven and the earth "_s);
+    // diatheke -s attribute -k "Word//Lemma./H0430/" (and lucene lemma:H0430)
+    // on the same SWORD module lists the same 2249 verses.
+    EXPECT_EQ(kjv.Number("select count(*) from StrongsTag where Number = 430 and Code < 40000000"),
+              2249);
     EXPECT_TRUE(kjv.Text("select Code, Words from SearchText where Code = 43003016")
-                    .contains(u" For God so loved the world "_s));
+                    .contains(u" for god so loved the world "_s));
     EXPECT_TRUE(kjv.Text("select Code, Text from BibleTable where Code = 40005003")
                     .contains(uR"(\cf6 Blessed)"_s));
     EXPECT_EQ(kjv.Number("select count(*) from BibleTable where Code between 19119001 and 19119999"),
@@ -211,10 +215,10 @@ TEST(RealWeb, VersesWhereTheVersificationsMeet)
         QString words;
     };
     const Case cases[] = {
-        {"select Code, Words from SearchText where Code = 39004001", u" For behold the day comes"_s},
-        {"select Code, Words from SearchText where Code = 29002028", u" pour out my Spirit on all flesh "_s},
+        {"select Code, Words from SearchText where Code = 39004001", u" for behold the day comes"_s},
+        {"select Code, Words from SearchText where Code = 29002028", u" pour out my spirit on all flesh "_s},
         {"select Code, Words from SearchText where Code = 29003001", u" in those days "_s},
-        {"select Code, Words from SearchText where Code = 64001014", u" Peace be to you "_s},
+        {"select Code, Words from SearchText where Code = 64001014", u" peace be to you "_s},
         {"select Code, Words from SearchText where Code = 66013001", u" stood on the sand of the sea "_s},
     };
     for (const Case& testCase : cases) {

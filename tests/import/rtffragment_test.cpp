@@ -37,7 +37,7 @@ TEST(RtfFragmentBuilder, OnlyTheColoursOfWordsAreSearchable)
         builder.AppendText(text);
         builder.PopColour();
     }
-    EXPECT_EQ(SearchWordsOfVerse(builder.Rtf()), u" In Follow "_s);
+    EXPECT_EQ(SearchWordsOfVerse(builder.Rtf()), u" in follow "_s);
     EXPECT_EQ(builder.VisibleText(), u"Gen 1:1 In <1> Follow [note] {Gen-1-1}"_s);
 }
 

@@ -114,9 +114,14 @@ const BadModule BadModules[] = {
     {"RenamedColumn", Tampered("ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"), ErrorKind::Failure,
      "'%1' is not a Versora module: table BibleTable has the columns (Code, Verse), not (Code, "
      "Text)."},
-    {"LaterFormat", Tampered("UPDATE ModuleInfo SET Value = '2' WHERE Key = 'FormatVersion'"),
+    {"LaterFormat", Tampered("UPDATE ModuleInfo SET Value = '3' WHERE Key = 'FormatVersion'"),
      ErrorKind::Failure,
-     "'%1' is not a Versora module: its format version is '2', this program reads version 1."},
+     "'%1' is not a Versora module: its format version is '3', this program reads versions 1 to "
+     "2."},
+    {"FormatNotANumber", Tampered("UPDATE ModuleInfo SET Value = '2b' WHERE Key = 'FormatVersion'"),
+     ErrorKind::Failure,
+     "'%1' is not a Versora module: its format version is '2b', this program reads versions 1 "
+     "to 2."},
     {"DamagedVerifier",
      Tampered("UPDATE ModuleInfo SET Value = '999999999' WHERE Key = 'PasswordIterations'"),
      ErrorKind::Failure, "'%1' is not a Versora module: its password verifier is missing or damaged."},

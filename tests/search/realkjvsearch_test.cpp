@@ -2,6 +2,7 @@
 // sword-text-kjv (the RealModules fixture), through the same code as the
 // reader: the Search command's steps and the run on the open module.
 
+#include "core/chapter/versemarks.h"
 #include "core/settings/profile.h"
 #include "core/modules/modulepassword.h"
 #include "core/search/searchexecution.h"
@@ -73,6 +74,74 @@ TEST_F(RealKjvSearch, LordAsAWholeWordIsFoundNextToPunctuationAndAtTheEndsOfVers
     const QList<quint32> partial = Search(QStringLiteral("Lord"), {});
     EXPECT_TRUE(partial.contains(Genesis19v2));
     EXPECT_GT(partial.size(), hits.size());
+}
+
+// The verses whose stored text shows the number, read with LIKE on the text
+// itself rather than through the table of tagged numbers.
+QList<quint32> VersesShowing(const BibleModule& module, quint32 number, quint32 lower,
+                             quint32 upper)
+{
+    std::array<quint32, SearchHitList::Capacity> codes{};
+    quint32 count = 0;
+    module.ReadSearchHits(QStringLiteral("select Code from BibleTable where Code between %1 and %2 "
+                                         "and Text like '%<%3>%' order by Code")
+                              .arg(lower)
+                              .arg(upper)
+                              .arg(number),
+                          codes, count);
+    return QList<quint32>(codes.begin(), codes.begin() + count);
+}
+
+TEST_F(RealKjvSearch, AStrongsNumberFindsEveryVerseWhoseTextShowsIt)
+{
+    constexpr quint32 Genesis = 1001001;
+    constexpr quint32 Malachi = 39004006;
+    constexpr quint32 Matthew = 40001001;
+    constexpr quint32 Revelation = 66022021;
+    struct Case {
+        const char* text;
+        SearchChoices choices;
+        quint32 number;
+        quint32 lower;
+        quint32 upper;
+    };
+    const Case cases[] = {
+        {"<430>", {}, 430, Genesis, Revelation}, // Elohim, and Greek 430 in the New
+        {"H0430", {}, 430, Genesis, Malachi},
+        {"G2316", {}, 2316, Matthew, Revelation}, // theos
+        {"G2316", {SearchModeEveryWord, true, 42, 42}, 2316, 43001001, 43021025}, // John
+        {"<G26>", {}, 26, Matthew, Revelation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QList<quint32> hits = Search(QString::fromUtf8(c.text), c.choices);
+        EXPECT_EQ(hits, VersesShowing(Module(), c.number, c.lower, c.upper));
+        EXPECT_FALSE(hits.isEmpty());
+    }
+    // Both Testaments for the number of the book.
+    const QList<quint32> both = Search(QStringLiteral("<2316>"), {});
+    EXPECT_EQ(both, VersesShowing(Module(), 2316, Genesis, Revelation));
+}
+
+TEST_F(RealKjvSearch, TheWordsThatCarryTheNumberAreMarkedInTheActiveVerse)
+{
+    const QString header =
+        QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;\\red0\\green0\\blue0;}\\fs24 ");
+    ASSERT_TRUE(m_session.Search(QStringLiteral("<430>"), {}));
+    ChapterText chapter(header, Module().ChapterVerses(1, 1));
+    StyleSheet style;
+    style.SearchHighLight = 0x00FF00;
+    (void)MarkActiveVerse(chapter, {1001001, true, {}, m_session.SearchedStrongsNumber()}, style);
+    const ChapterVerse verse = *chapter.FindVerse(1001001);
+    QStringList marked;
+    for (const RichParagraph& paragraph : chapter.Document().paragraphs) {
+        for (const TextRun& run : paragraph.runs) {
+            if (run.format.bold && run.format.colour == style.SearchHighLight)
+                marked.append(run.text);
+        }
+    }
+    EXPECT_TRUE(chapter.Text().mid(verse.start, verse.end - verse.start).contains(u"God <430>"));
+    EXPECT_EQ(marked, QStringList{QStringLiteral("God")});
 }
 
 } // namespace

@@ -41,7 +41,7 @@ void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
             writer.AddVerse(code, text, SearchWordsOfVerse(text));
         } else {
             const auto [text, words] = PlantedRow(code, *found);
-            writer.AddVerse(code, text, words);
+            writer.AddVerse(code, text, words, StrongsNumbersOfVerse(text));
         }
     }
     writer.Finish();
@@ -78,10 +78,14 @@ void PlantVerses(const QString& path, const FixtureVerses& planted)
     {
         const SqliteStatement text = prepare("UPDATE BibleTable SET Text = ?2 WHERE Code = ?1");
         const SqliteStatement words = prepare("UPDATE SearchText SET Words = ?2 WHERE Code = ?1");
+        const SqliteStatement tag =
+            prepare("INSERT OR IGNORE INTO StrongsTag(Code, Number) VALUES(?1, ?2)");
         for (auto verse = planted.constBegin(); verse != planted.constEnd(); ++verse) {
             const auto [verseText, verseWords] = PlantedRow(verse.key(), verse.value());
             run(text.get(), verse.key(), verseText);
             run(words.get(), verse.key(), verseWords);
+            for (const quint32 number : StrongsNumbersOfVerse(verseText))
+                run(tag.get(), verse.key(), QString::number(number));
         }
     }
     if (sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)

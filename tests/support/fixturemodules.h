@@ -25,8 +25,9 @@
 //
 // Every verse's Text is "\cf1 <label>\cf2 " followed by its words: those
 // planted for it, or GeneratedWords(code). Its SearchText row holds the words
-// the importer would give that text (SearchWordsOfVerse()); plant `words` as
-// well where a test needs something else. A
+// the importer would give that text (SearchWordsOfVerse()), and its
+// StrongsTag rows the numbers the text shows ("\cf3 <430>\cf2 "); plant
+// `words` as well where a test needs something else. A
 // module that cannot be written throws std::runtime_error (ModuleWriteError
 // is one), which fails the test that asked for it.
 

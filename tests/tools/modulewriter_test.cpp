@@ -47,6 +47,26 @@ protected:
     FixtureModules m_modules;
 };
 
+TEST_F(ModuleWriterTest, EachStrongsNumberOfAVerseIsOneRowOfItsTagTable)
+{
+    ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", "2.10"}, Verifier());
+    const std::vector<quint32>& canon = CanonVerseCodes();
+    writer.AddVerse(canon[0], QStringLiteral("a"), QStringLiteral(" a "), {7225, 430, 430});
+    writer.AddVerse(canon[1], QStringLiteral("b"), QStringLiteral(" b "), {430});
+    writer.AddVerse(canon[2], QStringLiteral("c"), QStringLiteral(" c "));
+    writer.Finish();
+    const ModuleDatabase database = ModuleDatabase::Open(Target("KJV"), FixtureModules::Password());
+    EXPECT_EQ(database.FormatVersion(), ModuleFormatVersion);
+    const SqliteStatement rows = database.Prepare(
+        QStringLiteral("SELECT Number, Code FROM StrongsTag ORDER BY Number, Code"));
+    QList<std::pair<qint64, qint64>> tags;
+    while (sqlite3_step(rows.get()) == SQLITE_ROW)
+        tags.append({sqlite3_column_int64(rows.get(), 0), sqlite3_column_int64(rows.get(), 1)});
+    const QList<std::pair<qint64, qint64>> expected = {
+        {430, canon[0]}, {430, canon[1]}, {7225, canon[0]}};
+    EXPECT_EQ(tags, expected);
+}
+
 TEST_F(ModuleWriterTest, ABibleIsWrittenInCanonOrderWithItsMetadata)
 {
     ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", "2.10", "King James Version"},

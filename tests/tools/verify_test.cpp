@@ -34,7 +34,7 @@ TEST_F(VerifyTest, SoundModulesOfEachKindPass)
         QStringLiteral("WEB"),
         {{1001001, {"In the \\cf3 <7225>\\cf2  beginning \\cf4 [a note]\\cf2  God \\cf5 \\{Gen-1-2\\}"
                     "\\cf6 Follow me\\cf2 , \\i he\\i0  said\\'92s",
-                    " In the beginning God Follow me he said's "}}});
+                    " in the beginning god follow me he said's "}}});
     const struct {
         const char* code;
         ModuleKind kind;
@@ -83,6 +83,12 @@ TEST_F(VerifyTest, EachFaultIsNamed)
         {"renamedColumn", "KJV", "ALTER TABLE SearchText RENAME COLUMN Words TO W",
          "Table SearchText has the columns (Code INTEGER, W TEXT), not (Code INTEGER, Words TEXT).",
          1},
+        {"olderFormat", "KJV",
+         "DROP TABLE StrongsTag; UPDATE ModuleInfo SET Value = '1' WHERE Key = 'FormatVersion'",
+         "It was made in format version 1, and this program makes version 2: import it again "
+         "(versora-tool import) to search it for Strong's numbers and without regard to accents.",
+         1},
+        {"noStrongsTags", "KJV", "DROP TABLE StrongsTag", "It has no table StrongsTag.", 1},
         {"noSource", "KJV", "DELETE FROM ModuleInfo WHERE Key = 'SourceName'",
          "ModuleInfo lacks the key SourceName.", 1},
         {"blobInDictionary", "Easton", "INSERT INTO DictionaryTable VALUES(x'01', 'x')",
@@ -100,7 +106,7 @@ TEST_F(VerifyTest, EachFaultIsNamed)
         {"textRewrittenWordsLeft", "KJV",
          "UPDATE BibleTable SET Text = '\\cf1 Gen 1:3\\cf2 And there was light' WHERE Code = 1001003",
          "SearchText has other words for 1001003 (Gen 1:3) than its text: word 1 is \"fixture\" "
-         "where the text has \"And\".",
+         "where the text has \"and\".",
          1},
         {"wordLost", "KJV", "UPDATE SearchText SET Words = ' fixture words of ' WHERE Code = 1001004",
          "SearchText has other words for 1001004 (Gen 1:4) than its text: word 4 is nothing where "

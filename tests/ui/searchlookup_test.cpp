@@ -299,6 +299,41 @@ private Q_SLOTS:
         QVERIFY(window.errors.shown.isEmpty());
     }
 
+    // "Find all occurrences" under a lexicon entry lists every verse the
+    // number tags in the lexicon of the book being read, marks the words
+    // that carry it and tells the hits per book over the list.
+    void findAllOccurrencesSearchesTheLookedUpNumber()
+    {
+        const quint32 malachi = Code(39, 1, 2);
+        const quint32 matthew = Code(40, 1, 2);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{malachi, FixtureVerse("said \\cf3 <559>\\cf2  God \\cf3 <430>\\cf2  to")},
+                            {matthew, FixtureVerse("endured \\cf3 <430>\\cf2  long")}});
+        modules.WriteLexicon(QStringLiteral("Hebrew"), {{430, "\\cf1\\b 430\\b0\\cf2  'elohiym"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QPushButton& find = *window.Lookup()->FindOccurrencesButton();
+        ShowChapterOf(window, malachi);
+        QVERIFY(window.DoubleClickWord(QStringLiteral("said")));
+        QVERIFY(find.isHidden());
+        QVERIFY(window.DoubleClickWord(QStringLiteral("<430>")));
+        QVERIFY(!find.isHidden());
+        QTest::mouseClick(&find, Qt::LeftButton);
+
+        QCOMPARE(Hits(window), QList<quint32>{malachi});
+        QCOMPARE(window.Navigation()->Tree()->toolTip(), QStringLiteral("1 hit in 1 book\nMal 1"));
+        const RichTextView& control = *window.Page()->TextView();
+        const qint32 word = FindInText(control, QStringLiteral("God <430>"));
+        QVERIFY(word > 0);
+        QCOMPARE(FormatAt(control, word).fontWeight(), int(QFont::Bold));
+        QCOMPARE(FormatAt(control, word).foreground().color(),
+                 ToQColor(SharedStyleSheet().SearchHighLight));
+        QVERIFY(FormatAt(control, word - 2).fontWeight() < QFont::Bold);
+        QVERIFY(FormatAt(control, word + 5).fontWeight() < QFont::Bold);
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
     // The verse comes from the module the reader opened last: that of the
     // last translation page whose module opened.
     void aCrossReferenceShowsThatVerseFromTheLastModuleThatOpened_data()

@@ -254,5 +254,6 @@ StoredVerse ConvertVerse(Reference reference, const QStringList& osisEntries)
         AppendOsisEntry(entry, builder);
     }
     const QString text = builder.Rtf();
-    return {text, SearchWordsOfVerse(text)};
+    VerseSearchData search = SearchDataOfVerse(text);
+    return {text, std::move(search.words), std::move(search.strongsNumbers)};
 }

@@ -3,6 +3,7 @@
 #include "core/scripture/canon.h"
 #include "tools/import/rtffragment.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,6 +23,7 @@ void AppendOsisEntry(QStringView osis, RtfFragmentBuilder& builder);
 struct StoredVerse {
     QString text;  // the RTF fragment of BibleTable.Text
     QString words; // SearchText.Words: the words alone (versewords.h)
+    QList<quint32> strongsNumbers; // its StrongsTag rows (versewords.h)
 };
 
 // The label in the label colour, a blank, then every entry the source holds

@@ -23,7 +23,8 @@ ImportSummary ImportBible(const SwordLibrary& library, const ImportRequest& requ
                 const Reference reference{book, chapter, verse};
                 const QStringList& entries = bible.verses[index++];
                 const StoredVerse stored = ConvertVerse(reference, entries);
-                writer.AddVerse(EncodeVerseCode(reference), stored.text, stored.words);
+                writer.AddVerse(EncodeVerseCode(reference), stored.text, stored.words,
+                                stored.strongsNumbers);
                 if (entries.isEmpty())
                     ++summary.emptyVerses;
                 if (index % 1000 == 0)

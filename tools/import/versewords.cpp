@@ -1,8 +1,11 @@
 #include "tools/import/versewords.h"
 
 #include "core/text/rtfreader.h"
+#include "core/search/searchfolding.h"
 #include "core/search/searchwords.h"
 #include "tools/import/rtffragment.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -18,6 +21,11 @@ QString WithSlotNumberedColours(QStringView storedText)
     return document + u'}';
 }
 
+RichDocument ReadStoredVerse(QStringView storedText)
+{
+    return ReadRtf(WithSlotNumberedColours(storedText));
+}
+
 bool InColourOfWords(const CharacterFormat& format)
 {
     return format.colour == ColourValue(TextColour::Normal)
@@ -26,13 +34,34 @@ bool InColourOfWords(const CharacterFormat& format)
 
 } // namespace
 
-QString SearchWordsOfVerse(QStringView storedText)
+VerseSearchData SearchDataOfVerse(QStringView storedText)
 {
+    static const QRegularExpression shown(QStringLiteral("<(\\d+)>"));
+    VerseSearchData data;
     QString words;
-    for (const RichParagraph& paragraph : ReadRtf(WithSlotNumberedColours(storedText)).paragraphs) {
-        for (const TextRun& run : paragraph.runs)
+    for (const RichParagraph& paragraph : ReadStoredVerse(storedText).paragraphs) {
+        for (const TextRun& run : paragraph.runs) {
             words += InColourOfWords(run.format) ? run.text : QStringLiteral(" ");
+            if (run.format.colour != ColourValue(TextColour::Strongs))
+                continue;
+            for (const QRegularExpressionMatch& match : shown.globalMatch(run.text)) {
+                const quint32 number = match.capturedView(1).toUInt();
+                if (number > 0 && !data.strongsNumbers.contains(number))
+                    data.strongsNumbers.append(number);
+            }
+        }
         words += u' ';
     }
-    return NormalizeSearchWords(words);
+    data.words = NormalizeSearchWords(FoldForSearch(words));
+    return data;
+}
+
+QString SearchWordsOfVerse(QStringView storedText)
+{
+    return SearchDataOfVerse(storedText).words;
+}
+
+QList<quint32> StrongsNumbersOfVerse(QStringView storedText)
+{
+    return SearchDataOfVerse(storedText).strongsNumbers;
 }

@@ -40,6 +40,7 @@ struct ModuleWriter::Impl {
     SqliteConnection connection;
     SqliteStatement insertRow;
     SqliteStatement insertWords; // Bible modules only
+    SqliteStatement insertTag;   // Bible modules only
     qint64 rows = 0;
     bool finished = false;
 
@@ -113,7 +114,7 @@ void ModuleWriter::Impl::CreateSchema(const ModuleSource& source, const Password
                                          : std::span<const char* const>(LexiconSchema);
     for (const char* statement : schema)
         Execute(statement);
-    InsertInfo(InfoFormatVersion, ModuleFormatVersion.toString());
+    InsertInfo(InfoFormatVersion, QString::number(ModuleFormatVersion));
     InsertInfo(InfoKind, ModuleKindName(kind).toString());
     InsertInfo(InfoSourceName, source.name);
     InsertInfo(InfoSourceVersion, source.version);
@@ -126,6 +127,7 @@ void ModuleWriter::Impl::CreateSchema(const ModuleSource& source, const Password
     if (kind == ModuleKind::Bible) {
         insertRow = Prepare("INSERT INTO BibleTable(rowid, Code, Text) VALUES(?1, ?2, ?3)");
         insertWords = Prepare("INSERT INTO SearchText(Code, Words) VALUES(?1, ?2)");
+        insertTag = Prepare("INSERT OR IGNORE INTO StrongsTag(Number, Code) VALUES(?1, ?2)");
     } else {
         insertRow = Prepare("INSERT INTO DictionaryTable(Code, Text) VALUES(?1, ?2)");
     }
@@ -152,6 +154,7 @@ void ModuleWriter::Impl::Discard()
 {
     insertRow.reset();
     insertWords.reset();
+    insertTag.reset();
     connection.reset();
     if (!temporary.isEmpty())
         QFile::remove(temporary);
@@ -196,7 +199,8 @@ ModuleWriter::~ModuleWriter()
         m_impl->Discard();
 }
 
-void ModuleWriter::AddVerse(quint32 code, const QString& text, const QString& searchWords)
+void ModuleWriter::AddVerse(quint32 code, const QString& text, const QString& searchWords,
+                            const QList<quint32>& strongsNumbers)
 {
     m_impl->CheckKind(ModuleKind::Bible, "a verse");
     const std::vector<quint32>& canon = CanonVerseCodes();
@@ -217,6 +221,12 @@ void ModuleWriter::AddVerse(quint32 code, const QString& text, const QString& se
     m_impl->Check(sqlite3_bind_int64(words, 1, code));
     m_impl->Check(SqliteBindText(words, 2, searchWords));
     m_impl->Run(words);
+    sqlite3_stmt* const tag = m_impl->insertTag.get();
+    for (const quint32 number : strongsNumbers) {
+        m_impl->Check(sqlite3_bind_int64(tag, 1, number));
+        m_impl->Check(sqlite3_bind_int64(tag, 2, code));
+        m_impl->Run(tag);
+    }
     m_impl->rows = row;
 }
 
@@ -247,6 +257,7 @@ void ModuleWriter::Finish()
     try {
         impl.insertRow.reset();
         impl.insertWords.reset();
+        impl.insertTag.reset();
         impl.Execute("COMMIT");
         impl.Check(sqlite3_close(impl.connection.get()));
         impl.connection.release(); // closed above

@@ -3,6 +3,7 @@
 #include "core/modules/moduleformat.h"
 #include "core/modules/passwordverifier.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -16,7 +17,7 @@
 //     ModuleWriter writer(ModuleKind::Bible, dir + "/KJV.vrd", {"KJV", "2.10"},
 //                         MakePasswordVerifier(EnsureModulePassword()));
 //     for (each verse of the canon, in order)
-//         writer.AddVerse(code, rtf, SearchWordsOfVerse(rtf));
+//         writer.AddVerse(code, rtf, SearchWordsOfVerse(rtf), StrongsNumbersOfVerse(rtf));
 //     writer.Finish();
 //
 // Every failure throws ModuleWriteError with a message for the user.
@@ -50,8 +51,10 @@ public:
     // order from Genesis 1:1 without gaps, so that the row number is the
     // absolute verse index; `code` must be that verse's code. A complete
     // Bible has all 31,102 (versora-tool verify checks it); tests write
-    // shorter ones.
-    void AddVerse(quint32 code, const QString& text, const QString& searchWords);
+    // shorter ones. `strongsNumbers` are the numbers the verse shows, which
+    // become its rows of StrongsTag (a number given twice, once).
+    void AddVerse(quint32 code, const QString& text, const QString& searchWords,
+                  const QList<quint32>& strongsNumbers = {});
     // Dictionary modules: a headword and its entry.
     void AddEntry(const QString& headword, const QString& text);
     // Lexicon modules: a Strong's number and its entry.

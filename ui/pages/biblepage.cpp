@@ -69,10 +69,12 @@ void BiblePage::ShowChapter()
     }
     const NavigationDisplay display = m_session.Display();
     const SearchTermList& terms = m_session.SearchTerms();
-    ActiveVerseMarks marks{EncodeVerseCode(current), display != NavigationDisplay::BookTree, {}};
-    if (display == NavigationDisplay::SearchHits)
+    ActiveVerseMarks marks{EncodeVerseCode(current), display != NavigationDisplay::BookTree, {}, {}};
+    if (display == NavigationDisplay::SearchHits) {
         marks.searchTerms =
             std::span(terms.terms.data(), std::min(terms.count, SearchTermList::Capacity));
+        marks.strongs = m_session.SearchedStrongsNumber();
+    }
     const qint32 caret = MarkActiveVerse(m_chapter, marks, m_session.Look().Shown());
     m_textView->ShowRichDocument(m_chapter.Document(), caret);
     m_session.AddToHistory(EncodeVerseCode(current));

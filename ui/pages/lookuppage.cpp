@@ -1,20 +1,29 @@
 #include "ui/pages/lookuppage.h"
 
 #include "core/errors/handlerguard.h"
+#include "core/lookup/lookupword.h"
 #include "core/style/stylesheet.h"
 #include "core/session/readingsession.h"
 
 #include <QActionGroup>
 #include <QCursor>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 LookupPage::LookupPage(ReadingSession& session, QWidget* parent)
-    : SheetPage(parent), m_session(session), m_text(new RichTextView(this))
+    : SheetPage(parent), m_session(session), m_text(new RichTextView(this)),
+      m_findOccurrences(new QPushButton(QStringLiteral("Find all occurrences"), this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_findOccurrences, 0, Qt::AlignLeft);
     layout->addWidget(m_text);
+    m_findOccurrences->hide();
+    connect(m_findOccurrences, &QPushButton::clicked, this, [this] {
+        GuardHandler(u"find the Strong's number",
+                     [this] { (void)m_session.SearchLookedUpStrongsNumber(); });
+    });
     connect(m_text, &RichTextView::MouseMessageFiltered, this,
             [this](RichTextView::MouseMessage message, const QPoint& position) {
                 if (message == RichTextView::MouseMessage::RightButtonDown)
@@ -43,8 +52,11 @@ void LookupPage::OnLookupWord()
     MakeActivePage();
     const std::optional<QString> document =
         m_lookup.OnLookupWord(m_session.LookupWord(), m_session.CurrentReference().book);
-    if (document)
-        ShowDocument(*document);
+    if (!document)
+        return;
+    ShowDocument(*document);
+    m_findOccurrences->setVisible(KindOfLookupWord(m_session.LookupWord())
+                                  == LookupKind::StrongsNumber);
 }
 
 void LookupPage::ShowDocument(const QString& document)

@@ -4,6 +4,7 @@
 #include "core/lookup/wordlookup.h"
 #include "ui/controls/richtextview.h"
 
+class QPushButton;
 class ReadingSession;
 
 // The Lookup page: shows what a double-clicked word means — a dictionary
@@ -27,6 +28,9 @@ public:
     void ChooseDictionary();
 
     [[nodiscard]] RichTextView* Text() const { return m_text; }
+    // "Find all occurrences": shown with a lexicon entry, it searches the
+    // Bible for the Strong's number looked up.
+    [[nodiscard]] QPushButton* FindOccurrencesButton() const { return m_findOccurrences; }
     [[nodiscard]] WordLookup& Lookup() { return m_lookup; }
 
 protected:
@@ -40,6 +44,7 @@ private:
 
     ReadingSession& m_session;
     RichTextView* m_text = nullptr;
+    QPushButton* m_findOccurrences = nullptr;
     WordLookup m_lookup;
     QString m_shownBody;
 };

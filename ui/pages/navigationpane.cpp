@@ -2,6 +2,7 @@
 
 #include "core/errors/handlerguard.h"
 #include "core/scripture/canon.h"
+#include "core/search/hitsperbook.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -56,6 +57,7 @@ void NavigationPane::BeginFilling()
     setUpdatesEnabled(false);
     m_tree->setCurrentItem(nullptr);
     m_tree->clear();
+    m_tree->setToolTip(QString());
 }
 
 void NavigationPane::EndFilling()
@@ -123,6 +125,8 @@ void NavigationPane::FillSearchHits()
     const SearchHitList& hits = m_session.SearchHits();
     BeginFilling();
     AppendVerseItems(hits.codes.data(), hits.count);
+    // On demand over the list, so the pane keeps its caption and its room.
+    m_tree->setToolTip(HitsPerBookSummary(hits));
     EndFilling();
     SelectFirstItem();
 }
