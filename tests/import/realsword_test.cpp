@@ -3,6 +3,7 @@
 // read from those SWORD modules themselves.
 
 #include "core/scripture/canon.h"
+#include "core/search/searchfolding.h"
 
 #include <QFile>
 #include <QProcess>
@@ -94,12 +95,13 @@ TEST(RealSpaRV, VersesAsDiathekeReadsThem)
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.key);
-        const QByteArray sql = "select Words from SearchText where Code = "
-                               + QByteArray::number(EncodeVerseCode(testCase.reference));
-        const QString stored = QueryText(u"SpaRV"_s, sql);
+        const QByteArray code = QByteArray::number(EncodeVerseCode(testCase.reference));
+        const QString words = QueryText(u"SpaRV"_s, "select Words from SearchText where Code = " + code);
+        const QString shown = QueryText(u"SpaRV"_s, "select Text from BibleTable where Code = " + code);
         const QString expected = DiathekeVerse(u"spaRV1909eb"_s, QString::fromUtf8(testCase.key));
-        EXPECT_EQ(Words(stored), Words(expected)) << stored.toStdString();
-        EXPECT_TRUE(stored.contains(QString::fromUtf8(testCase.accented)));
+        // The search words are kept folded; the shown text keeps the accents.
+        EXPECT_EQ(Words(words), Words(FoldForSearch(expected))) << words.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(testCase.accented))) << shown.toStdString();
     }
 }
 

@@ -9,6 +9,8 @@
 #include "core/session/readingsession.h"
 #include "support/capturingsink.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,8 +35,14 @@ protected:
 
     QList<quint32> Search(const QString& text, const SearchChoices& choices)
     {
+        return Search(Module(), text, choices);
+    }
+
+    QList<quint32> Search(const BibleModule& module, const QString& text,
+                          const SearchChoices& choices)
+    {
         EXPECT_TRUE(m_session.Search(text, choices));
-        EXPECT_TRUE(m_session.RunSearch(Module())) << qPrintable(m_sink.shown.join(u'\n'));
+        EXPECT_TRUE(m_session.RunSearch(module)) << qPrintable(m_sink.shown.join(u'\n'));
         const SearchHitList& hits = m_session.SearchHits();
         return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
     }
@@ -142,6 +150,39 @@ TEST_F(RealKjvSearch, TheWordsThatCarryTheNumberAreMarkedInTheActiveVerse)
     }
     EXPECT_TRUE(chapter.Text().mid(verse.start, verse.end - verse.start).contains(u"God <430>"));
     EXPECT_EQ(marked, QStringList{QStringLiteral("God")});
+}
+
+// The Spanish Reina-Valera, when its SWORD module was there to import: the
+// words are found whether the accents are typed or not, and the verse keeps
+// them as it shows them.
+TEST_F(RealKjvSearch, SpanishWordsAreFoundWithAndWithoutTheirAccents)
+{
+    const QString path = QStringLiteral(VERSORA_TEST_MODULE_DIR "/SpaRV.vrd");
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "the SWORD module of SpaRV is not installed";
+    const std::shared_ptr<const BibleModule> spanish = BibleModule::Open(path, ModulePassword());
+    const struct {
+        const char* accented;
+        const char* bare;
+        SearchMode mode;
+        quint32 verse;
+    } cases[] = {
+        {"unigénito", "UNIGENITO", SearchModeEveryWord, 43003016},
+        {"vacía", "vacia", SearchModeEveryWord, 1001002},
+        {"Jehová pastor", "jehova pastor", SearchModeEveryWord, 19023001},
+        {"águila", "Aguila", SearchModeEveryWord, 18039030},
+        {"tal manera amó", "tal manera amo", SearchModePhrase, 43003016},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accented);
+        const SearchChoices wholeWords{c.mode, false, 0, 65};
+        const QList<quint32> accented = Search(*spanish, QString::fromUtf8(c.accented), wholeWords);
+        EXPECT_TRUE(accented.contains(c.verse));
+        EXPECT_EQ(Search(*spanish, QString::fromUtf8(c.bare), wholeWords), accented);
+        const QString firstWord = QString::fromUtf8(c.accented).section(u' ', 0, 0);
+        const QString shown = spanish->VerseText(c.verse).value_or(QString());
+        EXPECT_TRUE(shown.contains(firstWord, Qt::CaseInsensitive)) << shown.toStdString();
+    }
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ModuleWriterTest, EachStrongsNumberOfAVerseIsOneRowOfItsTagTable)
 {
-    ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", "2.10"}, Verifier());
+    ModuleWriter writer(ModuleKind::Bible, Target("KJV"), {"KJV", "2.10", {}}, Verifier());
     const std::vector<quint32>& canon = CanonVerseCodes();
     writer.AddVerse(canon[0], QStringLiteral("a"), QStringLiteral(" a "), {7225, 430, 430});
     writer.AddVerse(canon[1], QStringLiteral("b"), QStringLiteral(" b "), {430});
