@@ -3,7 +3,8 @@
 
 Usage: search_vs_diatheke.py VERSORA_TOOL MODULE_DIR [--runs N]
 
-MODULE_DIR holds KJV.vrd (imported from Debian's sword-text-kjv) and the module
+MODULE_DIR holds KJV.vrd (imported from Debian's sword-text-kjv), and SpaRV.vrd
+when sword-text-sparv was there to import, and the module
 password must be set as for the tool (VERSORA_MODULE_PASSWORD or the settings
 file). diatheke's indexed (lucene) search needs the index that mkfastmod
 writes next to the module, so the SWORD folder is copied to a temporary
@@ -95,6 +96,13 @@ def main():
             ("Strong's G2316 / lucene lemma:G2316",
              tool + ["G2316"], diatheke + ["-s", "lucene", "-k", "lemma:G2316"]),
         ]
+        if os.path.exists(os.path.join(arguments.modules, "SpaRV.vrd")):
+            # diatheke compares accents as typed ("senor" finds nothing), so
+            # it is given the accented word to find the same verses.
+            pairs.append(
+                ("Spanish 'senor' typed without its accent / multiword 'señor'",
+                 [arguments.tool, "search", "SpaRV", "--modules", arguments.modules, "senor"],
+                 ["diatheke", "-b", "spaRV1909eb", "-s", "multiword", "-k", "señor"]))
         print(f"medians of {arguments.runs} runs, whole process")
         for name, ours, theirs in pairs:
             ours_time, ours_output = median_time(ours, environment, arguments.runs)
