@@ -71,9 +71,9 @@ std::optional<LookupOptions> ParseLookupOptions(QStringList arguments)
 }
 
 // Makes the named dictionary current, as the page's menu would.
-bool ChooseNamedDictionary(WordLookup& lookup, const QString& code)
+bool ChooseNamedDictionary(WordLookup& lookup, const ModuleCatalogue& catalogue,
+                           const QString& code)
 {
-    const ModuleCatalogue& catalogue = DictionaryCatalogue();
     for (qint32 index = 0; index < catalogue.count; ++index) {
         if (catalogue.codes.at(index).compare(code, Qt::CaseInsensitive) == 0) {
             lookup.ChooseDictionary(index + 1);
@@ -91,8 +91,8 @@ bool ChooseNamedDictionary(WordLookup& lookup, const QString& code)
 // the last installed translation.
 std::shared_ptr<const BibleModule> OpenVerseModule()
 {
-    BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, TranslationCatalogue());
-    const ModuleCatalogue& translations = TranslationCatalogue();
+    ModuleCatalogue translations;
+    BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, translations);
     if (translations.count == 0) {
         std::fputs("versora-tool: no Bible module is installed to read the verse from\n", stderr);
         return nullptr;
@@ -105,6 +105,7 @@ std::shared_ptr<const BibleModule> OpenVerseModule()
 // such a document, but a script needs the failure in the status. Read off
 // the document, so that the tool and the page cannot disagree about it.
 std::optional<QString> WhatWasNotFound(const LookupOptions& options, const WordLookup& lookup,
+                                       const ModuleCatalogue& dictionaries,
                                        const QString& document)
 {
     const QString& header = SharedStyleSheet().documentHeader;
@@ -127,7 +128,7 @@ std::optional<QString> WhatWasNotFound(const LookupOptions& options, const WordL
     case LookupKind::DictionaryWord:
         if (document == DictionaryNotFoundDocument(header, options.word))
             return QStringLiteral("the dictionary %1 has no entry beginning with '%2'")
-                .arg(DictionaryCatalogue().Code(lookup.CurrentDictionary()), options.word);
+                .arg(dictionaries.Code(lookup.CurrentDictionary()), options.word);
         break;
     case LookupKind::TooShort:
         break;
@@ -142,16 +143,18 @@ int RunLookupCommand(const QStringList& arguments)
     const std::optional<LookupOptions> options = ParseLookupOptions(arguments);
     if (!options)
         return 2;
-    BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary, DictionaryCatalogue());
+    ModuleCatalogue dictionaries;
+    BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary, dictionaries);
     LoadStyleSheet();
     BuildDocumentHeader();
-    WordLookup lookup;
+    WordLookup lookup(dictionaries);
     lookup.Initialise();
-    if (!options->dictionary.isEmpty() && !ChooseNamedDictionary(lookup, options->dictionary))
+    if (!options->dictionary.isEmpty()
+        && !ChooseNamedDictionary(lookup, dictionaries, options->dictionary))
         return 2;
 
     if (KindOfLookupWord(options->word) == LookupKind::DictionaryWord
-        && DictionaryCatalogue().count == 0) {
+        && dictionaries.count == 0) {
         std::fputs("versora-tool: No dictionary is installed.\n", stderr);
         return 1;
     }
@@ -180,7 +183,8 @@ int RunLookupCommand(const QStringList& arguments)
     // answer.
     if (errors.Failed())
         return 1;
-    if (const std::optional<QString> missing = WhatWasNotFound(*options, lookup, *document)) {
+    if (const std::optional<QString> missing =
+            WhatWasNotFound(*options, lookup, dictionaries, *document)) {
         std::fprintf(stderr, "versora-tool: %s\n", qUtf8Printable(*missing));
         return 1;
     }

@@ -6,7 +6,6 @@
 #include "core/modules/modulepassword.h"
 #include "core/lookup/lookupdocuments.h"
 #include "core/lookup/lookupword.h"
-#include "core/scripture/modulecatalogue.h"
 
 #include <QFileInfo>
 
@@ -92,11 +91,11 @@ QString WordLookup::VerseTextOrNothing(quint32 code) const
 
 QString WordLookup::LookUpDictionaryWord(const QString& word)
 {
-    if (m_dictionary < 0 || m_dictionary >= DictionaryCatalogue().count) {
+    if (m_dictionary < 0 || m_dictionary >= m_dictionaries.count) {
         m_document = NoDictionaryDocument(Header(), word);
         return m_document;
     }
-    const QString code = DictionaryCatalogue().Code(m_dictionary);
+    const QString code = m_dictionaries.Code(m_dictionary);
     m_document = DictionaryDocumentOpening(Header());
     try {
         const std::optional<DictionaryEntry> entry =
@@ -113,12 +112,12 @@ QStringList WordLookup::DictionaryMenuItems() const
 {
     if (m_dictionary < 0)
         return {};
-    return DictionaryCatalogue().longNames.mid(0, DictionaryCatalogue().count);
+    return m_dictionaries.longNames.mid(0, m_dictionaries.count);
 }
 
 void WordLookup::ChooseDictionary(int command)
 {
     const qint32 index = command - 1;
-    if (index >= 0 && index < DictionaryCatalogue().count)
+    if (index >= 0 && index < m_dictionaries.count)
         m_dictionary = index;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modules/biblemodule.h"
+#include "core/scripture/modulecatalogue.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,9 @@
 // back into its control. The header comes from the style sheet.
 class WordLookup {
 public:
+    // The dictionaries offered; they outlive the look-up.
+    explicit WordLookup(const ModuleCatalogue& dictionaries) : m_dictionaries(dictionaries) {}
+
     // The Bible module cross references are read from: the one the reader
     // opened last. Without one, a cross reference shows an empty verse.
     void SetVerseModule(std::shared_ptr<const BibleModule> module) { m_verseModule = std::move(module); }
@@ -52,6 +56,7 @@ private:
     // cannot be read, which is not reported.
     [[nodiscard]] QString VerseTextOrNothing(quint32 code) const;
 
+    const ModuleCatalogue& m_dictionaries;
     QString m_document;
     qint32 m_dictionary = 0;
     bool m_greekInstalled = false;

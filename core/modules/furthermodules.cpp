@@ -70,3 +70,12 @@ void BuildCatalogueWithFurtherModules(std::span<const ModuleListEntry> list, Mod
 {
     BuildModuleCatalogue(list, catalogue, FindFurtherModules(ModuleFolders(), kind));
 }
+
+InstalledModules FindInstalledModules()
+{
+    InstalledModules installed;
+    BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, installed.translations);
+    BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary,
+                                     installed.dictionaries);
+    return installed;
+}

@@ -25,3 +25,12 @@
 // module folders.
 void BuildCatalogueWithFurtherModules(std::span<const ModuleListEntry> list, ModuleKind kind,
                                       ModuleCatalogue& catalogue);
+
+// The translations and dictionaries the module folders hold, as the reader
+// finds them once at start-up.
+struct InstalledModules {
+    ModuleCatalogue translations;
+    ModuleCatalogue dictionaries;
+};
+
+[[nodiscard]] InstalledModules FindInstalledModules();

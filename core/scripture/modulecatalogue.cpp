@@ -68,17 +68,6 @@ QString ModuleCatalogue::LongName(qsizetype index) const
     return longNames.at(index);
 }
 
-ModuleCatalogue& TranslationCatalogue()
-{
-    static ModuleCatalogue catalogue;
-    return catalogue;
-}
-
-ModuleCatalogue& DictionaryCatalogue()
-{
-    static ModuleCatalogue catalogue;
-    return catalogue;
-}
 
 QStringList ModuleFolders()
 {

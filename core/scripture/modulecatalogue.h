@@ -47,10 +47,6 @@ public:
     [[nodiscard]] QString LongName(qsizetype index) const;
 };
 
-// The process-wide catalogues, filled once by the document at start-up.
-ModuleCatalogue& TranslationCatalogue();
-ModuleCatalogue& DictionaryCatalogue();
-
 // The folders modules are looked for in, most preferred first
 // (SearchedModuleFolders for the running program). Computed once and cached.
 [[nodiscard]] QStringList ModuleFolders();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modules/furthermodules.h"
 #include "core/scripture/canon.h"
 #include "core/search/searchchoices.h"
 #include "core/search/searchlists.h"
@@ -62,6 +63,9 @@ public:
     // The colours and size the panes show their texts in; a change of them
     // asks for the current chapter again.
     [[nodiscard]] ReadingLook& Look() { return m_look; }
+    // The modules the panes offer, found when the window opens.
+    [[nodiscard]] const InstalledModules& Modules() const { return m_modules; }
+    void SetModules(InstalledModules modules) { m_modules = std::move(modules); }
 
     // Makes the reference current and asks for its chapter.
     void ShowChapter(Reference reference);
@@ -148,4 +152,5 @@ private:
     SearchHitList m_searchHits;
     QString m_lookupWord;
     ReadingLook m_look;
+    InstalledModules m_modules;
 };

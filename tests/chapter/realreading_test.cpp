@@ -83,7 +83,8 @@ TEST_F(RealModules, ACopiedPsalmKeepsItsTitleAndLosesItsStrongsNumbers)
 
 TEST_F(RealModules, LookupsInTheLexiconsAndTheBible)
 {
-    WordLookup lookup;
+    const ModuleCatalogue noDictionaries;
+    WordLookup lookup(noDictionaries);
     lookup.Initialise();
     lookup.SetVerseModule(m_kjv.Module());
     struct Case {

@@ -22,16 +22,11 @@ protected:
     {
         SharedStyleSheet().documentHeader = Header;
     }
-    void TearDown() override
-    {
-        DictionaryCatalogue() = ModuleCatalogue();
-    }
-
     // What the document and the page do at start-up.
     void StartPage()
     {
-        DictionaryCatalogue() = ModuleCatalogue();
-        BuildModuleCatalogue(DictionaryList, DictionaryCatalogue());
+        m_dictionaries = ModuleCatalogue();
+        BuildModuleCatalogue(DictionaryList, m_dictionaries);
         m_lookup.Initialise();
     }
 
@@ -48,7 +43,8 @@ protected:
 
     FixtureModules m_modules;
     CapturingSink m_errors;
-    WordLookup m_lookup;
+    ModuleCatalogue m_dictionaries;
+    WordLookup m_lookup{m_dictionaries};
 };
 
 TEST_F(WordLookupTest, StrongsNumbersInTheLexiconOfTheBook)

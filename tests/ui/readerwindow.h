@@ -40,8 +40,6 @@ class ReaderWindow {
 public:
     explicit ReaderWindow(const QString& configFolder, const QString& importerPath = {})
     {
-        TranslationCatalogue() = ModuleCatalogue{};
-        DictionaryCatalogue() = ModuleCatalogue{};
         SharedStyleSheet() = StyleSheet{};
         qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
         m_program = std::make_unique<ReaderProgram>(importerPath);

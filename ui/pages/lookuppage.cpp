@@ -13,7 +13,8 @@
 
 LookupPage::LookupPage(ReadingSession& session, QWidget* parent)
     : SheetPage(parent), m_session(session), m_text(new RichTextView(this)),
-      m_findOccurrences(new QPushButton(QStringLiteral("Find all occurrences"), this))
+      m_findOccurrences(new QPushButton(QStringLiteral("Find all occurrences"), this)),
+      m_lookup(session.Modules().dictionaries)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -34,7 +34,7 @@ BiblePage* PageSheet::BibleAt(int index) const
 
 void PageSheet::AddTranslationPages()
 {
-    const ModuleCatalogue& translations = TranslationCatalogue();
+    const ModuleCatalogue& translations = m_session.Modules().translations;
     for (qint32 i = 0; i < translations.count; ++i) {
         const QString code = translations.Code(i);
         auto* page = new BiblePage(m_session, this);

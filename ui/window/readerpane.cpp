@@ -3,6 +3,7 @@
 #include "ui/window/pagesheet.h"
 #include "ui/window/firststartpanel.h"
 #include "core/scripture/modulecatalogue.h"
+#include "core/session/readingsession.h"
 
 #include <QVBoxLayout>
 
@@ -18,7 +19,7 @@ void ReaderPane::CreateSheet()
 {
     if (m_sheetCreated)
         return;
-    if (m_sheetKind == PageSheet::TranslationSheet && TranslationCatalogue().count == 0) {
+    if (m_sheetKind == PageSheet::TranslationSheet && m_session.Modules().translations.count == 0) {
         ShowNoTranslationMessage();
         return;
     }

@@ -29,8 +29,7 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     m_session = std::make_unique<ReadingSession>(saved);
     m_session->Look().SetStyle(SharedStyleSheet());
     m_session->Look().SetZoom(LoadZoom());
-    BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, TranslationCatalogue());
-    BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary, DictionaryCatalogue());
+    m_session->SetModules(FindInstalledModules());
     m_frame = std::make_unique<MainWindow>(*m_session, m_importerPath);
     // Queued: the window goes while none of its own calls is running.
     connect(m_frame.get(), &MainWindow::modulesInstalled, this, &ReaderProgram::StartOver,
