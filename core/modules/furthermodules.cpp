@@ -23,14 +23,18 @@ std::optional<QString> CodeOfFileName(const QString& fileName)
     return code;
 }
 
-std::optional<FurtherModule> FurtherModuleOf(const QString& path, const QString& code,
-                                             ModuleKind kind)
+// A further module and the kind its ModuleInfo gives.
+struct FoundModule {
+    ModuleKind kind;
+    FurtherModule module;
+};
+
+std::optional<FoundModule> FoundModuleOf(const QString& path, const QString& code)
 {
     try {
         const ModuleIdentity identity = ModuleDatabase::Identify(path);
-        if (identity.kind != kind)
-            return std::nullopt;
-        return FurtherModule{code, identity.longName.isEmpty() ? code : identity.longName};
+        return FoundModule{identity.kind,
+                           {code, identity.longName.isEmpty() ? code : identity.longName}};
     } catch (const ModuleError&) {
         // Damaged or foreign: the catalogue simply does not offer it.
         return std::nullopt;
@@ -43,11 +47,10 @@ bool ComesBefore(const FurtherModule& left, const FurtherModule& right)
     return ignoringCase != 0 ? ignoringCase < 0 : left.code < right.code;
 }
 
-} // namespace
-
-QList<FurtherModule> FindFurtherModules(const QStringList& folders, ModuleKind kind)
+// Every further module of the folders, of any kind, each file opened once.
+QList<FoundModule> FindFurtherModulesOfEveryKind(const QStringList& folders)
 {
-    QList<FurtherModule> found;
+    QList<FoundModule> found;
     QSet<QString> decided;
     for (const QString& folder : folders) {
         // Files alone: no folder, device, pipe or dangling link is opened.
@@ -57,12 +60,29 @@ QList<FurtherModule> FindFurtherModules(const QStringList& folders, ModuleKind k
             if (!code || IsBuiltInModuleCode(*code) || decided.contains(*code))
                 continue;
             decided.insert(*code);
-            if (auto module = FurtherModuleOf(directory.filePath(fileName), *code, kind))
+            if (auto module = FoundModuleOf(directory.filePath(fileName), *code))
                 found.append(std::move(*module));
         }
     }
-    std::ranges::sort(found, ComesBefore);
     return found;
+}
+
+QList<FurtherModule> OfKind(const QList<FoundModule>& found, ModuleKind kind)
+{
+    QList<FurtherModule> modules;
+    for (const FoundModule& each : found) {
+        if (each.kind == kind)
+            modules.append(each.module);
+    }
+    std::ranges::sort(modules, ComesBefore);
+    return modules;
+}
+
+} // namespace
+
+QList<FurtherModule> FindFurtherModules(const QStringList& folders, ModuleKind kind)
+{
+    return OfKind(FindFurtherModulesOfEveryKind(folders), kind);
 }
 
 void BuildCatalogueWithFurtherModules(std::span<const ModuleListEntry> list, ModuleKind kind,
@@ -73,9 +93,12 @@ void BuildCatalogueWithFurtherModules(std::span<const ModuleListEntry> list, Mod
 
 InstalledModules FindInstalledModules()
 {
+    // One pass over the folders: each further module's file is opened once.
+    const QList<FoundModule> further = FindFurtherModulesOfEveryKind(ModuleFolders());
     InstalledModules installed;
-    BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, installed.translations);
-    BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary,
-                                     installed.dictionaries);
+    BuildModuleCatalogue(TranslationList, installed.translations,
+                         OfKind(further, ModuleKind::Bible));
+    BuildModuleCatalogue(DictionaryList, installed.dictionaries,
+                         OfKind(further, ModuleKind::Dictionary));
     return installed;
 }
