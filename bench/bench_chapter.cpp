@@ -10,7 +10,7 @@
 #include "core/style/stylesheet.h"
 #include "core/errors/errorreport.h"
 #include "core/chapter/biblemodulereader.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 
 #include <benchmark/benchmark.h>
 

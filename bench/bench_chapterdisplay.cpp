@@ -13,7 +13,7 @@
 #include "ui/controls/richtextview.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/chapter/versemarks.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 #include "core/session/readingsession.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "core/settings/profile.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 #include "core/search/searchexecution.h"
 #include "core/session/readingsession.h"
 

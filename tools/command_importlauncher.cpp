@@ -1,7 +1,7 @@
 #include "tools/toolcommands.h"
 
-#include "core/scripture/installation.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/installation.h"
+#include "core/library/modulecatalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>

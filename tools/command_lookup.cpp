@@ -7,7 +7,7 @@
 #include "core/lookup/lookupdocuments.h"
 #include "core/lookup/lookupword.h"
 #include "core/lookup/wordlookup.h"
-#include "core/modules/furthermodules.h"
+#include "core/library/furthermodules.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include "core/errors/errorreport.h"
 #include "core/scripture/canon.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 #include "core/search/searchexecution.h"
 #include "core/session/readingsession.h"
 

@@ -1,7 +1,7 @@
 #include "tools/toolcommands.h"
 
 #include "core/settings/profile.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 
 #include <QCoreApplication>
 

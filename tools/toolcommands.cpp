@@ -1,6 +1,6 @@
 #include "tools/toolcommands.h"
 
-#include "core/modules/furthermodules.h"
+#include "core/library/furthermodules.h"
 
 #include <cstdio>
 

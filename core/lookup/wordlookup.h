@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/modules/biblemodule.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/modules/furthermodules.h"
+#include "core/library/furthermodules.h"
 #include "core/scripture/canon.h"
 #include "core/search/searchchoices.h"
 #include "core/search/searchlists.h"

@@ -8,7 +8,7 @@
 #include "core/chapter/passagecopy.h"
 #include "core/text/rtfreader.h"
 #include "core/scripture/canon.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 
 #include "chapterexpectations.h"
 

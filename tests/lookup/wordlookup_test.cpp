@@ -2,7 +2,7 @@
 
 #include "core/style/stylesheet.h"
 #include "core/lookup/lookupdocuments.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
 

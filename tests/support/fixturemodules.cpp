@@ -4,7 +4,7 @@
 #include "core/modules/sqlitehandles.h"
 #include "core/scripture/canon.h"
 #include "core/scripture/canonsequence.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 #include "tools/import/versewords.h"
 #include "tools/modulewriter/modulewriter.h"
 

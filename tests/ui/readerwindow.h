@@ -10,7 +10,7 @@
 #include "ui/pages/navigationpane.h"
 #include "core/chapter/biblemodulereader.h"
 #include "ui/pages/biblepage.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
 #include "support/capturingsink.h"

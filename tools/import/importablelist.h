@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scripture/importablemodule.h"
+#include "core/library/importablemodule.h"
 #include "tools/import/swordlibrary.h"
 
 #include <QList>

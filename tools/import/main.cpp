@@ -4,7 +4,7 @@
 // printing a chapter takes; versora-tool itself stays free of them.
 
 #include "core/settings/profile.h"
-#include "core/scripture/importerlines.h"
+#include "core/library/importerlines.h"
 #include "tools/toolcommands.h"
 
 #include <QCoreApplication>

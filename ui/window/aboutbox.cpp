@@ -1,6 +1,6 @@
 #include "ui/window/aboutbox.h"
 
-#include "core/scripture/installation.h"
+#include "core/library/installation.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "ui/window/firststartpanel.h"
 
-#include "core/scripture/moduleimport.h"
+#include "core/library/moduleimport.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "core/errors/handlerguard.h"
 #include "ui/pages/lookuppage.h"
 #include "ui/pages/biblepage.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
 

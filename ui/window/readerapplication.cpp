@@ -2,7 +2,7 @@
 
 #include "ui/window/messageboxerrorsink.h"
 #include "ui/window/readerprogram.h"
-#include "core/scripture/installation.h"
+#include "core/library/installation.h"
 
 #include <QIcon>
 

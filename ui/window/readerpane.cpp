@@ -2,7 +2,7 @@
 
 #include "ui/window/pagesheet.h"
 #include "ui/window/firststartpanel.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 #include "core/session/readingsession.h"
 
 #include <QVBoxLayout>

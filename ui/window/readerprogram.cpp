@@ -4,7 +4,7 @@
 #include "core/settings/profile.h"
 #include "core/session/savedreading.h"
 #include "core/style/stylesheet.h"
-#include "core/modules/furthermodules.h"
+#include "core/library/furthermodules.h"
 #include "core/style/zoom.h"
 #include "core/session/readingsession.h"
 

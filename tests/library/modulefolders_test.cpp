@@ -1,7 +1,7 @@
-#include "core/scripture/modulefolders.h"
+#include "core/library/modulefolders.h"
 
-#include "core/scripture/installation.h"
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/installation.h"
+#include "core/library/modulecatalogue.h"
 
 #include <QDir>
 #include <QFile>

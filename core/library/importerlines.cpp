@@ -1,4 +1,4 @@
-#include "core/scripture/importerlines.h"
+#include "core/library/importerlines.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "core/scripture/importablemodule.h"
+#include "core/library/importablemodule.h"
 
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 
 #include <span>
 

@@ -1,5 +1,5 @@
-#include "core/scripture/importablemodule.h"
-#include "core/scripture/importerlines.h"
+#include "core/library/importablemodule.h"
+#include "core/library/importerlines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/modules/furthermodules.h"
+#include "core/library/furthermodules.h"
 
 #include "core/modules/moduledatabase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scripture/modulefolders.h"
+#include "core/library/modulefolders.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +12,8 @@
 // Which modules are installed. The program knows a fixed list of
 // translations and dictionaries by module code and tests, once at start-up,
 // whether each one's file lies in one of the module folders
-// (scripture/modulefolders.h). Any further module found there follows the
-// modules of its list (modules/furthermodules.h).
+// (library/modulefolders.h). Any further module found there follows the
+// modules of its list (library/furthermodules.h).
 
 struct ModuleListEntry {
     QStringView code;

@@ -1,9 +1,9 @@
-#include "core/scripture/installation.h"
+#include "core/library/installation.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-// The build defines these for this file alone (scripture/CMakeLists.txt), so
+// The build defines these for this file alone (library/CMakeLists.txt), so
 // that a new version or install layout recompiles one file.
 
 QString ApplicationId()

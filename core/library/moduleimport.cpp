@@ -1,7 +1,7 @@
-#include "core/scripture/moduleimport.h"
+#include "core/library/moduleimport.h"
 
-#include "core/scripture/importerlines.h"
-#include "core/scripture/modulefolders.h"
+#include "core/library/importerlines.h"
+#include "core/library/modulefolders.h"
 
 #include <QProcessEnvironment>
 

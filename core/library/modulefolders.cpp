@@ -1,6 +1,6 @@
-#include "core/scripture/modulefolders.h"
+#include "core/library/modulefolders.h"
 
-#include "core/scripture/installation.h"
+#include "core/library/installation.h"
 
 #include <QDir>
 #include <QFileInfo>

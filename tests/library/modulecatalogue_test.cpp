@@ -1,4 +1,4 @@
-#include "core/scripture/modulecatalogue.h"
+#include "core/library/modulecatalogue.h"
 
 #include <QDir>
 #include <QFile>
