@@ -13,8 +13,8 @@
 #include "ui/controls/richtextview.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/chapter/versemarks.h"
+#include "core/scripture/canon.h"
 #include "core/library/modulecatalogue.h"
-#include "core/session/readingsession.h"
 
 #include <QApplication>
 
@@ -34,20 +34,15 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
         return;
     }
     // Reached from the search hits of the term, which are marked.
-    ReadingSession session({active, {}});
-    if (!session.Search(term, {}) || !session.RunSearch(reader.OpenedModule())
-        || session.Display() != NavigationDisplay::SearchHits) {
-        state.SkipWithError("the term was not found");
-        return;
-    }
+    ChapterMarks marks;
+    marks.activeVerse = EncodeVerseCode(active);
+    marks.activeBackground = true;
+    marks.searchTerms = {term};
     RichTextView control;
     control.resize(480, 320);
-    const SearchTermList& terms = session.SearchTerms();
-    const ActiveVerseMarks marks{EncodeVerseCode(active), true,
-                                 std::span(terms.terms.data(), terms.count), {}};
     for (auto _ : state) {
         ChapterText chapter(SharedStyleSheet().documentHeader, verses);
-        const qint32 caret = MarkActiveVerse(chapter, marks, SharedStyleSheet());
+        const qint32 caret = MarkChapter(chapter, marks, SharedStyleSheet());
         control.ShowRichDocument(chapter.Document(), caret);
     }
     state.counters["verses"] = double(verses.size());

@@ -45,16 +45,18 @@ QAction* MenuAction(const QString& text)
     return nullptr;
 }
 
+enum class List { History, BookTree };
+
 // The navigation pane shows the list, which decides how a chapter is marked.
-void ShowList(NavigationDisplay display)
+void ShowList(List display)
 {
-    if (display == NavigationDisplay::History)
+    if (display == List::History)
         Frame->Session().ShowHistory();
     else
         Frame->Session().ShowBookTree();
 }
 
-void ShowChapter(benchmark::State& state, Reference chapter, NavigationDisplay display)
+void ShowChapter(benchmark::State& state, Reference chapter, List display)
 {
     ShowList(display);
     for (auto _ : state)
@@ -68,7 +70,7 @@ void Next(benchmark::State& state, Reference before)
         state.SkipWithError("no \" >>> \" menu item");
         return;
     }
-    ShowList(NavigationDisplay::BookTree);
+    ShowList(List::BookTree);
     for (auto _ : state) {
         state.PauseTiming();
         Frame->Session().MakeVerseActive(EncodeVerseCode(before));
@@ -80,7 +82,7 @@ void Next(benchmark::State& state, Reference before)
 void GoTo(benchmark::State& state, const char* typed, Reference expected)
 {
     GoToReferenceBox* box = Frame->GoToBox();
-    ShowList(NavigationDisplay::BookTree);
+    ShowList(List::BookTree);
     for (auto _ : state) {
         state.PauseTiming();
         Frame->Session().MakeVerseActive(EncodeVerseCode({1, 1, 1}));
@@ -94,12 +96,12 @@ void GoTo(benchmark::State& state, const char* typed, Reference expected)
         state.SkipWithError("the typed reference was not shown");
 }
 
-BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, NavigationDisplay::BookTree)
+BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, List::BookTree)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShowChapter, Psalm119At176FromTheHistory, Reference{19, 119, 176},
-                  NavigationDisplay::History)
+                  List::History)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShowChapter, Genesis2FromTheTree, Reference{1, 2, 1}, NavigationDisplay::BookTree)
+BENCHMARK_CAPTURE(ShowChapter, Genesis2FromTheTree, Reference{1, 2, 1}, List::BookTree)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Next, ToPsalm119, Reference{19, 118, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Next, ToGenesis2, Reference{1, 1, 1})->Unit(benchmark::kMillisecond);

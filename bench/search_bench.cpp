@@ -1,6 +1,5 @@
 #include "core/settings/profile.h"
-#include "core/library/modulecatalogue.h"
-#include "core/search/searchexecution.h"
+#include "core/library/furthermodules.h"
 #include "core/session/readingsession.h"
 
 #include <QFileInfo>
@@ -10,7 +9,7 @@
 #include <cstdio>
 
 // One search as the window runs it, with every step of the Search command,
-// on the page's open module, on the real KJV.
+// on the translation in front, the real KJV.
 //
 //     VERSORA_MODULE_DIR=build/test-modules build/bench/search_bench
 //
@@ -21,24 +20,31 @@ namespace {
 
 void Search(benchmark::State& state, const QString& text, SearchChoices choices)
 {
-    const std::shared_ptr<const BibleModule> module =
-        OpenModuleToSearch(ModulePath(QStringLiteral("KJV")));
-    quint32 hits = 0;
     ReadingSession session;
+    InstalledModules modules;
+    modules.translations.codes = modules.translations.longNames = {QStringLiteral("KJV")};
+    modules.translations.count = 1;
+    session.SetModules(modules);
+    session.OpenTranslations();
+    if (!session.Texts().TranslationInFront()->reader.Module()) {
+        state.SkipWithError("the KJV did not open");
+        return;
+    }
+    qsizetype hits = 0;
     for (auto _ : state) {
-        if (!session.Search(text, choices) || !session.RunSearch(*module)) {
+        if (!session.Search(text, choices)) {
             state.SkipWithError("the search did not run");
             return;
         }
-        hits = session.SearchHits().count;
+        hits = session.Hits().size();
     }
     state.counters["hits"] = double(hits);
 }
 
 const SearchChoices EveryWord;
-const SearchChoices AnyWords = {SearchModeAnyWords, true, 0, 65};
-const SearchChoices Phrase = {SearchModePhrase, true, 0, 65};
-const SearchChoices WholeWords = {SearchModeEveryWord, false, 0, 65};
+const SearchChoices AnyWords = {SearchMode::AnyWords, true, 0, 65};
+const SearchChoices Phrase = {SearchMode::Phrase, true, 0, 65};
+const SearchChoices WholeWords = {SearchMode::EveryWord, false, 0, 65};
 
 BENCHMARK_CAPTURE(Search, EveryWord, QStringLiteral("lord shepherd"), EveryWord)
     ->Unit(benchmark::kMillisecond);
@@ -49,10 +55,10 @@ BENCHMARK_CAPTURE(Search, Phrase, QStringLiteral("the lord said"), Phrase)
 BENCHMARK_CAPTURE(Search, WholeWord, QStringLiteral("Lord"), WholeWords)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, WholeWordPhrase, QStringLiteral("the lord said"),
-                  SearchChoices{SearchModePhrase, false, 0, 65})
+                  SearchChoices{SearchMode::Phrase, false, 0, 65})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, NewTestamentOnly, QStringLiteral("lord shepherd"),
-                  SearchChoices{SearchModeAnyWords, true, 39, 65})
+                  SearchChoices{SearchMode::AnyWords, true, 39, 65})
     ->Unit(benchmark::kMillisecond);
 // Strong's numbers: Elohim (<430>, about 2,600 verses) and theos (<2316>,
 // about 1,300), each one range of the table of tagged numbers.

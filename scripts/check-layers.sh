@@ -6,8 +6,8 @@
 #   bash scripts/check-layers.sh [ROOT]
 set -euo pipefail
 ROOT=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
-LAYERS=(core/scripture core/errors core/settings core/modules core/library core/style core/text
-        core/search core/chapter core/lookup core/session
+LAYERS=(core/scripture core/errors core/settings core/search core/modules core/library core/style core/text
+        core/chapter core/lookup core/session
         ui/controls ui/pages ui/window)
 
 rank_of() {

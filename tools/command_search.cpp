@@ -3,9 +3,9 @@
 #include "core/errors/errorreport.h"
 #include "core/scripture/canon.h"
 #include "core/library/modulecatalogue.h"
-#include "core/search/searchexecution.h"
-#include "core/session/readingsession.h"
-
+#include "core/modules/biblemodule.h"
+#include "core/modules/biblesearch.h"
+#include "core/search/searchtext.h"
 
 #include <cstdio>
 #include <optional>
@@ -43,11 +43,11 @@ std::optional<int> BookIndex(const QString& name)
 std::optional<SearchMode> ModeFromName(const QString& name)
 {
     if (name == u"every")
-        return SearchModeEveryWord;
+        return SearchMode::EveryWord;
     if (name == u"any")
-        return SearchModeAnyWords;
+        return SearchMode::AnyWords;
     if (name == u"phrase")
-        return SearchModePhrase;
+        return SearchMode::Phrase;
     return std::nullopt;
 }
 
@@ -111,12 +111,12 @@ std::optional<SearchArguments> ParseArguments(const QStringList& arguments)
     return parsed;
 }
 
-void PrintHits(const SearchHitList& hits)
+void PrintHits(const SearchHits& hits)
 {
     QByteArray output;
-    for (quint32 i = 0; i < hits.count; ++i)
-        output += ReferenceLabel(DecodeVerseCode(hits.codes[i])).toUtf8() + '\n';
-    output += QByteArray::number(hits.count) + " results\n";
+    for (const quint32 code : hits)
+        output += ReferenceLabel(DecodeVerseCode(code)).toUtf8() + '\n';
+    output += QByteArray::number(hits.size()) + " results\n";
     std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
 }
 
@@ -134,18 +134,19 @@ int RunSearchCommand(const QStringList& arguments)
                      .arg(MinimumSearchTextLength));
         return 2;
     }
-    ReadingSession session;
-    if (!session.Search(text, parsed->choices)) {
-        Complain(QStringLiteral("the text holds no word to search for"));
+    const SearchTextReading reading = ReadSearchText(text, parsed->choices);
+    if (!reading.request) {
+        Complain(reading.problem.isEmpty() ? QStringLiteral("the text holds no word to search for")
+                                           : reading.problem);
         return 2;
     }
+    SearchHits hits;
     try {
-        if (!session.RunSearch(*OpenModuleToSearch(ModulePath(parsed->moduleCode))))
-            return 1;
+        OpenModuleToSearch(ModulePath(parsed->moduleCode))->FindVerses(*reading.request, hits);
     } catch (const ModuleError& error) {
         ReportError(error);
         return 1;
     }
-    PrintHits(session.SearchHits());
+    PrintHits(hits);
     return 0;
 }

@@ -55,7 +55,7 @@ bool ColourLabel(ChapterText& chapter, const ChapterVerse& verse, ColourValue co
 }
 
 std::optional<qint32> MarkSearchTerms(ChapterText& chapter, const ChapterVerse& verse,
-                                      std::span<const QString> terms, ColourValue colour)
+                                      const QStringList& terms, ColourValue colour)
 {
     const FoldedText verseText = FoldKeepingPositions(
         QStringView(chapter.Text()).sliced(verse.start, verse.end - verse.start));
@@ -75,15 +75,14 @@ std::optional<qint32> MarkSearchTerms(ChapterText& chapter, const ChapterVerse& 
     return lastEnd;
 }
 
-qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks,
-                       const StyleSheet& style)
+qint32 MarkChapter(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style)
 {
-    const ChapterVerse* found = chapter.FindVerse(marks.code);
+    const ChapterVerse* found = chapter.FindVerse(marks.activeVerse);
     if (found == nullptr)
         return 0;
     const ChapterVerse verse = *found;
     qint32 inView = 0;
-    if (marks.background) {
+    if (marks.activeBackground) {
         chapter.Format(verse.start, verse.end,
                        [&style](CharacterFormat& format) { format.background = style.HighLight; });
         inView = verse.end;
@@ -93,9 +92,9 @@ qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks,
     if (const auto lastMark =
             MarkSearchTerms(chapter, verse, marks.searchTerms, style.SearchHighLight))
         inView = *lastMark;
-    if (marks.strongs) {
+    for (const StrongsNumber& strongs : marks.strongsNumbers) {
         if (const auto lastMark =
-                MarkStrongsWords(chapter, verse, *marks.strongs, style.SearchHighLight))
+                MarkStrongsWords(chapter, verse, strongs, style.SearchHighLight))
             inView = *lastMark;
     }
     return inView;

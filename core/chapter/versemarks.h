@@ -2,30 +2,33 @@
 
 #include "core/style/stylesheet.h"
 #include "core/chapter/chaptertext.h"
-#include "core/search/strongsquery.h"
+#include "core/search/strongsnumber.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
-#include <span>
 
-// How the active verse is marked: its label always, its background unless
-// the chapter was chosen in the book tree, the search words when it was
-// reached from the search hits.
-struct ActiveVerseMarks {
-    quint32 code = 0;
-    bool background = false;
-    std::span<const QString> searchTerms; // empty: none marked
-    std::optional<StrongsNumber> strongs; // its words marked as the search terms
+// What a chapter is shown with: gathered by the reading session from its
+// mark sources each time a chapter is shown, and applied here.
+struct ChapterMarks {
+    // Its label always gets the active colour; its background only when
+    // asked for (not when the chapter was chosen in the book tree).
+    quint32 activeVerse = 0;
+    bool activeBackground = false;
+    // Marked inside the active verse: the words searched for, and the words
+    // that carry the Strong's numbers searched for.
+    QStringList searchTerms;
+    QList<StrongsNumber> strongsNumbers;
 };
 
-// Marks the active verse in the style sheet's colours: the background
-// HighLight, the label ActiveVerse, the search words SearchHighLight. Gives
-// the position to bring into view: behind the last mark made, or the start
-// when none was. A Strong's number marks the words that carry it
-// (taggedwords.h), when the verse's book belongs to its lexicon.
-qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks,
-                       const StyleSheet& style);
+// Marks the chapter in the style sheet's colours: the active verse's
+// background HighLight, its label ActiveVerse, the search words and the
+// words of the Strong's numbers (taggedwords.h; a number only in the books
+// of its lexicon) SearchHighLight. Gives the position to bring into view:
+// behind the last mark made, or the start when none was.
+qint32 MarkChapter(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style);
 
 // Gives the verse's label the colour; false when the verse has none.
 bool ColourLabel(ChapterText& chapter, const ChapterVerse& verse, ColourValue colour);
@@ -38,7 +41,7 @@ bool ColourLabel(ChapterText& chapter, const ChapterVerse& verse, ColourValue co
 // words) has each of its words marked instead. Gives the end of the last
 // mark made.
 std::optional<qint32> MarkSearchTerms(ChapterText& chapter, const ChapterVerse& verse,
-                                      std::span<const QString> terms, ColourValue colour);
+                                      const QStringList& terms, ColourValue colour);
 
 // Sets bold in the colour the words of the verse that carry the number.
 // Gives the end of the last mark made.

@@ -18,8 +18,8 @@ public:
     // The dictionaries offered; they outlive the look-up.
     explicit WordLookup(const ModuleCatalogue& dictionaries) : m_dictionaries(dictionaries) {}
 
-    // The Bible module cross references are read from: the one the reader
-    // opened last. Without one, a cross reference shows an empty verse.
+    // The Bible module cross references are read from. Without one, a cross
+    // reference shows an empty verse.
     void SetVerseModule(std::shared_ptr<const BibleModule> module) { m_verseModule = std::move(module); }
 
     // Takes the program directory, makes the first dictionary current and

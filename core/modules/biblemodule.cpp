@@ -55,6 +55,9 @@ BibleModule::BibleModule(ModuleDatabase database) : m_database(std::move(databas
     m_chapter = m_database.Prepare(QStringLiteral(
         "SELECT Code, Text FROM BibleTable WHERE Code BETWEEN ?1 AND ?2 ORDER BY Code"));
     m_verse = m_database.Prepare(QStringLiteral("SELECT Text FROM BibleTable WHERE Code = ?1"));
+    // A view stands in for the words as well as the table does.
+    m_hasSearchWords = !m_database.Columns(SearchTextTableName.toString()).isEmpty();
+    m_hasStrongsTags = m_database.HasTable(StrongsTagTableName.toString());
 }
 
 std::shared_ptr<const BibleModule> BibleModule::Open(const QString& path, const QString& password)
@@ -94,26 +97,4 @@ std::optional<QString> BibleModule::VerseText(quint32 code) const
     if (!m_database.StepToRow(statement))
         return std::nullopt;
     return SqliteColumnText(statement, 0);
-}
-
-void BibleModule::ReadSearchHits(const QString& statementText, std::span<quint32> codes,
-                                 quint32& count) const
-{
-    const SqliteStatement statement = m_database.Prepare(statementText);
-    const int parameters = sqlite3_bind_parameter_count(statement.get());
-    if (parameters != 0)
-        throw ModuleError(ErrorKind::Failure,
-                       QStringLiteral("The statement takes %1 parameters, but 0 were given.")
-                           .arg(parameters));
-    // The first row is read before anything is stored, so that a statement
-    // that fails at once leaves the codes as they were.
-    // The first row is read before anything is stored, so that a statement
-    // that fails at once leaves the codes as they were.
-    bool atRow = m_database.StepToRow(statement.get());
-    count = 0;
-    while (atRow && count < codes.size()) {
-        codes[count] = quint32(sqlite3_column_int64(statement.get(), 0));
-        ++count;
-        atRow = count < codes.size() && m_database.StepToRow(statement.get());
-    }
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/modules/moduledatabase.h"
+#include "core/search/searchrequest.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <optional>
-#include <span>
 
 // A Bible module opened read-only for as long as it is held: the chapters
 // the Bible page shows, the verse a cross reference names, the hits of a
@@ -42,12 +42,12 @@ public:
     // The whole Text of verse `code`; nothing when the module has no such verse.
     [[nodiscard]] std::optional<QString> VerseText(quint32 code) const;
 
-    // Runs a search statement, whose first column is a verse code, and
-    // stores the codes in the statement's order in `codes`, at most as many
-    // as it holds; further rows are left unread. `count` tells how many stand
-    // there at every moment: a statement that cannot run leaves both as they
-    // were; a failure while reading leaves the codes read so far.
-    void ReadSearchHits(const QString& statement, std::span<quint32> codes, quint32& count) const;
+    // The verses that answer the search, at most SearchHitLimit of them
+    // (biblesearch.h says how). Throws ModuleError: for a search this module
+    // cannot answer (no search words, or Strong's numbers in a module of the
+    // older format) before anything is read, leaving `hits` as they were; for
+    // a failure while reading, leaving in `hits` the verses read so far.
+    void FindVerses(const SearchRequest& request, SearchHits& hits) const;
 
 private:
     explicit BibleModule(ModuleDatabase database);
@@ -55,4 +55,6 @@ private:
     ModuleDatabase m_database;
     SqliteStatement m_chapter;
     SqliteStatement m_verse;
+    bool m_hasSearchWords = false;
+    bool m_hasStrongsTags = false;
 };

@@ -2,7 +2,6 @@
 
 #include "core/scripture/canon.h"
 
-
 namespace {
 
 QString Counted(quint32 count, QStringView noun)
@@ -12,11 +11,11 @@ QString Counted(quint32 count, QStringView noun)
 
 } // namespace
 
-QList<BookHitCount> CountHitsPerBook(const SearchHitList& hits)
+QList<BookHitCount> CountHitsPerBook(const SearchHits& hits)
 {
     QList<BookHitCount> counts;
-    for (quint32 i = 0; i < hits.count; ++i) {
-        const qint32 book = DecodeVerseCode(hits.codes[i]).book;
+    for (const quint32 code : hits) {
+        const qint32 book = DecodeVerseCode(code).book;
         if (counts.isEmpty() || counts.last().book != book)
             counts.append({book, 0});
         ++counts.last().count;
@@ -24,12 +23,12 @@ QList<BookHitCount> CountHitsPerBook(const SearchHitList& hits)
     return counts;
 }
 
-QString HitsPerBookSummary(const SearchHitList& hits)
+QString HitsPerBookSummary(const SearchHits& hits)
 {
     const QList<BookHitCount> counts = CountHitsPerBook(hits);
     if (counts.isEmpty())
         return {};
-    QString summary = Counted(hits.count, u"hit") + QStringLiteral(" in ") +
+    QString summary = Counted(quint32(hits.size()), u"hit") + QStringLiteral(" in ") +
                       Counted(quint32(counts.size()), u"book");
     for (qsizetype i = 0; i < counts.size(); ++i) {
         const BookHitCount& entry = counts.at(i);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/search/searchlists.h"
+#include "core/search/searchrequest.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +16,7 @@ struct BookHitCount {
 };
 
 // The books with hits, in the hits' order (canonical for every search).
-[[nodiscard]] QList<BookHitCount> CountHitsPerBook(const SearchHitList& hits);
+[[nodiscard]] QList<BookHitCount> CountHitsPerBook(const SearchHits& hits);
 
 // Books per line of the summary: a search through every book stays a short
 // block that fits on a screen.
@@ -24,4 +24,4 @@ inline constexpr qsizetype SummaryBooksPerLine = 6;
 
 // "12 hits in 2 books" ("1 hit in 1 book"), then the books with their counts by abbreviation,
 // "Gen 10, Ps 2", SummaryBooksPerLine a line; empty when there are no hits.
-[[nodiscard]] QString HitsPerBookSummary(const SearchHitList& hits);
+[[nodiscard]] QString HitsPerBookSummary(const SearchHits& hits);

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "core/scripture/canon.h"
-#include "core/search/searchquery.h"
-
-#include <QString>
+#include "core/search/searchrequest.h"
 
 // What the Search page's controls say, with the page's initial choices.
 struct SearchChoices {
-    SearchMode mode = SearchModeEveryWord;
+    SearchMode mode = SearchMode::EveryWord;
     bool partialMatch = true;
     int fromBookIndex = 0;           // index into the book lists, 0 = Genesis
     int toBookIndex = BookCount - 1; // 65 = Revelation

@@ -3,23 +3,54 @@
 #include "core/errors/errorreport.h"
 #include "core/lookup/lookupword.h"
 #include "core/scripture/chaptersteps.h"
-#include "core/search/bookrange.h"
 #include "core/search/recentsearches.h"
-#include "core/search/searchexecution.h"
-#include "core/search/searchquery.h"
-#include "core/search/searchterms.h"
+#include "core/search/searchtext.h"
 
 ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
     : QObject(parent), m_current(saved.currentReference),
       m_recentSearches(std::move(saved.recentSearches))
 {
     connect(&m_look, &ReadingLook::lookChanged, this, &ReadingSession::ShowCurrentChapter);
+    AddMarkSource([this](const Reference& current, ChapterMarks& marks) {
+        marks.activeVerse = EncodeVerseCode(current);
+        marks.activeBackground = ShownList().MarksActiveVerseBackground();
+    });
+    AddMarkSource([this](const Reference&, ChapterMarks& marks) {
+        if (!ShownList().MarksSearchWords())
+            return;
+        marks.searchTerms = m_search.words;
+        marks.strongsNumbers = m_search.strongsNumbers;
+    });
+}
+
+void ReadingSession::OpenTranslations()
+{
+    m_texts.OpenTranslations(m_modules.translations);
+}
+
+void ReadingSession::BringTranslationToFront(qsizetype index)
+{
+    m_texts.BringToFront(index);
+}
+
+ChapterMarks ReadingSession::MarksOfChapter() const
+{
+    ChapterMarks marks;
+    for (const MarkSource& source : m_markSources)
+        source(m_current, marks);
+    return marks;
+}
+
+void ReadingSession::AddMarkSource(MarkSource source)
+{
+    m_markSources.append(std::move(source));
 }
 
 void ReadingSession::ShowChapter(Reference reference)
 {
     m_current = reference;
     Q_EMIT chapterRequested();
+    AnnounceActiveVerse();
 }
 
 void ReadingSession::ShowCurrentChapter()
@@ -48,6 +79,7 @@ void ReadingSession::GoToReference(Reference reference)
     m_current = reference;
     AddToHistory(EncodeVerseCode(reference));
     ShowHistory();
+    AnnounceActiveVerse();
 }
 
 void ReadingSession::StepToNextVerse()
@@ -64,19 +96,17 @@ void ReadingSession::StepVerseTo(std::optional<Reference> verse)
 {
     if (!verse)
         return;
-    if (verse->book != m_current.book || verse->chapter != m_current.chapter) {
+    if (verse->book != m_current.book || verse->chapter != m_current.chapter)
         ShowChapter(*verse);
-        return;
-    }
-    const quint32 previous = EncodeVerseCode(m_current);
-    MakeVerseActive(EncodeVerseCode(*verse));
-    Q_EMIT activeVerseMoved(previous);
+    else
+        MakeVerseActive(EncodeVerseCode(*verse));
 }
 
 void ReadingSession::MakeVerseActive(quint32 code)
 {
     m_current = DecodeVerseCode(code);
     AddToHistory(code);
+    AnnounceActiveVerse();
 }
 
 void ReadingSession::AddToHistory(quint32 code)
@@ -87,64 +117,69 @@ void ReadingSession::AddToHistory(quint32 code)
         m_history.removeLast();
 }
 
+void ReadingSession::AnnounceActiveVerse()
+{
+    const quint32 current = EncodeVerseCode(m_current);
+    if (current == m_announcedVerse)
+        return;
+    m_announcedVerse = current;
+    Q_EMIT activeVerseChanged();
+}
+
 bool ReadingSession::Search(const QString& text, const SearchChoices& choices)
 {
     if (text.size() < MinimumSearchTextLength)
         return false;
     // First, so that a bad book index leaves everything as it was.
-    const VerseCodeBounds bounds = BookRangeBounds(choices.fromBookIndex, choices.toBookIndex);
+    const SearchTextReading reading = ReadSearchText(text, choices);
     AddToRecentSearches(m_recentSearches, text);
-    if (const std::optional<StrongsNumber> strongs = ParseStrongsNumber(text)) {
-        m_searchTerms.count = 0;
-        m_searchedStrongsNumber = strongs;
-        m_searchQuery = ComposeStrongsQuery(*strongs, bounds);
-        Q_EMIT searchRequested();
-        return true;
-    }
-    SplitSearchWords(text, m_searchTerms);
-    if (m_searchTerms.count == 0)
+    if (!reading.request) {
+        if (!reading.problem.isEmpty())
+            ReportMessage(reading.problem);
         return false;
-    m_searchedStrongsNumber.reset();
-    if (choices.mode == SearchModePhrase)
-        JoinSearchWordsIntoPhrase(m_searchTerms);
-    m_searchQuery = ComposeSearchQuery(m_searchTerms, choices.mode, choices.partialMatch, bounds);
-    Q_EMIT searchRequested();
+    }
+    m_search = *reading.request;
+    RunSearch();
     return true;
 }
 
-bool ReadingSession::RunSearch(const BibleModule& module)
+void ReadingSession::RunSearch()
 {
+    // Without a translation there is nothing to search.
+    const OpenTranslation* front = m_texts.TranslationInFront();
+    if (!front)
+        return;
     try {
-        ReadSearchHits(m_searchQuery, module, m_searchHits);
+        front->reader.OpenedModule().FindVerses(m_search, m_hits);
     } catch (const ModuleError& error) {
         ReportError(error);
-        return false;
+        return;
     }
     ShowSearchHits();
-    return true;
 }
 
 void ReadingSession::ShowHistory()
 {
-    if (m_history.isEmpty())
-        return;
-    m_display = NavigationDisplay::History;
-    Q_EMIT navigationListChanged(m_display);
+    ShowList(m_historyList);
 }
 
 void ReadingSession::ShowBookTree()
 {
-    m_display = NavigationDisplay::BookTree;
-    Q_EMIT navigationListChanged(m_display);
+    ShowList(m_bookTree);
 }
 
 void ReadingSession::ShowSearchHits()
 {
-    Q_EMIT searchHitsCounted(m_searchHits.count);
-    if (m_searchHits.count == 0)
+    Q_EMIT searchHitsCounted(m_hits.size());
+    ShowList(m_hitsList);
+}
+
+void ReadingSession::ShowList(const NavigationList& list)
+{
+    if (list.IsEmpty())
         return;
-    m_display = NavigationDisplay::SearchHits;
-    Q_EMIT navigationListChanged(m_display);
+    m_shownList = &list;
+    Q_EMIT navigationListChanged();
 }
 
 void ReadingSession::LookUp(const QString& word)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/chapter/versemarks.h"
 #include "core/library/furthermodules.h"
 #include "core/scripture/canon.h"
 #include "core/search/searchchoices.h"
-#include "core/search/searchlists.h"
-#include "core/search/strongsquery.h"
+#include "core/search/searchrequest.h"
+#include "core/session/navigationlists.h"
+#include "core/session/textsinuse.h"
 #include "core/style/readinglook.h"
 
 #include <QList>
@@ -12,16 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
-// Which list the navigation pane shows, and so how a shown chapter is marked:
-// a chapter chosen in the book tree gets no verse background, one reached
-// from the search hits has the search words marked.
-enum class NavigationDisplay {
-    History,
-    BookTree,
-    SearchHits,
-};
+#include <functional>
 
 // What the reading state was when the program last closed.
 struct SavedReading {
@@ -29,14 +22,16 @@ struct SavedReading {
     QStringList recentSearches;
 };
 
-// What the panes of the reader share: the verse being read, the chapters read
-// before it, the search and its hits, the list in the navigation pane and the
-// word to look up. The panes change it only through its requests and hear of
-// each change by its signals; the main window makes one and hands it to every
-// pane. The chapter is shown by the translation page in front; a page that
-// comes to the front later shows the current reference then.
-class BibleModule;
+// Adds to the marks of the chapter about to be shown, whose current verse is
+// given: the active verse and the search words are two such sources, a
+// reader's bookmarks and highlights are more.
+using MarkSource = std::function<void(const Reference& current, ChapterMarks& marks)>;
 
+// What the panes of the reader share: the texts open and which translation is
+// in front, the verse being read and the chapters read before it, the search
+// and its hits, the list in the navigation pane and the word to look up. The
+// panes change it only through its requests and hear of each change by its
+// signals; the main window makes one and hands it to every pane.
 class ReadingSession : public QObject {
     Q_OBJECT
 
@@ -48,17 +43,11 @@ public:
     [[nodiscard]] Reference CurrentReference() const { return m_current; }
     // Newest first, each verse code once.
     [[nodiscard]] const QList<quint32>& History() const { return m_history; }
-    [[nodiscard]] NavigationDisplay Display() const { return m_display; }
     [[nodiscard]] const QStringList& RecentSearches() const { return m_recentSearches; }
-    [[nodiscard]] const SearchTermList& SearchTerms() const { return m_searchTerms; }
-    [[nodiscard]] const QString& SearchQuery() const { return m_searchQuery; }
-    // The Strong's number the last search looked for; then SearchTerms() is
-    // empty, and the words that carry the number are marked instead.
-    [[nodiscard]] const std::optional<StrongsNumber>& SearchedStrongsNumber() const
-    {
-        return m_searchedStrongsNumber;
-    }
-    [[nodiscard]] const SearchHitList& SearchHits() const { return m_searchHits; }
+    // The last search asked for; its words (a phrase as one) are the search
+    // terms marked in a verse reached from the hits.
+    [[nodiscard]] const SearchRequest& CurrentSearch() const { return m_search; }
+    [[nodiscard]] const SearchHits& Hits() const { return m_hits; }
     [[nodiscard]] const QString& LookupWord() const { return m_lookupWord; }
     // The colours and size the panes show their texts in; a change of them
     // asks for the current chapter again.
@@ -66,6 +55,19 @@ public:
     // The modules the panes offer, found when the window opens.
     [[nodiscard]] const InstalledModules& Modules() const { return m_modules; }
     void SetModules(InstalledModules modules) { m_modules = std::move(modules); }
+    // The translations open, and which is in front.
+    [[nodiscard]] const TextsInUse& Texts() const { return m_texts; }
+    // Opens the translations of Modules() (TextsInUse::OpenTranslations).
+    void OpenTranslations();
+    // A tab came to the front; its page then shows the current chapter.
+    void BringTranslationToFront(qsizetype index);
+
+    // The list the navigation pane shows.
+    [[nodiscard]] const NavigationList& ShownList() const { return *m_shownList; }
+    // What the chapter of the current reference is to be shown with, from
+    // every mark source, in the order they were added.
+    [[nodiscard]] ChapterMarks MarksOfChapter() const;
+    void AddMarkSource(MarkSource source);
 
     // Makes the reference current and asks for its chapter.
     void ShowChapter(Reference reference);
@@ -81,36 +83,27 @@ public:
     // that entry, which shows its chapter with the verse active, as a click
     // in the history does.
     void GoToReference(Reference reference);
-    // To the verse after or before the current one. Within the chapter it
-    // becomes the active verse, as a click on it makes it (activeVerseMoved);
-    // across the chapter's edge the neighbouring chapter is asked for with
-    // its first or last verse current. Nothing at either end of the canon.
+    // To the verse after or before the current one: within the chapter it
+    // becomes the active verse as a click makes it; across the chapter's edge
+    // the neighbouring chapter is asked for with its first or last verse
+    // current. Nothing at either end of the canon.
     void StepToNextVerse();
     void StepToPreviousVerse();
-
-    // A verse of the shown chapter became the active one; no chapter is asked
-    // for, the page marked it itself.
+    // A verse of the shown chapter became the active one (a click): it enters
+    // the history, and no chapter is asked for.
     void MakeVerseActive(quint32 code);
     // Moves the code to the front of the history, dropping the oldest entries
     // beyond its capacity. The page calls it for every chapter it shows.
     void AddToHistory(quint32 code);
 
-    // The Search command up to the point where the search runs: a text
-    // shorter than three units changes nothing; any other text enters the
-    // recent searches and is split into the search terms. When that yields
-    // words, the query is composed (a phrase also becomes the single term),
-    // the search is asked for and the result is true. A text that names a
-    // Strong's number (ParseStrongsNumber) looks for the verses it tags
-    // instead, within the same books; the mode and partial match do not
-    // matter then. With no word (spaces
-    // only) the query and the hits stay as they were and the result is
-    // false. A book index outside 0..65 throws std::out_of_range before
-    // anything has changed.
+    // The Search command: a text shorter than MinimumSearchTextLength changes
+    // nothing; any other text enters the recent searches and is read
+    // (ReadSearchText). A text that is a search becomes the current search,
+    // runs on the translation in front, and gives true; one that is none
+    // leaves the search and its hits as they were, says why when it holds
+    // words (ReportMessage), and gives false. A book index outside 0..65
+    // throws std::out_of_range before anything has changed.
     [[nodiscard]] bool Search(const QString& text, const SearchChoices& choices);
-    // Runs the query on the module the page in front opened and lists its
-    // hits. A database failure is reported (ReportError), leaves the
-    // navigation pane as it was and gives false.
-    [[nodiscard]] bool RunSearch(const BibleModule& module);
 
     // The navigation pane's lists. The history and the hits are shown only
     // when they hold something; asking for the hits always tells their count.
@@ -127,30 +120,40 @@ public:
 Q_SIGNALS:
     // The translation page in front is to show the current reference's chapter.
     void chapterRequested();
-    // The translation page in front is to run the search (RunSearch).
-    void searchRequested();
-    // The navigation pane is to show this list anew.
-    void navigationListChanged(NavigationDisplay list);
+    // The current verse changed, whatever changed it: a chapter shown, a
+    // verse clicked, a step, a reference gone to. Sent once the chapter, if
+    // one was asked for, is on screen.
+    void activeVerseChanged();
+    // The navigation pane is to show ShownList() anew.
+    void navigationListChanged();
     // The hits were asked for; there may be none.
-    void searchHitsCounted(quint32 count);
+    void searchHitsCounted(qsizetype count);
     void lookupRequested();
-    // The current verse moved within the shown chapter, from `previous`; the
-    // translation page in front moves the active verse's marks.
-    void activeVerseMoved(quint32 previous);
 
 private:
     void StepTo(std::optional<Reference> chapter);
     void StepVerseTo(std::optional<Reference> verse);
+    void ShowList(const NavigationList& list);
+    // Runs the current search on the translation in front and lists its
+    // hits; a failure is reported and leaves the navigation pane as it was.
+    void RunSearch();
+    // Sends activeVerseChanged when the current verse is not the one last
+    // announced.
+    void AnnounceActiveVerse();
 
     Reference m_current;
+    quint32 m_announcedVerse = 0;
     QList<quint32> m_history;
-    NavigationDisplay m_display = NavigationDisplay::BookTree;
     QStringList m_recentSearches;
-    SearchTermList m_searchTerms;
-    QString m_searchQuery;
-    std::optional<StrongsNumber> m_searchedStrongsNumber;
-    SearchHitList m_searchHits;
+    SearchRequest m_search;
+    SearchHits m_hits;
     QString m_lookupWord;
     ReadingLook m_look;
     InstalledModules m_modules;
+    TextsInUse m_texts;
+    BookTreeList m_bookTree{m_current};
+    HistoryList m_historyList{m_history};
+    SearchHitsList m_hitsList{m_hits};
+    const NavigationList* m_shownList = &m_bookTree;
+    QList<MarkSource> m_markSources;
 };

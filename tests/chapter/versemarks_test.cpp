@@ -50,6 +50,19 @@ QList<CharacterFormat> FormatsOf(const ChapterText& chapter)
     return formats;
 }
 
+// The marks of a chapter whose active verse is `code`.
+ChapterMarks Marks(quint32 code, bool background, const QStringList& terms,
+                   std::optional<StrongsNumber> strongs)
+{
+    ChapterMarks marks;
+    marks.activeVerse = code;
+    marks.activeBackground = background;
+    marks.searchTerms = terms;
+    if (strongs)
+        marks.strongsNumbers = {*strongs};
+    return marks;
+}
+
 // A verse of words marked for the search: where the marks must land.
 struct MarkCase {
     const char* name;
@@ -70,7 +83,7 @@ void ExpectMarks(const MarkCase& c)
     const QList<CharacterFormat> before = FormatsOf(chapter);
     const ChapterVerse active = *chapter.FindVerse(Psalm23(3));
     const qint32 caret =
-        MarkActiveVerse(chapter, {active.code, true, c.terms, c.strongs}, style);
+        MarkChapter(chapter, Marks(active.code, true, c.terms, c.strongs), style);
     const QList<CharacterFormat> after = FormatsOf(chapter);
     const qint32 wordsAt = active.labelEnd;
     ASSERT_EQ(chapter.Text().mid(wordsAt, c.words.size()), c.words);
@@ -180,8 +193,7 @@ TEST(VerseMarks, WhatIsMarkedDependsOnHowTheVerseWasReached)
         ChapterText chapter = SixVerses(QStringLiteral("beside the still waters"));
         const ChapterVerse active = *chapter.FindVerse(Psalm23(2));
         const QStringList none;
-        const qint32 caret = MarkActiveVerse(
-            chapter, {active.code, c.background, c.withTerms ? terms : none, {}}, style);
+        const qint32 caret = MarkChapter(chapter, Marks(active.code, c.background, c.withTerms ? terms : none, {}), style);
         const QList<CharacterFormat> after = FormatsOf(chapter);
         const qint32 still = qint32(chapter.Text().indexOf(u"still", active.start));
         EXPECT_EQ(after.at(active.start).colour, style.ActiveVerse);
@@ -198,7 +210,7 @@ TEST(VerseMarks, TheLastVerseIsHighlightedToTheEnd)
     ChapterText chapter = SixVerses(QStringLiteral("my cup runneth over"));
     const ChapterVerse last = chapter.Verses().last();
     ASSERT_EQ(last.end, chapter.Text().size());
-    MarkActiveVerse(chapter, {last.code, true, {}, {}}, style);
+    MarkChapter(chapter, Marks(last.code, true, {}, {}), style);
     const QList<CharacterFormat> after = FormatsOf(chapter);
     for (qint32 i = last.start; i < last.end; ++i)
         EXPECT_EQ(after.at(i).background, style.HighLight) << i;
@@ -214,12 +226,12 @@ TEST(VerseMarks, AVerseWithoutItsLabelIsStillMarked)
                                  {Psalm23(2), QStringLiteral("\\cf2 still waters")}};
     ChapterText chapter(Header, verses);
     const ChapterText unmarked = chapter;
-    EXPECT_EQ(MarkActiveVerse(chapter, {Psalm23(3), true, {}, {}}, style), 0);
+    EXPECT_EQ(MarkChapter(chapter, Marks(Psalm23(3), true, {}, {}), style), 0);
     EXPECT_EQ(FormatsOf(chapter), FormatsOf(unmarked));
 
     const QStringList terms = {QStringLiteral("waters")};
     const ChapterVerse active = chapter.Verses().last();
-    EXPECT_EQ(MarkActiveVerse(chapter, {active.code, true, terms, {}}, style), active.end - 1);
+    EXPECT_EQ(MarkChapter(chapter, Marks(active.code, true, terms, {}), style), active.end - 1);
     const QList<CharacterFormat> after = FormatsOf(chapter);
     EXPECT_EQ(after.at(active.start).background, style.HighLight);
     EXPECT_EQ(after.at(active.start).colour, ColourValue(0));

@@ -1,56 +1,22 @@
+// Any typed search text with any choices: the statement the module runs must
+// be one valid statement whose structure the typed text cannot change, with
+// the typed words only in its bound values, the chosen books as its bounds,
+// and typed "%" and "_" matching only themselves.
+
+#include "core/modules/biblesearch.h"
 #include "core/modules/moduleformat.h"
 #include "core/modules/sqlitehandles.h"
 #include "core/search/searchfolding.h"
-#include "core/session/readingsession.h"
+#include "core/search/searchtext.h"
 #include "support/sqlitelike.h"
 
 #include "fuzz/fuzzcheck.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
-
-// A statement split the way SQLite reads it: the text of every single-quoted
-// literal ('' standing for one apostrophe), and the rest with each literal
-// replaced by '?'. Typed text that got out of its literal shows in the rest.
-struct StatementShape {
-    QString skeleton;
-    QStringList literals;
-    bool unterminated = false;
-};
-
-StatementShape ShapeOf(const QString& statement)
-{
-    StatementShape shape;
-    for (qsizetype i = 0; i < statement.size(); ++i) {
-        if (statement[i] != u'\'') {
-            shape.skeleton.append(statement[i]);
-            continue;
-        }
-        QString literal;
-        for (++i;; ++i) {
-            if (i >= statement.size()) {
-                shape.unterminated = true;
-                return shape;
-            }
-            if (statement[i] == u'\'') {
-                if (i + 1 < statement.size() && statement[i + 1] == u'\'') {
-                    literal.append(u'\'');
-                    ++i;
-                    continue;
-                }
-                break;
-            }
-            literal.append(statement[i]);
-        }
-        shape.literals.append(literal);
-        shape.skeleton.append(QStringLiteral("'?'"));
-    }
-    return shape;
-}
 
 sqlite3* BibleDatabase()
 {
@@ -64,9 +30,9 @@ sqlite3* BibleDatabase()
     return connection.get();
 }
 
-void CheckPreparesAsOneStatement(const QString& statement)
+void CheckPreparesAsOneStatement(const SearchStatement& statement)
 {
-    const QByteArray text = statement.toUtf8();
+    const QByteArray text = statement.sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
     const int prepared = sqlite3_prepare_v2(BibleDatabase(), text.constData(), int(text.size() + 1), &raw, &tail);
@@ -75,32 +41,27 @@ void CheckPreparesAsOneStatement(const QString& statement)
         std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(BibleDatabase()), text.constData());
     FuzzCheck(prepared == SQLITE_OK && raw, "the statement prepares");
     FuzzCheck(tail == text.constData() + text.size(), "nothing follows the one statement");
-    FuzzCheck(sqlite3_bind_parameter_count(raw) == 0, "the statement has no parameters");
+    FuzzCheck(sqlite3_bind_parameter_count(raw) == statement.values.size(),
+              "every value has its parameter");
 }
 
 // The number of words the typed text gives: non-empty fields among the first
 // twenty between spaces; a phrase is one.
-quint32 ExpectedWordCount(const QString& text, SearchMode mode)
+qsizetype ExpectedWordCount(const QString& text, SearchMode mode)
 {
-    quint32 words = 0;
+    qsizetype words = 0;
     const QStringList fields = text.split(u' ');
-    for (qsizetype i = 0; i < fields.size() && i < SearchTermList::Capacity; ++i)
+    for (qsizetype i = 0; i < fields.size() && i < MaxSearchFields; ++i)
         words += fields[i].isEmpty() ? 0 : 1;
-    return mode == SearchModePhrase ? qMin(words, 1u) : words;
-}
-
-// The typed word as the statement holds it: a NUL, which would end the
-// statement, as U+FFFD.
-QString WithoutNul(QString word)
-{
-    return word.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+    return mode == SearchMode::Phrase ? qMin(words, qsizetype(1)) : words;
 }
 
 // The text a word stands for: "@" dropped or a blank, with the blanks of a
-// whole word around it.
+// whole word around it; a NUL, which would end the pattern, as U+FFFD.
 QString MatchedText(const QString& word, bool partialMatch)
 {
-    QString text = WithoutNul(word);
+    QString text = word;
+    text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
     if (partialMatch)
         return text.remove(u'@');
     return u' ' + text.replace(u'@', u' ') + u' ';
@@ -116,10 +77,10 @@ QString ExpectedPattern(const QString& word, bool partialMatch)
 }
 
 // SQLite's own LIKE, which the module's LIKE matches exactly.
-bool SqliteLike(const QString& text, const QString& pattern, const QString& escape)
+bool SqliteLike(const QString& text, const QString& pattern)
 {
-    const std::string result = LikeResult(BibleDatabase(), text.toStdString(), pattern.toStdString(),
-                                          escape.toStdString());
+    const std::string result =
+        LikeResult(BibleDatabase(), text.toStdString(), pattern.toStdString(), std::string("\\"));
     FuzzCheck(result == "0" || result == "1", "LIKE with the statement's escape runs");
     return result == "1";
 }
@@ -127,43 +88,30 @@ bool SqliteLike(const QString& text, const QString& pattern, const QString& esca
 // The pattern matches the word's own text, and "%" and "_" typed in it stand
 // only for themselves: put any other character in their place and the
 // pattern no longer matches.
-void CheckMatchesOnlyAsTyped(const QString& word, bool partialMatch, const QString& pattern,
-                             const QString& escape)
+void CheckMatchesOnlyAsTyped(const QString& word, bool partialMatch, const QString& pattern)
 {
     const QString text = MatchedText(word, partialMatch);
-    FuzzCheck(SqliteLike(text, pattern, escape), "a pattern matches its own word");
+    FuzzCheck(SqliteLike(text, pattern), "a pattern matches its own word");
     if (!text.contains(u'%') && !text.contains(u'_'))
         return;
     QString withoutWildcards = text;
     withoutWildcards.replace(u'%', u'x').replace(u'_', u'x');
-    FuzzCheck(!SqliteLike(withoutWildcards, pattern, escape), "typed wildcards match only themselves");
+    FuzzCheck(!SqliteLike(withoutWildcards, pattern), "typed wildcards match only themselves");
 }
 
 // From the first verse of the earlier book to the last verse of the later.
-std::pair<quint32, quint32> ExpectedBounds(const SearchChoices& choices)
+VerseCodeBounds ExpectedBounds(const SearchChoices& choices)
 {
     const int first = qMin(choices.fromBookIndex, choices.toBookIndex) + 1;
     const int last = qMax(choices.fromBookIndex, choices.toBookIndex) + 1;
     const qint32 chapters = CanonTable[last - 1].chapterCount;
-    return {EncodeVerseCode({first, 1, 1}), EncodeVerseCode({last, chapters, ChapterVerseCount(last, chapters)})};
+    return {EncodeVerseCode({first, 1, 1}),
+            EncodeVerseCode({last, chapters, ChapterVerseCount(last, chapters)})};
 }
 
-void CheckCodeBounds(const QString& skeleton, const SearchChoices& choices)
-{
-    static const QRegularExpression bounds(
-        QStringLiteral("where SearchText\\.Code >= (\\d+) and SearchText\\.Code <= (\\d+) and "));
-    const QRegularExpressionMatch match = bounds.match(skeleton);
-    FuzzCheck(match.hasMatch(), "the statement bounds the codes");
-    const auto [lower, upper] = ExpectedBounds(choices);
-    FuzzCheck(match.captured(1).toUInt() == lower && match.captured(2).toUInt() == upper,
-              "the code bounds are those of the chosen books");
-}
-
-// The statement of the same choices with harmless words in place of the typed
-// ones: its structure is the one every search of that many words must have.
 // A word that folding changes beyond ASCII case is looked for twice: folded,
-// then as typed.
-// LIKE itself ignores the case of ASCII letters, and only theirs.
+// then as typed. LIKE itself ignores the case of ASCII letters, and only
+// theirs.
 bool LookedForTwice(const QString& word)
 {
     const QString folded = FoldForSearch(word);
@@ -179,55 +127,59 @@ bool LookedForTwice(const QString& word)
     return false;
 }
 
-QString PlaceholderSkeleton(const SearchTermList& terms, const SearchChoices& choices)
+// The same request with harmless words in place of the typed ones: its
+// statement is the one every search of that many words must have.
+QString PlaceholderStatement(SearchRequest request)
 {
-    SearchTermList placeholders;
-    for (quint32 i = 0; i < terms.count; ++i)
-        placeholders.terms[placeholders.count++] =
-            (LookedForTwice(terms.terms[i]) ? QStringLiteral("é%1") : QStringLiteral("w%1")).arg(i);
-    const auto [lower, upper] = ExpectedBounds(choices);
-    return ShapeOf(ComposeSearchQuery(placeholders, choices.mode, choices.partialMatch, {lower, upper})).skeleton;
+    for (qsizetype i = 0; i < request.words.size(); ++i)
+        request.words[i] = (LookedForTwice(request.words[i]) ? QStringLiteral("é%1")
+                                                               : QStringLiteral("w%1"))
+                               .arg(i);
+    return ComposeSearchStatement(request).sql;
+}
+
+void CheckWords(const SearchRequest& request, const SearchStatement& statement,
+                const SearchChoices& choices)
+{
+    FuzzCheck(statement.sql == PlaceholderStatement(request), "typed text leaves the structure alone");
+    // Each word's forms: the folded one first where folding matters.
+    QStringList forms;
+    for (const QString& word : request.words) {
+        if (LookedForTwice(word))
+            forms.append(FoldForSearch(word));
+        forms.append(word);
+    }
+    FuzzCheck(statement.values.size() == 2 + forms.size(), "two bounds and one pattern per form");
+    const VerseCodeBounds bounds = ExpectedBounds(choices);
+    FuzzCheck(statement.values[0].toLongLong() == bounds.lower
+                  && statement.values[1].toLongLong() == bounds.upper,
+              "the code bounds are those of the chosen books");
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        const QString pattern = statement.values[2 + i].toString();
+        FuzzCheck(pattern == ExpectedPattern(forms[i], choices.partialMatch),
+                  "each pattern is its word with its boundaries, escaped");
+        CheckMatchesOnlyAsTyped(forms[i], choices.partialMatch, pattern);
+    }
 }
 
 void CheckSearch(const QString& text, const SearchChoices& choices)
 {
-    const quint32 words = ExpectedWordCount(text, choices.mode);
-    ReadingSession session;
-    if (!session.Search(text, choices)) {
-        FuzzCheck(text.size() < MinimumSearchTextLength || words == 0, "a text with words is searched");
+    const qsizetype words = ExpectedWordCount(text, choices.mode);
+    const SearchTextReading reading = ReadSearchText(text, choices);
+    if (!reading.request) {
+        FuzzCheck(words == 0 || !reading.problem.isEmpty(), "a text with words is searched");
         return;
     }
-    CheckPreparesAsOneStatement(session.SearchQuery());
-    if (session.SearchedStrongsNumber()) {
-        // A Strong's number: the statement holds numbers only, none of the text.
-        FuzzCheck(!session.SearchQuery().contains(u'\''), "a Strong's search holds no typed text");
+    const SearchStatement statement = ComposeSearchStatement(*reading.request);
+    CheckPreparesAsOneStatement(statement);
+    FuzzCheck(!statement.sql.contains(QStringLiteral("''")), "no literal holds typed text");
+    if (!reading.request->strongsNumbers.isEmpty()) {
+        for (const QVariant& value : statement.values)
+            FuzzCheck(value.typeId() != QMetaType::QString, "a Strong's search binds numbers only");
         return;
     }
-    FuzzCheck(words > 0, "a text without words is not searched");
-    const StatementShape shape = ShapeOf(session.SearchQuery());
-    const SearchTermList& terms = session.SearchTerms();
-    FuzzCheck(!shape.unterminated, "every literal is closed");
-    FuzzCheck(terms.count == words, "every word is a term");
-    FuzzCheck(shape.skeleton == PlaceholderSkeleton(terms, choices), "typed text leaves the structure alone");
-    // Each word's forms: the folded one first where folding matters.
-    QStringList forms;
-    for (quint32 i = 0; i < words; ++i) {
-        if (LookedForTwice(terms.terms[i]))
-            forms.append(FoldForSearch(terms.terms[i]));
-        forms.append(terms.terms[i]);
-    }
-    FuzzCheck(shape.skeleton.count(QStringLiteral(" like '?' escape '?'")) == forms.size(),
-              "one LIKE with its ESCAPE per form of a word");
-    FuzzCheck(shape.literals.size() == 2 * forms.size(), "one pattern and one escape per form");
-    for (qsizetype i = 0; i < forms.size(); ++i) {
-        const QString& pattern = shape.literals[2 * i];
-        const QString& escape = shape.literals[2 * i + 1];
-        FuzzCheck(escape == u"\\", "the escape is a backslash");
-        FuzzCheck(pattern == ExpectedPattern(forms[i], choices.partialMatch),
-                  "each pattern is its word with its boundaries, escaped");
-        CheckMatchesOnlyAsTyped(forms[i], choices.partialMatch, pattern, escape);
-    }
-    CheckCodeBounds(shape.skeleton, choices);
+    FuzzCheck(reading.request->words.size() == words, "every word is searched");
+    CheckWords(*reading.request, statement, choices);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/scripture/canon.h"
 #include "core/scripture/canonsequence.h"
 #include "support/fixturemodules.h"
+#include "support/typedsearch.h"
 #include "tools/import/versewords.h"
 
 #include <QDir>
@@ -124,60 +125,6 @@ TEST_F(BibleModuleTest, AChapterCutsLongTextWithoutSplittingACharacter)
     EXPECT_EQ(kjv->VerseText(1001002)->size(), prefix.size() + plain.size());
 }
 
-TEST_F(BibleModuleTest, SearchHitsAreTheFirstColumnInStatementOrderUpToTheCapacity)
-{
-    m_modules.WriteBible(QStringLiteral("KJV"));
-    const auto kjv = m_modules.OpenBible(QStringLiteral("KJV"));
-    std::array<quint32, 5> codes{};
-    quint32 count = 99;
-    kjv->ReadSearchHits(QStringLiteral("select Code, Text from BibleTable where Code >= 66022018 "
-                                       "order by Code desc"),
-                        codes, count);
-    EXPECT_EQ(count, 4u);
-    EXPECT_EQ(QList<quint32>(codes.begin(), codes.begin() + count),
-              (QList<quint32>{66022021, 66022020, 66022019, 66022018}));
-    kjv->ReadSearchHits(QStringLiteral("select Code from BibleTable"), codes, count);
-    EXPECT_EQ(count, 5u);
-    EXPECT_EQ(QList<quint32>(codes.begin(), codes.end()),
-              QList<quint32>(CanonVerseCodes().begin(), CanonVerseCodes().begin() + 5));
-}
-
-TEST_F(BibleModuleTest, SearchStatementsThatCannotRunAreRefusedWithTheReasonAndChangeNothing)
-{
-    m_modules.WriteShortBible(QStringLiteral("KJV"), 3);
-    const auto kjv = m_modules.OpenBible(QStringLiteral("KJV"));
-    const struct {
-        const char* statement;
-        const char* description;
-    } cases[] = {
-        {"select Code from BibleTable where Code = ?1",
-         "The statement takes 1 parameters, but 0 were given."},
-        {"select 1; delete from BibleTable", "Only one statement can be run at a time."},
-        {"select 1; garbage", "Only one statement can be run at a time."},
-        {"delete from BibleTable", "attempt to write a readonly database"},
-        {"select Verse from BibleTable", "no such column: Verse"},
-        {"select Code from SearchIndex", "no such table: SearchIndex"},
-        {"   ", "The statement is empty."},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.statement);
-        std::array<quint32, 3> codes = {7, 8, 9};
-        quint32 count = 2;
-        try {
-            kjv->ReadSearchHits(QString::fromUtf8(test.statement), codes, count);
-            ADD_FAILURE() << "no error";
-        } catch (const ModuleError& error) {
-            EXPECT_EQ(error.Description(), QString::fromUtf8(test.description));
-        }
-        EXPECT_EQ(count, 2u);
-        EXPECT_EQ(codes, (std::array<quint32, 3>{7, 8, 9}));
-    }
-    std::array<quint32, 3> codes{};
-    quint32 count = 0;
-    kjv->ReadSearchHits(QStringLiteral("select Code from BibleTable; -- all\n"), codes, count);
-    EXPECT_EQ(count, 3u);
-}
-
 TEST_F(BibleModuleTest, ReadingLeavesTheModuleFileUntouched)
 {
     const QString path = m_modules.WriteBible(QStringLiteral("KJV"));
@@ -199,16 +146,14 @@ TEST_F(BibleModuleTest, ReadingLeavesTheModuleFileUntouched)
         for (qint32 chapter = 1; chapter <= 50; ++chapter)
             EXPECT_FALSE(kjv->ChapterVerses(1, chapter).isEmpty());
         EXPECT_TRUE(kjv->VerseText(66022021));
-        std::array<quint32, 10> codes{};
-        quint32 count = 0;
-        kjv->ReadSearchHits(QStringLiteral("select Code from SearchText where Words like "
-                                           "'% words of 1001%'"),
-                            codes, count);
-        EXPECT_EQ(count, 10u);
+        EXPECT_EQ(FindTypedText(*kjv, QStringLiteral("words of 1001001"),
+                                {SearchMode::Phrase, false}),
+                  SearchHits{1001001});
         EXPECT_TRUE(CheckModuleFile(path, FixtureModules::Password(), SearchWordsOfVerse).Sound());
-        EXPECT_THROW(kjv->ReadSearchHits(QStringLiteral("update BibleTable set Text = ''"), codes,
-                                         count),
-                     ModuleError);
+        const ModuleDatabase database = m_modules.OpenDatabase(QStringLiteral("KJV"));
+        const SqliteStatement update =
+            database.Prepare(QStringLiteral("update BibleTable set Text = ''"));
+        EXPECT_THROW((void)database.StepToRow(update.get()), ModuleError);
     }
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(QDir(m_modules.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"KJV.vrd"});

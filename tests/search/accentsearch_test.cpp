@@ -3,11 +3,9 @@
 // of the current format (folded words) and of the older one (words as
 // written).
 
-#include "core/search/searchexecution.h"
 #include "core/search/searchfolding.h"
-#include "core/session/readingsession.h"
-#include "support/capturingsink.h"
 #include "support/fixturemodules.h"
+#include "support/typedsearch.h"
 #include "tools/import/versewords.h"
 
 #include <gtest/gtest.h>
@@ -49,21 +47,14 @@ TEST(SearchFolding, DropsMarksFoldsCompatibilityFormsAndCase)
 
 class AccentSearch : public ::testing::Test {
 protected:
-    std::optional<QList<quint32>> Search(const QString& text, bool partialMatch = true)
+    QList<quint32> Search(const QString& text, bool partialMatch = true)
     {
         SearchChoices choices;
         choices.partialMatch = partialMatch;
-        if (!m_session.Search(text, choices))
-            return std::nullopt;
-        if (!m_session.RunSearch(*OpenModuleToSearch(m_modules.Path(QStringLiteral("KJV")))))
-            return std::nullopt;
-        const SearchHitList& hits = m_session.SearchHits();
-        return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
+        return FindTypedText(*m_modules.OpenBible(QStringLiteral("KJV")), text, choices);
     }
 
     FixtureModules m_modules;
-    CapturingSink m_sink;
-    ReadingSession m_session;
 };
 
 struct SearchCase {
@@ -101,7 +92,6 @@ TEST_F(AccentSearch, WordsAreFoundWithOrWithoutTheirAccents)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Search(QString::fromUtf8(c.text), !c.wholeWords), c.hits);
     }
-    EXPECT_TRUE(m_sink.shown.isEmpty()) << qPrintable(m_sink.shown.join(u'\n'));
 }
 
 // A module of format version 1 kept its words as written: what it found

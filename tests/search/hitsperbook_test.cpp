@@ -4,27 +4,19 @@
 
 namespace {
 
-SearchHitList Hits(std::initializer_list<quint32> codes)
-{
-    SearchHitList hits;
-    for (const quint32 code : codes)
-        hits.codes[hits.count++] = code;
-    return hits;
-}
-
 TEST(HitsPerBook, CountsEachBookOfTheHitsInTheirOrder)
 {
-    const SearchHitList hits = Hits({1001001, 1001002, 1050026, 19023001, 66022021, 66022021});
+    const SearchHits hits = {1001001, 1001002, 1050026, 19023001, 66022021, 66022021};
     const QList<BookHitCount> expected = {{1, 3}, {19, 1}, {66, 2}};
     EXPECT_EQ(CountHitsPerBook(hits), expected);
     EXPECT_EQ(HitsPerBookSummary(hits), QStringLiteral("6 hits in 3 books\nGen 3, Ps 1, Rev 2"));
-    SearchHitList everyBook;
+    SearchHits everyBook;
     for (quint32 book = 1; book <= 8; ++book)
-        everyBook.codes[everyBook.count++] = book * 1000000 + 1001;
+        everyBook.append(book * 1000000 + 1001);
     EXPECT_EQ(HitsPerBookSummary(everyBook),
               QStringLiteral("8 hits in 8 books\nGen 1, Exod 1, Lev 1, Num 1, Deut 1, Josh 1\n"
                              "Judg 1, Ruth 1"));
-    EXPECT_EQ(HitsPerBookSummary(Hits({})), QString());
+    EXPECT_EQ(HitsPerBookSummary({}), QString());
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "core/chapter/versemarks.h"
 #include "core/settings/profile.h"
 #include "core/modules/modulepassword.h"
-#include "core/search/searchexecution.h"
-#include "core/session/readingsession.h"
+#include "core/scripture/canonsequence.h"
+#include "support/typedsearch.h"
 #include "support/capturingsink.h"
 
 #include <QFile>
@@ -41,10 +41,7 @@ protected:
     QList<quint32> Search(const BibleModule& module, const QString& text,
                           const SearchChoices& choices)
     {
-        EXPECT_TRUE(m_session.Search(text, choices));
-        EXPECT_TRUE(m_session.RunSearch(module)) << qPrintable(m_sink.shown.join(u'\n'));
-        const SearchHitList& hits = m_session.SearchHits();
-        return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
+        return FindTypedText(module, text, choices);
     }
 
     static const BibleModule& Module()
@@ -56,13 +53,12 @@ protected:
     static QString StoredText(quint32 code) { return Module().VerseText(code).value_or(QString()); }
 
     CapturingSink m_sink;
-    ReadingSession m_session;
 };
 
 TEST_F(RealKjvSearch, ThePhraseIsFoundAcrossTheStrongsNumbersBetweenItsWords)
 {
     const QList<quint32> hits =
-        Search(QStringLiteral("the lord said"), {SearchModePhrase, true, 0, 65});
+        Search(QStringLiteral("the lord said"), {SearchMode::Phrase, true, 0, 65});
     // diatheke -s phrase -k "the lord said" on the same SWORD module lists
     // the same 219 verses.
     EXPECT_EQ(hits.size(), 219);
@@ -74,7 +70,7 @@ TEST_F(RealKjvSearch, ThePhraseIsFoundAcrossTheStrongsNumbersBetweenItsWords)
 
 TEST_F(RealKjvSearch, LordAsAWholeWordIsFoundNextToPunctuationAndAtTheEndsOfVerses)
 {
-    const QList<quint32> hits = Search(QStringLiteral("Lord"), {SearchModeEveryWord, false, 0, 65});
+    const QList<quint32> hits = Search(QStringLiteral("Lord"), {SearchMode::EveryWord, false, 0, 65});
     for (const quint32 code : {Genesis4v6, Genesis18v3, Exodus4v11, Psalm23v1, Psalm39v4})
         EXPECT_TRUE(hits.contains(code)) << code;
     EXPECT_FALSE(hits.contains(Genesis19v2));
@@ -84,20 +80,18 @@ TEST_F(RealKjvSearch, LordAsAWholeWordIsFoundNextToPunctuationAndAtTheEndsOfVers
     EXPECT_GT(partial.size(), hits.size());
 }
 
-// The verses whose stored text shows the number, read with LIKE on the text
-// itself rather than through the table of tagged numbers.
+// The verses whose stored text shows the number, read from the text itself
+// rather than through the table of tagged numbers.
 QList<quint32> VersesShowing(const BibleModule& module, quint32 number, quint32 lower,
                              quint32 upper)
 {
-    std::array<quint32, SearchHitList::Capacity> codes{};
-    quint32 count = 0;
-    module.ReadSearchHits(QStringLiteral("select Code from BibleTable where Code between %1 and %2 "
-                                         "and Text like '%<%3>%' order by Code")
-                              .arg(lower)
-                              .arg(upper)
-                              .arg(number),
-                          codes, count);
-    return QList<quint32>(codes.begin(), codes.begin() + count);
+    const QString shown = QStringLiteral("<%1>").arg(number);
+    QList<quint32> codes;
+    for (const quint32 code : CanonVerseCodes()) {
+        if (code >= lower && code <= upper && module.VerseText(code).value_or(QString()).contains(shown))
+            codes.append(code);
+    }
+    return codes;
 }
 
 TEST_F(RealKjvSearch, AStrongsNumberFindsEveryVerseWhoseTextShowsIt)
@@ -117,7 +111,7 @@ TEST_F(RealKjvSearch, AStrongsNumberFindsEveryVerseWhoseTextShowsIt)
         {"<430>", {}, 430, Genesis, Revelation}, // Elohim, and Greek 430 in the New
         {"H0430", {}, 430, Genesis, Malachi},
         {"G2316", {}, 2316, Matthew, Revelation}, // theos
-        {"G2316", {SearchModeEveryWord, true, 42, 42}, 2316, 43001001, 43021025}, // John
+        {"G2316", {SearchMode::EveryWord, true, 42, 42}, 2316, 43001001, 43021025}, // John
         {"<G26>", {}, 26, Matthew, Revelation},
     };
     for (const Case& c : cases) {
@@ -135,11 +129,13 @@ TEST_F(RealKjvSearch, TheWordsThatCarryTheNumberAreMarkedInTheActiveVerse)
 {
     const QString header =
         QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;\\red0\\green0\\blue0;}\\fs24 ");
-    ASSERT_TRUE(m_session.Search(QStringLiteral("<430>"), {}));
     ChapterText chapter(header, Module().ChapterVerses(1, 1));
     StyleSheet style;
     style.SearchHighLight = 0x00FF00;
-    (void)MarkActiveVerse(chapter, {1001001, true, {}, m_session.SearchedStrongsNumber()}, style);
+    ChapterMarks marks;
+    marks.activeVerse = 1001001;
+    marks.strongsNumbers = {*ParseStrongsNumber(u"<430>")};
+    (void)MarkChapter(chapter, marks, style);
     const ChapterVerse verse = *chapter.FindVerse(1001001);
     QStringList marked;
     for (const RichParagraph& paragraph : chapter.Document().paragraphs) {
@@ -167,11 +163,11 @@ TEST_F(RealKjvSearch, SpanishWordsAreFoundWithAndWithoutTheirAccents)
         SearchMode mode;
         quint32 verse;
     } cases[] = {
-        {"unigénito", "UNIGENITO", SearchModeEveryWord, 43003016},
-        {"vacía", "vacia", SearchModeEveryWord, 1001002},
-        {"Jehová pastor", "jehova pastor", SearchModeEveryWord, 19023001},
-        {"águila", "Aguila", SearchModeEveryWord, 18039030},
-        {"tal manera amó", "tal manera amo", SearchModePhrase, 43003016},
+        {"unigénito", "UNIGENITO", SearchMode::EveryWord, 43003016},
+        {"vacía", "vacia", SearchMode::EveryWord, 1001002},
+        {"Jehová pastor", "jehova pastor", SearchMode::EveryWord, 19023001},
+        {"águila", "Aguila", SearchMode::EveryWord, 18039030},
+        {"tal manera amó", "tal manera amo", SearchMode::Phrase, 43003016},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.accented);

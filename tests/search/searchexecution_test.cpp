@@ -1,7 +1,7 @@
+#include "core/modules/biblesearch.h"
 #include "core/modules/modulepassword.h"
 #include "core/scripture/canonsequence.h"
-#include "core/search/searchexecution.h"
-#include "core/session/readingsession.h"
+#include "core/search/searchtext.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
 
@@ -11,33 +11,25 @@ namespace {
 
 const QString Bible = QStringLiteral("KJV");
 
-// Searches fixture modules through the reading session, as the window does.
+// Searches fixture modules as the reader does: the typed text read into a
+// request, which the module answers.
 class SearchExecution : public ::testing::Test {
 protected:
-
     // The hits of one search on `code`, or nothing when the search failed
-    // (its error box is then in m_sink.shown).
+    // (its message is then in m_failures).
     std::optional<QList<quint32>> Search(const QString& text, const SearchChoices& choices = {},
                                          const QString& code = Bible)
     {
-        if (!m_session.Search(text, choices))
+        const SearchTextReading reading = ReadSearchText(text, choices);
+        if (!reading.request)
             return std::nullopt;
-        std::shared_ptr<const BibleModule> module;
         try {
-            module = OpenModuleToSearch(m_modules.Path(code));
+            OpenModuleToSearch(m_modules.Path(code))->FindVerses(*reading.request, m_hits);
         } catch (const ModuleError& error) {
-            m_openFailures.append(error.Description());
+            m_failures.append(error.Description());
             return std::nullopt;
         }
-        if (!m_session.RunSearch(*module))
-            return std::nullopt;
-        return Hits();
-    }
-
-    [[nodiscard]] QList<quint32> Hits() const
-    {
-        const SearchHitList& hits = m_session.SearchHits();
-        return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
+        return m_hits;
     }
 
     // Hits that a failing search must leave alone: found by a search of a
@@ -52,9 +44,8 @@ protected:
     }
 
     FixtureModules m_modules;
-    CapturingSink m_sink;
-    QStringList m_openFailures;
-    ReadingSession m_session;
+    QStringList m_failures;
+    SearchHits m_hits;
 };
 
 TEST_F(SearchExecution, NoHitStillCompletesWithCountZero)
@@ -62,7 +53,7 @@ TEST_F(SearchExecution, NoHitStillCompletesWithCountZero)
     m_modules.WriteBible(Bible);
     SetPreviousHits({1001001, 1001002});
     EXPECT_EQ(Search(QStringLiteral("zebulun")), QList<quint32>{});
-    EXPECT_TRUE(m_sink.shown.isEmpty());
+    EXPECT_TRUE(m_failures.isEmpty());
 }
 
 TEST_F(SearchExecution, AWordInEveryRowGivesTheFirstFifteenThousandCodesInCanonicalOrder)
@@ -70,7 +61,7 @@ TEST_F(SearchExecution, AWordInEveryRowGivesTheFirstFifteenThousandCodesInCanoni
     m_modules.WriteBible(Bible);
     const std::optional<QList<quint32>> hits = Search(QStringLiteral("fixture"));
     ASSERT_TRUE(hits);
-    ASSERT_EQ(hits->size(), qsizetype(SearchHitList::Capacity));
+    ASSERT_EQ(hits->size(), SearchHitLimit);
     const std::vector<quint32>& canon = CanonVerseCodes();
     EXPECT_TRUE(std::equal(hits->begin(), hits->end(), canon.begin()));
 }
@@ -82,10 +73,9 @@ TEST_F(SearchExecution, AModuleWithoutSearchWordsKeepsThePreviousHitsAndIsReport
     const QList<quint32> previous = {1001001, 19023001, 66022021};
     SetPreviousHits(previous);
     EXPECT_FALSE(Search(QStringLiteral("fixture")));
-    EXPECT_EQ(Hits(), previous);
-    EXPECT_EQ(m_sink.shown,
-              QStringList{"Versora|Run-time error `-2147467259 (80004005)'\n\nThe module 'KJV' "
-                          "cannot be searched: it has no search index."});
+    EXPECT_EQ(m_hits, previous);
+    EXPECT_EQ(m_failures,
+              QStringList{"The module 'KJV' cannot be searched: it has no search index."});
 }
 
 // Opening for a search fails as any opening does, but a module that is no
@@ -99,7 +89,7 @@ TEST_F(SearchExecution, OpeningAModuleToSearchSaysWhyItCannotBeSearched)
     qputenv(ModulePasswordVariable, FixtureModules::Password().toUtf8());
     EXPECT_FALSE(Search(QStringLiteral("fixture"), {}, QStringLiteral("WEB")));
     EXPECT_FALSE(Search(QStringLiteral("Aaron"), {}, QStringLiteral("Easton")));
-    EXPECT_EQ(m_openFailures,
+    EXPECT_EQ(m_failures,
               (QStringList{"Not a valid password.",
                            QStringLiteral("Could not find file '%1'.").arg(m_modules.Path("WEB")),
                            "The module 'Easton' cannot be searched: it holds no Bible text."}));
@@ -118,8 +108,8 @@ TEST_F(SearchExecution, AFailureWhileReadingKeepsTheCodesReadSoFar)
     SetPreviousHits({66022021});
     EXPECT_FALSE(Search(QStringLiteral("fixture")));
     const std::vector<quint32>& canon = CanonVerseCodes();
-    EXPECT_EQ(Hits(), QList<quint32>(canon.begin(), canon.begin() + 1533));
-    EXPECT_EQ(m_sink.shown.size(), 1);
+    EXPECT_EQ(m_hits, QList<quint32>(canon.begin(), canon.begin() + 1533));
+    EXPECT_EQ(m_failures.size(), 1);
 }
 
 TEST_F(SearchExecution, AnyWordsInTheNewTestamentFindsOnlyNewTestamentVerses)
@@ -129,9 +119,9 @@ TEST_F(SearchExecution, AnyWordsInTheNewTestamentFindsOnlyNewTestamentVerses)
                                  {40001001, "a shepherd"},
                                  {43001029, "Behold the Lamb of God"},
                                  {66022021, "the grace"}});
-    EXPECT_EQ(Search(QStringLiteral("lamb shepherd"), {SearchModeAnyWords, true, 39, 65}),
+    EXPECT_EQ(Search(QStringLiteral("lamb shepherd"), {SearchMode::AnyWords, true, 39, 65}),
               (QList<quint32>{40001001, 43001029}));
-    EXPECT_EQ(Search(QStringLiteral("lamb shepherd"), {SearchModeAnyWords, true, 0, 38}),
+    EXPECT_EQ(Search(QStringLiteral("lamb shepherd"), {SearchMode::AnyWords, true, 0, 38}),
               (QList<quint32>{1001002, 1001003}));
 }
 
@@ -144,24 +134,28 @@ TEST_F(SearchExecution, WholeWordsStandBetweenBlanksPunctuationAndTheEndsOfTheVe
                                  {1001006, "the LORD \\cf3 <3068>\\cf2 said"},
                                  {1001007, "a landlord"}});
     const QList<quint32> wholeWord = {1001003, 1001004, 1001005, 1001006};
-    EXPECT_EQ(Search(QStringLiteral("Lord"), {SearchModeEveryWord, false}), wholeWord);
+    EXPECT_EQ(Search(QStringLiteral("Lord"), {SearchMode::EveryWord, false}), wholeWord);
     EXPECT_EQ(Search(QStringLiteral("Lord")),
               (QList<quint32>{1001002, 1001003, 1001004, 1001005, 1001006, 1001007}));
-    EXPECT_EQ(Search(QStringLiteral("the  lord   said"), {SearchModePhrase, false}),
+    EXPECT_EQ(Search(QStringLiteral("the  lord   said"), {SearchMode::Phrase, false}),
               QList<quint32>{1001006});
 }
 
 // Planted words, as a module could hold them, with the characters that LIKE
-// gives a meaning: typed, they stand only for themselves, in every mode.
+// or SQL give a meaning: typed, they stand only for themselves, in every
+// mode, and no typed text can change what the search does.
 TEST_F(SearchExecution, PercentUnderscoreAndBackslashAreMatchedAsTyped)
 {
     m_modules.WriteBible(Bible, {{1001002, {"the lord said", " the lord said "}},
                                  {1001003, {"lard", " lard "}},
                                  {1001004, {"l_rd of 100%", " l_rd of 100% "}},
-                                 {1001005, {"a path\\to", " a path\\to "}}});
-    const SearchChoices wholeWords = {SearchModeEveryWord, false};
-    const SearchChoices anyWords = {SearchModeAnyWords, true};
-    const SearchChoices phrase = {SearchModePhrase, false};
+                                 {1001005, {"a path\\to", " a path\\to "}},
+                                 {1001006, {"the Lord's day", " the Lord's day "}},
+                                 {1001007, {"ab", " ab "}},
+                                 {1001008, {"a b", " a b "}}});
+    const SearchChoices wholeWords = {SearchMode::EveryWord, false};
+    const SearchChoices anyWords = {SearchMode::AnyWords, true};
+    const SearchChoices phrase = {SearchMode::Phrase, false};
     struct Case {
         const char* text;
         SearchChoices choices;
@@ -180,11 +174,22 @@ TEST_F(SearchExecution, PercentUnderscoreAndBackslashAreMatchedAsTyped)
         {"%%% lard", anyWords, {1001003}},
         {"path\\to", {}, {1001005}},
         {"path\\%o", {}, {}},
-        {"lord", {}, {1001002}},
+        {"lord", {}, {1001002, 1001006}},
+        {"Lord's", {}, {1001006}},
+        {"Lord's", wholeWords, {1001006}},
+        {"x' or 1=1 --", phrase, {}},
+        {"'); drop table BibleTable; --", {}, {}},
+        // A typed "@" goes from the pattern: a partial match drops it, a
+        // whole word takes it for a blank.
+        {"a@b", {}, {1001007}},
+        {"a@b", wholeWords, {1001008}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Search(QString::fromUtf8(c.text), c.choices), c.hits) << c.text;
-    EXPECT_TRUE(m_sink.shown.isEmpty());
+    // A NUL cannot cut the pattern short: "a" alone would find every verse.
+    EXPECT_EQ(Search(QString::fromUtf16(u"a\0b", 3)), QList<quint32>{});
+    EXPECT_TRUE(m_failures.isEmpty());
+    EXPECT_EQ(m_modules.OpenBible(Bible)->VerseText(1001002).has_value(), true);
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 // Strong's numbers typed into the search, on a small fixture Bible whose
 // verses carry numbers as the importer stores them ("\cf3 <430>\cf2 ").
 
-#include "core/lookup/lookupword.h"
+#include "core/chapter/versemarks.h"
 #include "core/scripture/canon.h"
-#include "core/search/searchexecution.h"
-#include "core/search/strongsquery.h"
+#include "core/search/strongsnumber.h"
 #include "core/session/readingsession.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
+#include "support/fixturetranslations.h"
+#include "support/typedsearch.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,22 @@ constexpr quint32 Genesis1v1 = 1001001;
 constexpr quint32 Genesis1v2 = 1001002;
 constexpr quint32 Exodus3v6 = 2003006;
 constexpr quint32 Psalm23v1 = 19023001;
+constexpr quint32 Isaiah28v16 = 23028016;
+constexpr quint32 Matthew1v1 = 40001001;
 constexpr quint32 Matthew1v23 = 40001023;
 constexpr quint32 John3v16 = 43003016;
 constexpr quint32 FirstCorinthians13v4 = 46013004;
 
-// Numbers after their words, as the KJV shows them; 430 stands in both
-// Testaments (Hebrew "God", and here also in a New Testament verse, where
-// it is the Greek number 430).
+// Numbers after their words, as the KJV shows them; 430 and 976 stand in
+// both Testaments (Hebrew "God" and "tried", and in the New Testament the
+// Greek numbers of the same value), 976 in the first verse of the New.
 const FixtureVerses TaggedVerses = {
-    {Genesis1v1, "In the beginning \\cf3 <7225>\\cf2  God \\cf3 <430>\\cf2  created"},
+    {Genesis1v1, "In the beginning \\cf3 <7225>\\cf2  God \\cf3 <430>\\cf2  created \\cf3 <1254>\\cf2 "},
     {Genesis1v2, "the Spirit \\cf3 <7307>\\cf2  of God \\cf3 <430>\\cf2  and God \\cf3 <430>\\cf2 "},
     {Exodus3v6, "the God \\cf3 <0430>\\cf2  of Abraham \\cf3 <85>\\cf2 "},
     {Psalm23v1, "The LORD \\cf3 <3068>\\cf2  is my shepherd \\cf3 <7462>\\cf2 "},
+    {Isaiah28v16, "a tried \\cf3 <976>\\cf2  stone"},
+    {Matthew1v1, "The book \\cf3 <976>\\cf2  of the generation"},
     {Matthew1v23, "God \\cf3 <430>\\cf2  with us"},
     {John3v16, "God \\cf3 <2316>\\cf2  so loved \\cf3 <25>\\cf2 "},
     {FirstCorinthians13v4, "Charity \\cf3 <26>\\cf2  suffereth long \\cf3 <3114>\\cf2 "},
@@ -50,25 +55,12 @@ class StrongsSearch : public ::testing::Test {
 protected:
     void SetUp() override { m_modules.WriteBible(Bible, TaggedVerses); }
 
-    // The hits, or nothing when the text was no search or the run failed.
-    std::optional<QList<quint32>> Search(const QString& text, const SearchChoices& choices = {})
+    QList<quint32> Search(const QString& text, const SearchChoices& choices = {})
     {
-        if (!m_session.Search(text, choices))
-            return std::nullopt;
-        return Run();
-    }
-
-    std::optional<QList<quint32>> Run()
-    {
-        if (!m_session.RunSearch(*OpenModuleToSearch(m_modules.Path(Bible))))
-            return std::nullopt;
-        const SearchHitList& hits = m_session.SearchHits();
-        return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
+        return FindTypedText(*m_modules.OpenBible(Bible), text, choices);
     }
 
     FixtureModules m_modules;
-    CapturingSink m_sink;
-    ReadingSession m_session;
 };
 
 TEST(StrongsNumberForms, EachFormPeopleTypeIsReadAndOtherTextIsLeftToTheWords)
@@ -130,44 +122,101 @@ TEST_F(StrongsSearch, FindsTheTaggedVersesOfTheLexiconAndBooksAsked)
         {"H430", Books(39, 65), {}},
         {"<430>", Books(0, 0), {Genesis1v1, Genesis1v2}},
         {"<430>", Books(1, 0), {Genesis1v1, Genesis1v2, Exodus3v6}},
+        // The Testaments meet at Matthew 1:1: a Hebrew number keeps to the
+        // verses before it, a Greek one starts there.
+        {"<H976>", {}, {Isaiah28v16}},
+        {"<G976>", {}, {Matthew1v1}},
+        {"<976>", {}, {Isaiah28v16, Matthew1v1}},
+        // Several numbers combine as words do.
+        {"H430 H1254", {}, {Genesis1v1}},
+        {"H430 G26", {}, {}},
+        {"H430 G26", {SearchMode::AnyWords}, {Genesis1v1, Genesis1v2, Exodus3v6, FirstCorinthians13v4}},
+        {"<430> <26>", {SearchMode::AnyWords}, {Genesis1v1, Genesis1v2, Exodus3v6, Matthew1v23, FirstCorinthians13v4}},
+        {"H430 H1254", {SearchMode::Phrase}, {Genesis1v1}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(Search(QString::fromUtf8(c.text), c.choices), c.hits);
-        EXPECT_EQ(m_session.SearchTerms().count, 0U);
-        EXPECT_TRUE(m_session.SearchedStrongsNumber().has_value());
-    }
-    EXPECT_TRUE(m_sink.shown.isEmpty()) << qPrintable(m_sink.shown.join(u'\n'));
+    for (const Case& c : cases)
+        EXPECT_EQ(Search(QString::fromUtf8(c.text), c.choices), c.hits) << c.text << " " << int(c.choices.mode);
 }
 
-TEST_F(StrongsSearch, TooShortOrWordlikeTextIsNoStrongsSearch)
+// A number without letter or brackets is a word, and the words leave the
+// numbers out.
+TEST_F(StrongsSearch, ABareNumberIsAWord)
 {
-    EXPECT_EQ(Search(QStringLiteral("H4")), std::nullopt); // under three units: nothing
-    // A number without letter or brackets is a word, and the words leave
-    // the numbers out.
     SearchChoices wholeWords;
     wholeWords.partialMatch = false;
     EXPECT_EQ(Search(QStringLiteral("430"), wholeWords), QList<quint32>());
-    EXPECT_FALSE(m_session.SearchedStrongsNumber().has_value());
     EXPECT_EQ(Search(QStringLiteral("Charity")), QList<quint32>{FirstCorinthians13v4});
-    EXPECT_FALSE(m_session.SearchedStrongsNumber().has_value());
 }
 
-TEST_F(StrongsSearch, AModuleOfTheOlderFormatAsksToBeBuiltAgainAndStillFindsWords)
+// The words of a Hebrew number are marked in the Old Testament only, so the
+// Greek number of the same value in Matthew 1:1 stays unmarked.
+TEST_F(StrongsSearch, TheWordsOfANumberAreMarkedInTheBooksOfItsLexicon)
+{
+    struct Case {
+        quint32 verse;
+        const char* number;
+        QStringList marked;
+    };
+    const Case cases[] = {
+        {Isaiah28v16, "<H976>", {"a tried"}},
+        {Matthew1v1, "<H976>", {}},
+        {Matthew1v1, "<G976>", {"The book"}},
+        {Matthew1v1, "<976>", {"The book"}},
+        {Genesis1v1, "<430>", {"God"}},
+    };
+    const auto bible = m_modules.OpenBible(Bible);
+    StyleSheet style;
+    style.SearchHighLight = 0x00FF00;
+    for (const Case& c : cases) {
+        const Reference verse = DecodeVerseCode(c.verse);
+        ChapterText chapter(u"{\\rtf1 ", bible->ChapterVerses(verse.book, verse.chapter));
+        ChapterMarks marks;
+        marks.activeVerse = c.verse;
+        marks.strongsNumbers = {*ParseStrongsNumber(QString::fromUtf8(c.number))};
+        (void)MarkChapter(chapter, marks, style);
+        QStringList marked;
+        for (const RichParagraph& paragraph : chapter.Document().paragraphs) {
+            for (const TextRun& run : paragraph.runs) {
+                if (run.format.bold && run.format.colour == style.SearchHighLight)
+                    marked.append(run.text.trimmed());
+            }
+        }
+        EXPECT_EQ(marked, c.marked) << c.number << " " << c.verse;
+    }
+}
+
+// Through the reading session, as the window searches: an older module says
+// why, and "Find all occurrences" searches the number looked up.
+class StrongsSessionSearch : public StrongsSearch {
+protected:
+    void SetUp() override
+    {
+        StrongsSearch::SetUp();
+        OpenFixtureTranslations(m_session, {Bible});
+    }
+
+    CapturingSink m_sink;
+    ReadingSession m_session;
+};
+
+TEST_F(StrongsSessionSearch, AModuleOfTheOlderFormatAsksToBeBuiltAgainAndStillFindsWords)
 {
     ASSERT_EQ(m_modules.Execute(Bible, QStringLiteral("DROP TABLE StrongsTag; UPDATE ModuleInfo "
                                                       "SET Value = '1' WHERE Key = 'FormatVersion'")),
               QString());
-    ASSERT_EQ(Search(QStringLiteral("Charity")), QList<quint32>{FirstCorinthians13v4});
-    EXPECT_EQ(Search(QStringLiteral("<430>")), std::nullopt);
+    OpenFixtureTranslations(m_session, {Bible});
+    ASSERT_TRUE(m_session.Search(QStringLiteral("Charity"), {}));
+    ASSERT_EQ(m_session.Hits(), QList<quint32>{FirstCorinthians13v4});
+    EXPECT_TRUE(m_sink.shown.isEmpty());
+    EXPECT_TRUE(m_session.Search(QStringLiteral("<430>"), {}));
     ASSERT_EQ(m_sink.shown.size(), 1);
     EXPECT_TRUE(m_sink.shown.first().contains(u"cannot be searched")) << qPrintable(m_sink.shown.first());
     EXPECT_TRUE(m_sink.shown.first().contains(u"versora-tool import"));
     // The hits of the word search stay listed.
-    EXPECT_EQ(m_session.SearchHits().count, 1U);
+    EXPECT_EQ(m_session.Hits(), QList<quint32>{FirstCorinthians13v4});
 }
 
-TEST_F(StrongsSearch, FindAllOccurrencesSearchesTheLookedUpNumberInTheLexiconOfTheBook)
+TEST_F(StrongsSessionSearch, FindAllOccurrencesSearchesTheLookedUpNumberInTheLexiconOfTheBook)
 {
     struct Case {
         Reference reading;
@@ -188,9 +237,10 @@ TEST_F(StrongsSearch, FindAllOccurrencesSearchesTheLookedUpNumberInTheLexiconOfT
         const bool searched = m_session.SearchLookedUpStrongsNumber();
         EXPECT_EQ(searched, c.hits.has_value());
         if (searched) {
-            EXPECT_EQ(Run(), c.hits);
+            EXPECT_EQ(m_session.Hits(), *c.hits);
         }
     }
+    EXPECT_TRUE(m_sink.shown.isEmpty());
 }
 
 } // namespace

@@ -4,11 +4,24 @@
 
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
+#include "support/fixturetranslations.h"
 #include "support/temporarysettings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Which of the reader's own lists is shown.
+QString ListName(const NavigationList& list)
+{
+    if (dynamic_cast<const HistoryList*>(&list))
+        return QStringLiteral("history");
+    if (dynamic_cast<const BookTreeList*>(&list))
+        return QStringLiteral("book tree");
+    if (dynamic_cast<const SearchHitsList*>(&list))
+        return QStringLiteral("hits");
+    return QStringLiteral("another list");
+}
 
 // A session with a record of every signal it sent, in order.
 class HeardSession {
@@ -17,30 +30,27 @@ public:
     {
         QObject::connect(&session, &ReadingSession::chapterRequested, &session,
                          [this] { heard.append(QStringLiteral("chapter")); });
-        QObject::connect(&session, &ReadingSession::searchRequested, &session,
-                         [this] { heard.append(QStringLiteral("search")); });
-        QObject::connect(&session, &ReadingSession::navigationListChanged, &session,
-                         [this](NavigationDisplay list) {
-                             heard.append(QStringLiteral("list %1").arg(int(list)));
-                         });
-        QObject::connect(&session, &ReadingSession::searchHitsCounted, &session, [this](quint32 count) {
-            heard.append(QStringLiteral("counted %1").arg(count));
+        QObject::connect(&session, &ReadingSession::navigationListChanged, &session, [this] {
+            heard.append(QStringLiteral("list ") + ListName(session.ShownList()));
         });
+        QObject::connect(&session, &ReadingSession::searchHitsCounted, &session,
+                         [this](qsizetype count) {
+                             heard.append(QStringLiteral("counted %1").arg(count));
+                         });
         QObject::connect(&session, &ReadingSession::lookupRequested, &session,
                          [this] { heard.append(QStringLiteral("lookup")); });
-        QObject::connect(&session, &ReadingSession::activeVerseMoved, &session,
-                         [this](quint32 previous) {
-                             heard.append(QStringLiteral("moved from %1").arg(previous));
-                         });
+        QObject::connect(&session, &ReadingSession::activeVerseChanged, &session, [this] {
+            heard.append(QStringLiteral("verse %1").arg(EncodeVerseCode(session.CurrentReference())));
+        });
     }
 
     ReadingSession session;
     QStringList heard;
 };
 
-const QString ListHistory = QStringLiteral("list %1").arg(int(NavigationDisplay::History));
-const QString ListBookTree = QStringLiteral("list %1").arg(int(NavigationDisplay::BookTree));
-const QString ListSearchHits = QStringLiteral("list %1").arg(int(NavigationDisplay::SearchHits));
+const QString ListHistory = QStringLiteral("list history");
+const QString ListBookTree = QStringLiteral("list book tree");
+const QString ListSearchHits = QStringLiteral("list hits");
 
 TEST(ReadingSessionChapters, StepsAskForTheNewChapterAndStayStillAtTheEndsOfTheCanon)
 {
@@ -60,7 +70,8 @@ TEST(ReadingSessionChapters, StepsAskForTheNewChapterAndStayStillAtTheEndsOfTheC
         HeardSession heard(c.from);
         (heard.session.*c.step)();
         EXPECT_EQ(heard.session.CurrentReference(), c.to);
-        EXPECT_EQ(heard.heard, c.asks ? QStringList{"chapter"} : QStringList{});
+        const QString verse = QStringLiteral("verse %1").arg(EncodeVerseCode(c.to));
+        EXPECT_EQ(heard.heard, c.asks ? (QStringList{"chapter", verse}) : QStringList{});
         // Only a shown chapter enters the history, and the page shows it.
         EXPECT_TRUE(heard.session.History().isEmpty());
     }
@@ -75,7 +86,8 @@ TEST(ReadingSessionChapters, AChosenChapterAndAClickedVerseBecomeCurrent)
     EXPECT_EQ(heard.session.CurrentReference(), (Reference{19, 23, 4}));
     EXPECT_EQ(heard.session.History(), QList<quint32>{19023004});
     heard.session.ShowCurrentChapter();
-    EXPECT_EQ(heard.heard, (QStringList{"chapter", "chapter"}));
+    EXPECT_EQ(heard.heard,
+              (QStringList{"chapter", "verse 19023001", "verse 19023004", "chapter"}));
 }
 
 TEST(ReadingSessionLook, AChangedLookAsksForTheCurrentChapterAgain)
@@ -96,9 +108,9 @@ TEST(ReadingSessionLook, AChangedLookAsksForTheCurrentChapterAgain)
     EXPECT_EQ(heard.session.CurrentReference(), (Reference{19, 119, 170}));
 }
 
-// A verse step inside the chapter moves the marks as a click does and enters
-// the history; across an edge it asks for the chapter, which the page then
-// adds to the history itself.
+// A verse step inside the chapter makes the verse active as a click does and
+// enters the history; across an edge it asks for the chapter, which the page
+// then adds to the history itself.
 TEST(ReadingSessionVerses, StepsMoveWithinTheChapterOrAskForTheNeighbouringOne)
 {
     struct Case {
@@ -109,15 +121,15 @@ TEST(ReadingSessionVerses, StepsMoveWithinTheChapterOrAskForTheNeighbouringOne)
         QList<quint32> history;
     };
     const Case cases[] = {
-        {{1, 1, 1}, &ReadingSession::StepToNextVerse, {1, 1, 2}, {"moved from 1001001"}, {1001002}},
-        {{1, 1, 2}, &ReadingSession::StepToPreviousVerse, {1, 1, 1}, {"moved from 1001002"}, {1001001}},
+        {{1, 1, 1}, &ReadingSession::StepToNextVerse, {1, 1, 2}, {"verse 1001002"}, {1001002}},
+        {{1, 1, 2}, &ReadingSession::StepToPreviousVerse, {1, 1, 1}, {"verse 1001001"}, {1001001}},
         {{1, 1, 1}, &ReadingSession::StepToPreviousVerse, {1, 1, 1}, {}, {}},
-        {{1, 1, 31}, &ReadingSession::StepToNextVerse, {1, 2, 1}, {"chapter"}, {}},
-        {{1, 2, 1}, &ReadingSession::StepToPreviousVerse, {1, 1, 31}, {"chapter"}, {}},
-        {{1, 50, 26}, &ReadingSession::StepToNextVerse, {2, 1, 1}, {"chapter"}, {}},
-        {{2, 1, 1}, &ReadingSession::StepToPreviousVerse, {1, 50, 26}, {"chapter"}, {}},
+        {{1, 1, 31}, &ReadingSession::StepToNextVerse, {1, 2, 1}, {"chapter", "verse 1002001"}, {}},
+        {{1, 2, 1}, &ReadingSession::StepToPreviousVerse, {1, 1, 31}, {"chapter", "verse 1001031"}, {}},
+        {{1, 50, 26}, &ReadingSession::StepToNextVerse, {2, 1, 1}, {"chapter", "verse 2001001"}, {}},
+        {{2, 1, 1}, &ReadingSession::StepToPreviousVerse, {1, 50, 26}, {"chapter", "verse 1050026"}, {}},
         {{66, 22, 21}, &ReadingSession::StepToNextVerse, {66, 22, 21}, {}, {}},
-        {{66, 22, 21}, &ReadingSession::StepToPreviousVerse, {66, 22, 20}, {"moved from 66022021"}, {66022020}},
+        {{66, 22, 21}, &ReadingSession::StepToPreviousVerse, {66, 22, 20}, {"verse 66022020"}, {66022020}},
         // A saved reference the canon lacks goes nowhere.
         {{1, 1, 40}, &ReadingSession::StepToNextVerse, {1, 1, 40}, {}, {}},
     };
@@ -140,10 +152,11 @@ TEST(ReadingSessionChapters, GoingToAReferenceShowsItAtTheHeadOfTheHistory)
     heard.session.GoToReference({43, 3, 16});
     EXPECT_EQ(heard.session.CurrentReference(), (Reference{43, 3, 16}));
     EXPECT_EQ(heard.session.History(), (QList<quint32>{43003016, 1001001}));
-    EXPECT_EQ(heard.session.Display(), NavigationDisplay::History);
+    EXPECT_EQ(ListName(heard.session.ShownList()), u"history");
     heard.session.GoToReference({1, 1, 1});
     EXPECT_EQ(heard.session.History(), (QList<quint32>{1001001, 43003016}));
-    EXPECT_EQ(heard.heard, (QStringList{ListHistory, ListHistory}));
+    EXPECT_EQ(heard.heard,
+              (QStringList{ListHistory, "verse 43003016", ListHistory, "verse 1001001"}));
 }
 
 TEST(ReadingSessionHistory, KeepsTheTwentyNewestChapters)
@@ -169,18 +182,18 @@ TEST(ReadingSessionHistory, ARepeatedCodeMovesToTheFrontWithoutGrowing)
 TEST(ReadingSessionLists, AnEmptyHistoryOrNoHitsLeaveTheListAsItIs)
 {
     HeardSession heard;
-    EXPECT_EQ(heard.session.Display(), NavigationDisplay::BookTree);
+    EXPECT_EQ(ListName(heard.session.ShownList()), u"book tree");
     heard.session.ShowHistory();
     heard.session.ShowSearchHits();
-    EXPECT_EQ(heard.session.Display(), NavigationDisplay::BookTree);
+    EXPECT_EQ(ListName(heard.session.ShownList()), u"book tree");
     // The hits are counted even when there is none, for the caption.
     EXPECT_EQ(heard.heard, QStringList{"counted 0"});
 
     heard.session.AddToHistory(1001001);
     heard.session.ShowHistory();
-    EXPECT_EQ(heard.session.Display(), NavigationDisplay::History);
+    EXPECT_EQ(ListName(heard.session.ShownList()), u"history");
     heard.session.ShowBookTree();
-    EXPECT_EQ(heard.session.Display(), NavigationDisplay::BookTree);
+    EXPECT_EQ(ListName(heard.session.ShownList()), u"book tree");
     EXPECT_EQ(heard.heard, (QStringList{"counted 0", ListHistory, ListBookTree}));
 }
 
@@ -192,11 +205,50 @@ TEST(ReadingSessionLookup, TheWordIsKeptAndAskedFor)
     EXPECT_EQ(heard.heard, QStringList{"lookup"});
 }
 
+// The marks a chapter is shown with follow the list shown: a chapter chosen in
+// the book tree has no verse background, one reached from the history has
+// it, one reached from the hits has the search words too; a further mark
+// source adds its own.
+TEST(ReadingSessionMarks, ComeFromTheListShownAndEveryMarkSource)
+{
+    FixtureModules modules;
+    modules.WriteBible(QStringLiteral("KJV"), {{19023001, "The Lord is my shepherd"}});
+    HeardSession heard({19, 23, 1});
+    OpenFixtureTranslations(heard.session, {QStringLiteral("KJV")});
+    ChapterMarks marks = heard.session.MarksOfChapter();
+    EXPECT_EQ(marks.activeVerse, 19023001u);
+    EXPECT_FALSE(marks.activeBackground);
+
+    heard.session.AddToHistory(19023001);
+    heard.session.ShowHistory();
+    EXPECT_TRUE(heard.session.MarksOfChapter().activeBackground);
+    EXPECT_TRUE(heard.session.MarksOfChapter().searchTerms.isEmpty());
+
+    ASSERT_TRUE(heard.session.Search(QStringLiteral("lord shepherd"), {}));
+    // A chapter step keeps the hits listed, and so their marks.
+    heard.session.StepToNextChapter();
+    marks = heard.session.MarksOfChapter();
+    EXPECT_EQ(marks.activeVerse, 19024001u);
+    EXPECT_TRUE(marks.activeBackground);
+    EXPECT_EQ(marks.searchTerms, (QStringList{"lord", "shepherd"}));
+
+    heard.session.AddMarkSource([](const Reference& current, ChapterMarks& marks) {
+        marks.searchTerms.append(ReferenceLabel(current));
+    });
+    EXPECT_EQ(heard.session.MarksOfChapter().searchTerms,
+              (QStringList{"lord", "shepherd", "Ps 24:1"}));
+    heard.session.ShowBookTree();
+    EXPECT_EQ(heard.session.MarksOfChapter().searchTerms, QStringList{"Ps 24:1"});
+}
+
 class ReadingSessionSearch : public ::testing::Test {
 protected:
-    [[nodiscard]] std::shared_ptr<const BibleModule> Kjv() const
+    void SetUp() override
     {
-        return BibleModule::Open(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
+        m_modules.WriteBible(QStringLiteral("KJV"),
+                             {{1001002, "the lamb"}, {43001029, "Behold the Lamb of God"}});
+        m_modules.WriteBible(QStringLiteral("WEB"), {{43001029, "Look, the Lamb of God"}});
+        OpenFixtureTranslations(m_heard.session, {QStringLiteral("KJV"), QStringLiteral("WEB")});
     }
 
     FixtureModules m_modules;
@@ -204,28 +256,70 @@ protected:
     HeardSession m_heard;
 };
 
-TEST_F(ReadingSessionSearch, HitsAreListedAfterTheSearchRuns)
+TEST_F(ReadingSessionSearch, TheTranslationInFrontIsSearchedAndItsHitsListed)
 {
-    m_modules.WriteBible(QStringLiteral("KJV"),
-                         {{1001002, "the lamb"}, {43001029, "Behold the Lamb of God"}});
     ASSERT_TRUE(m_heard.session.Search(QStringLiteral("lamb"), {}));
-    ASSERT_TRUE(m_heard.session.RunSearch(*Kjv()));
-    EXPECT_EQ(m_heard.session.SearchHits().count, 2u);
-    EXPECT_EQ(m_heard.session.Display(), NavigationDisplay::SearchHits);
-    EXPECT_EQ(m_heard.heard, (QStringList{"search", "counted 2", ListSearchHits}));
+    EXPECT_EQ(m_heard.session.Hits(), (SearchHits{1001002, 43001029}));
+    EXPECT_EQ(ListName(m_heard.session.ShownList()), u"hits");
+    m_heard.session.BringTranslationToFront(1);
+    ASSERT_TRUE(m_heard.session.Search(QStringLiteral("lamb"), {}));
+    EXPECT_EQ(m_heard.session.Hits(), SearchHits{43001029});
+    // The hits list chooses its first entry through the pane, which this
+    // session has not: no chapter is asked for here.
+    EXPECT_EQ(m_heard.heard, (QStringList{"counted 2", ListSearchHits, "counted 1", ListSearchHits}));
     EXPECT_TRUE(m_sink.shown.isEmpty());
 }
 
-TEST_F(ReadingSessionSearch, AFailedSearchIsReportedAndListsNothing)
+TEST_F(ReadingSessionSearch, AFailedSearchIsReportedAndKeepsTheHitsAndTheList)
 {
-    m_modules.WriteBible(QStringLiteral("KJV"));
-    ASSERT_EQ(m_modules.Execute(QStringLiteral("KJV"), QStringLiteral("drop table SearchText")),
-              QString());
     ASSERT_TRUE(m_heard.session.Search(QStringLiteral("lamb"), {}));
-    EXPECT_FALSE(m_heard.session.RunSearch(*Kjv()));
-    EXPECT_EQ(m_heard.session.Display(), NavigationDisplay::BookTree);
-    EXPECT_EQ(m_heard.heard, QStringList{"search"});
+    m_heard.session.ShowBookTree();
+    m_heard.heard.clear();
+    m_modules.WriteBible(QStringLiteral("Plain"));
+    ASSERT_EQ(m_modules.Execute(QStringLiteral("Plain"), QStringLiteral("drop table SearchText")),
+              QString());
+    OpenFixtureTranslations(m_heard.session, {QStringLiteral("Plain")});
+    EXPECT_TRUE(m_heard.session.Search(QStringLiteral("behold"), {}));
+    EXPECT_EQ(m_heard.session.Hits(), (SearchHits{1001002, 43001029}));
+    EXPECT_EQ(ListName(m_heard.session.ShownList()), u"book tree");
+    EXPECT_TRUE(m_heard.heard.isEmpty());
     EXPECT_EQ(m_sink.shown.size(), 1);
+}
+
+// What the Search command does with the text before any module is asked:
+// too short changes nothing; anything else enters the recent searches; no
+// word at all, or words mixed with Strong's numbers, leave the search as it
+// was (the mixture is told); a bad book index changes nothing at all.
+TEST_F(ReadingSessionSearch, TextThatIsNoSearchLeavesTheSearchAsItWas)
+{
+    ASSERT_TRUE(m_heard.session.Search(QStringLiteral("lamb"), {}));
+    const SearchRequest earlier = m_heard.session.CurrentSearch();
+    struct Case {
+        const char* text;
+        bool entersRecent;
+        qsizetype messages;
+    };
+    const Case cases[] = {{"ab", false, 0}, {"   ", true, 0}, {"H430 lamb", true, 1}};
+    for (const Case& c : cases) {
+        const QStringList recent = m_heard.session.RecentSearches();
+        m_sink.shown.clear();
+        EXPECT_FALSE(m_heard.session.Search(QString::fromUtf8(c.text), {})) << c.text;
+        EXPECT_EQ(m_heard.session.CurrentSearch(), earlier) << c.text;
+        EXPECT_EQ(m_heard.session.RecentSearches().value(0) == QString::fromUtf8(c.text),
+                  c.entersRecent)
+            << c.text;
+        EXPECT_EQ(m_sink.shown.size(), c.messages) << c.text;
+    }
+    const QStringList recent = m_heard.session.RecentSearches();
+    for (const auto& [from, to] : {std::pair{-1, 65}, std::pair{0, 66}}) {
+        SearchChoices choices;
+        choices.fromBookIndex = from;
+        choices.toBookIndex = to;
+        EXPECT_THROW((void)m_heard.session.Search(QStringLiteral("grace"), choices),
+                     std::out_of_range);
+    }
+    EXPECT_EQ(m_heard.session.RecentSearches(), recent);
+    EXPECT_EQ(m_heard.session.CurrentSearch(), earlier);
 }
 
 } // namespace

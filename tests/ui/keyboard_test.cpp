@@ -90,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(!box->isVisible());
         QCOMPARE(window.Session().CurrentReference(), (Reference{43, 3, 16}));
         QCOMPARE(window.Session().History().first(), 43003016u);
-        QCOMPARE(window.Session().Display(), NavigationDisplay::History);
+        QVERIFY(Shows<HistoryList>(window.Session()));
         QTreeWidgetItem* selected = window.Navigation()->Tree()->currentItem();
         QVERIFY(selected);
         QCOMPARE(selected->text(0), QStringLiteral("John 3:16"));

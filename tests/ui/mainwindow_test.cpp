@@ -222,7 +222,7 @@ private Q_SLOTS:
         window.MenuAction(QStringLiteral("&History"))->trigger();
         QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 20);
         QCOMPARE(window.Navigation()->Tree()->topLevelItem(0)->text(0), QStringLiteral("Gen 22:1"));
-        QVERIFY(window.Session().Display() == NavigationDisplay::History);
+        QVERIFY(Shows<HistoryList>(window.Session()));
     }
 
     void closingWritesPlacementFontSearchesKeyAndZoomInThatOrder()

@@ -143,7 +143,7 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         const PrintedChapters chapters = BuildPrintedChapters(
-            window.Page()->OpenedModule(), "KJV", {{1, 1, 1}, {1, 6, 1}}, PaperStyleSheet());
+            window.Page()->Translation().reader.OpenedModule(), "KJV", {{1, 1, 1}, {1, 6, 1}}, PaperStyleSheet());
         const QString path = config.filePath(QStringLiteral("Genesis.pdf"));
         const qint32 pages = ExportChaptersAsPdf(chapters, path);
         QVERIFY2(pages > 1, QByteArray::number(pages));

@@ -23,6 +23,14 @@
 
 #include <memory>
 
+// Whether the navigation pane shows a list of that kind (BookTreeList,
+// HistoryList, SearchHitsList, ...).
+template <typename List>
+[[nodiscard]] bool Shows(const ReadingSession& session)
+{
+    return dynamic_cast<const List*>(&session.ShownList()) != nullptr;
+}
+
 // A point inside the character at a position of the control.
 [[nodiscard]] inline QPoint PointAt(const RichTextView& control, qint32 position)
 {

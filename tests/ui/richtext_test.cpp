@@ -59,21 +59,25 @@ Reference Verse(qint32 book, qint32 chapter, qint32 verse)
 // Shows the chapter of the reference, with the reference active, as it is
 // shown from the list of the navigation pane: the pane is asked for that list
 // first. The search hits are listed only after a search found some.
+enum class NavigationDisplay { History, BookTree, SearchHits };
+
 void ShowChapterAt(ReaderWindow& window, Reference reference, NavigationDisplay display)
 {
     ReadingSession& session = window.Session();
     switch (display) {
     case NavigationDisplay::History:
         session.ShowHistory();
+        QVERIFY(Shows<HistoryList>(session));
         break;
     case NavigationDisplay::BookTree:
         session.ShowBookTree();
+        QVERIFY(Shows<BookTreeList>(session));
         break;
     case NavigationDisplay::SearchHits:
         session.ShowSearchHits();
+        QVERIFY(Shows<SearchHitsList>(session));
         break;
     }
-    QVERIFY(session.Display() == display);
     session.ShowChapter(reference);
 }
 
@@ -84,9 +88,9 @@ void SearchFor(ReaderWindow& window, const QString& term)
 {
     SearchChoices choices;
     if (term.contains(u' '))
-        choices.mode = SearchModePhrase;
+        choices.mode = SearchMode::Phrase;
     QVERIFY(window.Session().Search(term.leftJustified(3, u' '), choices));
-    QVERIFY(window.Session().SearchHits().count > 0);
+    QVERIFY(!window.Session().Hits().isEmpty());
 }
 
 // The range of a verse in the shown text, label included.

@@ -75,8 +75,7 @@ QStringList ComboItems(const QComboBox& box)
 
 QList<quint32> Hits(const ReaderWindow& window)
 {
-    const SearchHitList& hits = window.Session().SearchHits();
-    return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);
+    return window.Session().Hits();
 }
 
 void ShowChapterOf(ReaderWindow& window, quint32 code)
@@ -158,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(window.Session().RecentSearches(), recent);
         QCOMPARE(TreeLabels(*window.Navigation()), tree);
         QCOMPARE(window.ShownText(), shown);
-        QCOMPARE(window.Session().SearchHits().count, 0u);
+        QCOMPARE(window.Session().Hits().size(), 0);
     }
 
     void aRepeatedSearchMovesToTheFrontAndIsSavedOnClose()
@@ -231,7 +230,7 @@ private Q_SLOTS:
                              "Could not run the search: "
                              "the book lists must each show one of the 66 books."});
         QCOMPARE(window.Session().RecentSearches(), recent);
-        QCOMPARE(window.Session().SearchHits().count, 0u);
+        QCOMPARE(window.Session().Hits().size(), 0);
         QCOMPARE(TreeLabels(*window.Navigation()), tree);
 
         page.FromBookBox()->setCurrentIndex(0);

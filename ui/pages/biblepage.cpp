@@ -11,14 +11,14 @@
 
 #include <QClipboard>
 #include <QCursor>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMenu>
 #include <QVBoxLayout>
 
-BiblePage::BiblePage(ReadingSession& session, QWidget* parent)
-    : SheetPage(parent), m_session(session), m_textView(new RichTextView(this))
+BiblePage::BiblePage(ReadingSession& session, qsizetype translation, QWidget* parent)
+    : SheetPage(parent), m_session(session), m_translation(translation),
+      m_textView(new RichTextView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 0, 0);
@@ -32,16 +32,24 @@ BiblePage::BiblePage(ReadingSession& session, QWidget* parent)
     connect(&m_session.Look(), &ReadingLook::lookChanged, this, [this] {
         m_textView->SetBackgroundColour(m_session.Look().Shown().background);
     });
+    connect(&m_session, &ReadingSession::chapterRequested, this, [this] {
+        if (IsInFront())
+            GuardHandler(u"carry out the reader command", [this] { ShowChapter(); });
+    });
+    connect(&m_session, &ReadingSession::activeVerseChanged, this, [this] {
+        if (IsInFront())
+            GuardHandler(u"carry out the reader command", [this] { MoveActiveLabel(); });
+    });
 }
 
-void BiblePage::OpenModule(const QString& modulePath)
+const OpenTranslation& BiblePage::Translation() const
 {
-    m_moduleCode = QFileInfo(modulePath).completeBaseName();
-    try {
-        m_reader.OpenModule(modulePath);
-    } catch (const ModuleError& error) {
-        ReportError(error);
-    }
+    return m_session.Texts().Translations().at(m_translation);
+}
+
+bool BiblePage::IsInFront() const
+{
+    return m_session.Texts().FrontIndex() == m_translation;
 }
 
 void BiblePage::CreateContent()
@@ -61,33 +69,17 @@ void BiblePage::ShowChapter()
 {
     const Reference current = m_session.CurrentReference();
     try {
-        m_chapter = m_reader.ReadChapter(m_session.Look().Shown().documentHeader, current.book,
-                                         current.chapter);
+        m_chapter = Translation().reader.ReadChapter(m_session.Look().Shown().documentHeader,
+                                                     current.book, current.chapter);
     } catch (const ModuleError& error) {
         ReportError(error);
         return;
     }
-    const NavigationDisplay display = m_session.Display();
-    const SearchTermList& terms = m_session.SearchTerms();
-    ActiveVerseMarks marks{EncodeVerseCode(current), display != NavigationDisplay::BookTree, {}, {}};
-    if (display == NavigationDisplay::SearchHits) {
-        marks.searchTerms =
-            std::span(terms.terms.data(), std::min(terms.count, SearchTermList::Capacity));
-        marks.strongs = m_session.SearchedStrongsNumber();
-    }
-    const qint32 caret = MarkActiveVerse(m_chapter, marks, m_session.Look().Shown());
+    const ChapterMarks marks = m_session.MarksOfChapter();
+    const qint32 caret = MarkChapter(m_chapter, marks, m_session.Look().Shown());
+    m_labelledVerse = marks.activeVerse;
     m_textView->ShowRichDocument(m_chapter.Document(), caret);
     m_session.AddToHistory(EncodeVerseCode(current));
-}
-
-void BiblePage::RunSearch()
-{
-    try {
-        (void)m_session.RunSearch(m_reader.OpenedModule());
-    } catch (const ModuleError& error) {
-        // A page whose module did not open says why, as its chapters do.
-        ReportError(error);
-    }
 }
 
 void BiblePage::OnMouseMessage(RichTextView::MouseMessage message, const QPoint& position)
@@ -114,14 +106,17 @@ void BiblePage::OnVerseClick(const QPoint& position)
     if (clicked == nullptr || clicked->code == 0 || clicked->code == current)
         return;
     m_session.MakeVerseActive(clicked->code);
-    MoveActiveLabel(current);
 }
 
-void BiblePage::MoveActiveLabel(quint32 previous)
+// A chapter just shown has its label marked already.
+void BiblePage::MoveActiveLabel()
 {
-    if (const ChapterVerse* active = m_chapter.FindVerse(previous))
-        RecolourLabel(*active, m_session.Look().Shown().verseColour);
     const quint32 current = EncodeVerseCode(m_session.CurrentReference());
+    if (current == m_labelledVerse)
+        return;
+    if (const ChapterVerse* active = m_chapter.FindVerse(m_labelledVerse))
+        RecolourLabel(*active, m_session.Look().Shown().verseColour);
+    m_labelledVerse = current;
     if (const ChapterVerse* now = m_chapter.FindVerse(current))
         RecolourLabel(*now, m_session.Look().Shown().ActiveVerse);
 }
@@ -154,8 +149,9 @@ void BiblePage::CopySelection()
 void BiblePage::CopyVerses(VerseSpan span)
 {
     try {
-        const CopiedPassage copied = CopyPassage(m_reader.OpenedModule(), m_moduleCode, span,
-                                                 LoadCopyOptions(), PaperStyleSheet());
+        const CopiedPassage copied =
+            CopyPassage(Translation().reader.OpenedModule(), Translation().code, span,
+                        LoadCopyOptions(), PaperStyleSheet());
         auto* data = new QMimeData;
         data->setText(copied.plainText);
         data->setHtml(copied.html);

@@ -2,35 +2,28 @@
 
 #include "ui/controls/sheetpage.h"
 #include "ui/controls/richtextview.h"
-#include "core/chapter/biblemodulereader.h"
 #include "core/chapter/chaptertext.h"
 #include "core/chapter/passagereference.h"
 
 class ReadingSession;
+struct OpenTranslation;
 
-// The page of one translation: shows the chapter of the current reference
-// whenever it comes to the front or its sheet asks, runs the searches on its
-// module, and turns mouse actions in its text into actions: a click makes
-// the clicked verse the active one, a right click offers "Copy", a double
-// click looks the word up.
+// The page of one of the session's translations: while it is the translation
+// in front, it shows the chapter of the current reference whenever the
+// session asks and moves the active verse's label with the current verse; it
+// shows the chapter when it comes to the front. It turns mouse actions in its
+// text into actions: a click makes the clicked verse the active one, a right
+// click offers "Copy", a double click looks the word up.
 class BiblePage : public SheetPage {
     Q_OBJECT
 
 public:
-    BiblePage(ReadingSession& session, QWidget* parent);
-
-    // Opens the translation's module for the page's lifetime; a failure is
-    // reported, and every chapter display then reports it again.
-    void OpenModule(const QString& modulePath);
+    // `translation`: the index of its translation in the session's texts.
+    BiblePage(ReadingSession& session, qsizetype translation, QWidget* parent);
 
     void ShowChapter();
-    // Runs the session's search on this page's module.
-    void RunSearch();
 
     void OnVerseClick(const QPoint& position);
-    // The session's current verse moved within the chapter from `previous`:
-    // the active verse's label colour moves with it, as after a click.
-    void MoveActiveLabel(quint32 previous);
     void OnWordDoubleClick(const QPoint& position);
     // What "Copy" and Ctrl+C do: the whole verses the selection touches, as
     // CopyVerses copies them; nothing without a selection.
@@ -42,12 +35,7 @@ public:
     [[nodiscard]] RichTextView* TextView() const { return m_textView; }
     // The chapter shown, with its marks.
     [[nodiscard]] const ChapterText& Chapter() const { return m_chapter; }
-    // The translation's module; nullptr when it did not open.
-    [[nodiscard]] const std::shared_ptr<const BibleModule>& Module() const { return m_reader.Module(); }
-    // The open module; throws the error that kept it from opening.
-    [[nodiscard]] const BibleModule& OpenedModule() const { return m_reader.OpenedModule(); }
-    // The translation's code, its module's name: "KJV".
-    [[nodiscard]] const QString& ModuleCode() const { return m_moduleCode; }
+    [[nodiscard]] const OpenTranslation& Translation() const;
 
 protected:
     void CreateContent() override;
@@ -56,12 +44,16 @@ protected:
 private:
     void OnMouseMessage(RichTextView::MouseMessage message, const QPoint& position);
     void ShowCopyMenu();
+    [[nodiscard]] bool IsInFront() const;
+    // The session's current verse moved within the chapter: the active
+    // label colour moves from the verse that had it, as after a click.
+    void MoveActiveLabel();
     // Recolours the verse's label, if it has one, in the chapter and on screen.
     void RecolourLabel(const ChapterVerse& verse, ColourValue colour);
 
     ReadingSession& m_session;
+    qsizetype m_translation = 0;
     RichTextView* m_textView = nullptr;
     ChapterText m_chapter;
-    BibleModuleReader m_reader;
-    QString m_moduleCode;
+    quint32 m_labelledVerse = 0; // the verse whose label has the active colour
 };

@@ -51,6 +51,7 @@ void LookupPage::CreateContent()
 void LookupPage::OnLookupWord()
 {
     MakeActivePage();
+    m_lookup.SetVerseModule(m_session.Texts().CrossReferenceSource());
     const std::optional<QString> document =
         m_lookup.OnLookupWord(m_session.LookupWord(), m_session.CurrentReference().book);
     if (!document)

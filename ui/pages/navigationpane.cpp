@@ -1,21 +1,26 @@
 #include "ui/pages/navigationpane.h"
 
 #include "core/errors/handlerguard.h"
-#include "core/scripture/canon.h"
-#include "core/search/hitsperbook.h"
+#include "core/session/readingsession.h"
 
+#include <QHash>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int CodeRole = Qt::UserRole;
+constexpr int PaneMargin = 2;
 
-QTreeWidgetItem* MakeItem(const QString& text, quint32 code)
+QTreeWidgetItem* MakeItem(const NavigationEntry& entry)
 {
-    auto* item = new QTreeWidgetItem(QStringList{text});
-    item->setData(0, CodeRole, code);
+    auto* item = new QTreeWidgetItem(QStringList{entry.text});
+    item->setData(0, CodeRole, entry.code);
+    for (const NavigationEntry& child : entry.children)
+        item->addChild(MakeItem(child));
     return item;
 }
 
@@ -25,13 +30,53 @@ QTreeWidgetItem* BookOf(QTreeWidgetItem* item)
     return item->parent() ? item->parent() : item;
 }
 
+// The entry with the code, a chapter before the book that shares its code.
+QTreeWidgetItem* FindEntry(const QTreeWidget& tree, quint32 code)
+{
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree.topLevelItem(i);
+        for (int j = 0; j < top->childCount(); ++j) {
+            if (top->child(j)->data(0, CodeRole).toUInt() == code)
+                return top->child(j);
+        }
+        if (top->childCount() == 0 && top->data(0, CodeRole).toUInt() == code)
+            return top;
+    }
+    return nullptr;
+}
+
+// Entries are references and numbers, and digits share one width in the
+// fonts people read with: measuring each shape once keeps fifteen thousand
+// hits from costing fifteen thousand measurements.
+class EntryWidths {
+public:
+    explicit EntryWidths(const QFontMetrics& metrics) : m_metrics(metrics) {}
+
+    int Of(const QString& text)
+    {
+        QString shape = text;
+        for (QChar& c : shape) {
+            if (c.isDigit())
+                c = u'0';
+        }
+        const auto found = m_widths.constFind(shape);
+        if (found != m_widths.cend())
+            return *found;
+        return *m_widths.insert(shape, m_metrics.horizontalAdvance(shape));
+    }
+
+private:
+    const QFontMetrics& m_metrics;
+    QHash<QString, int> m_widths;
+};
+
 } // namespace
 
 NavigationPane::NavigationPane(ReadingSession& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_tree(new QTreeWidget(this))
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(PaneMargin, PaneMargin, PaneMargin, PaneMargin);
     layout->addWidget(m_tree);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);
@@ -46,9 +91,7 @@ NavigationPane::NavigationPane(ReadingSession& session, QWidget* parent)
                              [this, previous] { OnSelectionChanged(previous); });
             });
     connect(&m_session, &ReadingSession::navigationListChanged, this,
-            [this](NavigationDisplay list) {
-                GuardHandler(u"fill the navigation pane", [this, list] { ShowList(list); });
-            });
+            [this] { GuardHandler(u"fill the navigation pane", [this] { ShowList(); }); });
 }
 
 void NavigationPane::BeginFilling()
@@ -57,7 +100,6 @@ void NavigationPane::BeginFilling()
     setUpdatesEnabled(false);
     m_tree->setCurrentItem(nullptr);
     m_tree->clear();
-    m_tree->setToolTip(QString());
 }
 
 void NavigationPane::EndFilling()
@@ -67,83 +109,44 @@ void NavigationPane::EndFilling()
     m_tree->update();
 }
 
-void NavigationPane::FillBookTree()
+void NavigationPane::ShowList()
 {
+    const NavigationList& list = m_session.ShownList();
     BeginFilling();
-    QList<QTreeWidgetItem*> books;
-    for (qint32 book = 1; book <= BookCount; ++book) {
-        const BookEntry& entry = CanonTable[book - 1];
-        QTreeWidgetItem* bookItem = MakeItem(entry.abbreviation.toString(),
-                                             EncodeVerseCode({book, 1, 1}));
-        for (qint32 chapter = 1; chapter <= entry.chapterCount; ++chapter)
-            bookItem->addChild(MakeItem(QString::number(chapter),
-                                        EncodeVerseCode({book, chapter, 1})));
-        books.append(bookItem);
-    }
-    m_tree->addTopLevelItems(books);
-    EndFilling();
-    SelectCurrentChapter();
-}
-
-void NavigationPane::SelectCurrentChapter()
-{
-    if (m_filling)
-        return;
-    const Reference current = m_session.CurrentReference();
-    QTreeWidgetItem* book = m_tree->topLevelItem(current.book - 1);
-    QTreeWidgetItem* chapter = book ? book->child(current.chapter - 1) : nullptr;
-    if (chapter)
-        m_tree->setCurrentItem(chapter);
-}
-
-void NavigationPane::AppendVerseItems(const quint32* codes, qsizetype count)
-{
     QList<QTreeWidgetItem*> items;
-    items.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        items.append(MakeItem(ReferenceLabel(DecodeVerseCode(codes[i])), codes[i]));
+    for (const NavigationEntry& entry : list.Entries())
+        items.append(MakeItem(entry));
     m_tree->addTopLevelItems(items);
-}
-
-void NavigationPane::SelectFirstItem()
-{
-    if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
-        m_tree->setCurrentItem(first);
-}
-
-void NavigationPane::FillHistory()
-{
-    const QList<quint32> history = m_session.History();
-    BeginFilling();
-    AppendVerseItems(history.constData(), history.size());
-    EndFilling();
-    SelectFirstItem();
-}
-
-void NavigationPane::FillSearchHits()
-{
-    const SearchHitList& hits = m_session.SearchHits();
-    BeginFilling();
-    AppendVerseItems(hits.codes.data(), hits.count);
     // On demand over the list, so the pane keeps its caption and its room.
-    m_tree->setToolTip(HitsPerBookSummary(hits));
+    m_tree->setToolTip(list.Summary());
     EndFilling();
-    SelectFirstItem();
+    Q_EMIT widthNeeded(WidthNeeded());
+    if (const std::optional<quint32> selected = list.EntryToSelect())
+        SelectEntry(*selected);
 }
 
-void NavigationPane::ShowList(NavigationDisplay list)
+void NavigationPane::SelectEntry(quint32 code)
 {
-    switch (list) {
-    case NavigationDisplay::History:
-        FillHistory();
-        break;
-    case NavigationDisplay::BookTree:
-        FillBookTree();
-        break;
-    case NavigationDisplay::SearchHits:
-        FillSearchHits();
-        break;
+    if (QTreeWidgetItem* entry = FindEntry(*m_tree, code))
+        m_tree->setCurrentItem(entry);
+}
+
+int NavigationPane::WidthNeeded() const
+{
+    const QFontMetrics metrics(m_tree->font());
+    EntryWidths widths(metrics);
+    const int indentation = m_tree->indentation();
+    int widest = 0;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* top = m_tree->topLevelItem(i);
+        widest = std::max(widest, indentation + widths.Of(top->text(0)));
+        for (int j = 0; j < top->childCount(); ++j)
+            widest = std::max(widest, 2 * indentation + widths.Of(top->child(j)->text(0)));
     }
+    const QStyle* style = m_tree->style();
+    const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1);
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    return widest + textMargins + scrollBar + 2 * m_tree->frameWidth() + 2 * PaneMargin;
 }
 
 void NavigationPane::OnSelectionChanged(QTreeWidgetItem* previous)

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "core/session/readingsession.h"
-
 #include <QWidget>
 
+class ReadingSession;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The left pane: a tree that shows the books and chapters, the history or the
-// search hits, whichever the reading session last asked for. Selecting an
-// entry shows the chapter of its verse with that verse active.
+// The left pane: a tree that shows whichever list the reading session last
+// asked for (the books and chapters, the history, the search hits, ...).
+// Selecting an entry shows the chapter of its verse with that verse active.
+// No reference is ever cut: the pane asks for the width its longest entry
+// needs in the current font (widthNeeded), which the window gives it beyond
+// its fixed minimum.
 class NavigationPane : public QWidget {
     Q_OBJECT
 
@@ -17,22 +19,23 @@ public:
     NavigationPane(ReadingSession& session, QWidget* parent);
 
     [[nodiscard]] QTreeWidget* Tree() const { return m_tree; }
+    // The width the entries of the list shown need, frame and scroll bar
+    // included.
+    [[nodiscard]] int WidthNeeded() const;
+
+Q_SIGNALS:
+    void widthNeeded(int width);
 
 private:
-    void FillBookTree();
-    void SelectCurrentChapter();
-    void FillHistory();
-    void FillSearchHits();
-    void ShowList(NavigationDisplay list);
+    void ShowList();
     void OnSelectionChanged(QTreeWidgetItem* previous);
     void MoveExpansion(QTreeWidgetItem* selected, QTreeWidgetItem* previous);
+    void SelectEntry(quint32 code);
 
     // Starts and ends a refill: while it runs, selection changes are ignored
     // and the tree is not repainted.
     void BeginFilling();
     void EndFilling();
-    void SelectFirstItem();
-    void AppendVerseItems(const quint32* codes, qsizetype count);
 
     ReadingSession& m_session;
     QTreeWidget* m_tree = nullptr;

@@ -54,9 +54,9 @@ void SearchPage::BuildControls()
 
     m_mode = new QButtonGroup(this);
     auto* modeColumn = new QVBoxLayout;
-    modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Every Word"), SearchModeEveryWord, this));
-    modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Any Words"), SearchModeAnyWords, this));
-    modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Phrase"), SearchModePhrase, this));
+    modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Every Word"), int(SearchMode::EveryWord), this));
+    modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Any Words"), int(SearchMode::AnyWords), this));
+    modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Phrase"), int(SearchMode::Phrase), this));
     m_partialMatch = new QCheckBox(QStringLiteral("Partial Match"), this);
 
     auto* scopeBox = new QGroupBox(this);
@@ -96,7 +96,7 @@ void SearchPage::CreateContent()
     }
     m_fromBook->setCurrentIndex(0);
     m_toBook->setCurrentIndex(BookCount - 1);
-    m_mode->button(SearchModeEveryWord)->setChecked(true);
+    m_mode->button(int(SearchMode::EveryWord))->setChecked(true);
     m_scope->button(0)->setChecked(true);
     m_partialMatch->setChecked(true);
 }

@@ -111,12 +111,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 // how many there are.
 void MainWindow::ShowCaptions()
 {
-    connect(&m_session, &ReadingSession::navigationListChanged, this,
-            [this](NavigationDisplay list) {
-                if (list == NavigationDisplay::BookTree)
-                    setWindowTitle(QStringLiteral("Versora"));
-            });
-    connect(&m_session, &ReadingSession::searchHitsCounted, this, [this](quint32 count) {
+    connect(&m_session, &ReadingSession::navigationListChanged, this, [this] {
+        if (const std::optional<QString> caption = m_session.ShownList().Caption())
+            setWindowTitle(*caption);
+    });
+    connect(&m_session, &ReadingSession::searchHitsCounted, this, [this](qsizetype count) {
         setWindowTitle(QStringLiteral("Versora [%1 Search Results]").arg(count));
     });
 }
@@ -285,6 +284,7 @@ void MainWindow::CreatePanes(const QString& importerPath)
 {
     m_columns = new FixedSplitter(Qt::Horizontal, this);
     m_navigation = new NavigationPane(m_session, m_columns);
+    connect(m_navigation, &NavigationPane::widthNeeded, this, [this] { ApplyLayout(); });
     m_rows = new FixedSplitter(Qt::Vertical, m_columns);
     m_upperPane = new ReaderPane(PageSheet::TranslationSheet, m_session, importerPath,
                                     m_rows);
@@ -308,37 +308,21 @@ void MainWindow::FillPanes()
     m_session.ShowBookTree();
     m_upperPane->CreateSheet();
     m_lowerPane->CreateSheet();
-    GiveLookupItsVerseModule();
-}
-
-// Cross references are read from the module the reader opened last: that of
-// the last translation page whose module opened.
-void MainWindow::GiveLookupItsVerseModule()
-{
-    const PageSheet* translations = m_upperPane->Sheet();
-    const PageSheet* bottom = m_lowerPane->Sheet();
-    if (!translations || !bottom)
-        return;
-    for (int index = translations->count() - 1; index >= 0; --index) {
-        const BiblePage* page = translations->BibleAt(index);
-        if (page && page->Module()) {
-            bottom->Lookup()->Lookup().SetVerseModule(page->Module());
-            return;
-        }
-    }
 }
 
 void MainWindow::ApplyLayout()
 {
-    // The navigation pane is always 105 pixels wide; the lower view keeps
-    // what is left of 220 pixels after the frame and the menu bar, and the
-    // upper view takes every change of the window's height.
+    // The navigation pane is 105 pixels wide, or as wide as its longest
+    // entry needs, so that no reference is cut; the lower view keeps what is
+    // left of 220 pixels after the frame and the menu bar, and the upper view
+    // takes every change of the window's height.
     const int height = frameGeometry().height();
     if (height < LowerPaneShare)
         return;
-    const int rightWidth = qMax(0, m_columns->width() - NavigationPaneWidth
+    const int navigationWidth = qMax(NavigationPaneWidth, m_navigation->WidthNeeded());
+    const int rightWidth = qMax(0, m_columns->width() - navigationWidth
                                        - m_columns->handleWidth());
-    m_columns->setSizes({NavigationPaneWidth, rightWidth});
+    m_columns->setSizes({navigationWidth, rightWidth});
     const int upper = height - LowerPaneShare;
     const int lower = qMax(0, m_rows->height() - upper - m_rows->handleWidth());
     m_rows->setSizes({upper, lower});

@@ -59,7 +59,6 @@ private:
     void OnKeyboardShortcuts();
     void CreatePanes(const QString& importerPath);
     void ApplyLayout();
-    void GiveLookupItsVerseModule();
     void SaveOnClose();
     void ShowCaptions();
     void OnFonts();

@@ -3,7 +3,6 @@
 #include "core/errors/handlerguard.h"
 #include "ui/pages/lookuppage.h"
 #include "ui/pages/biblepage.h"
-#include "core/library/modulecatalogue.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
 
@@ -34,32 +33,12 @@ BiblePage* PageSheet::BibleAt(int index) const
 
 void PageSheet::AddTranslationPages()
 {
-    const ModuleCatalogue& translations = m_session.Modules().translations;
-    for (qint32 i = 0; i < translations.count; ++i) {
-        const QString code = translations.Code(i);
-        auto* page = new BiblePage(m_session, this);
+    const QList<OpenTranslation>& translations = m_session.Texts().Translations();
+    for (qsizetype i = 0; i < translations.size(); ++i) {
+        auto* page = new BiblePage(m_session, i, this);
         m_biblePages.append(page);
-        addTab(page, code);
-        page->OpenModule(ModulePath(code));
+        addTab(page, translations.at(i).code);
     }
-    connect(&m_session, &ReadingSession::chapterRequested, this, [this] {
-        if (BiblePage* page = PageInFront())
-            GuardHandler(u"carry out the reader command", [page] { page->ShowChapter(); });
-    });
-    connect(&m_session, &ReadingSession::activeVerseMoved, this, [this](quint32 previous) {
-        if (BiblePage* page = PageInFront())
-            GuardHandler(u"carry out the reader command",
-                         [page, previous] { page->MoveActiveLabel(previous); });
-    });
-    connect(&m_session, &ReadingSession::searchRequested, this, [this] {
-        if (BiblePage* page = PageInFront())
-            GuardHandler(u"carry out the reader command", [page] { page->RunSearch(); });
-    });
-}
-
-BiblePage* PageSheet::PageInFront() const
-{
-    return qobject_cast<BiblePage*>(currentWidget());
 }
 
 void PageSheet::AddBottomPages()
@@ -74,6 +53,8 @@ void PageSheet::AddBottomPages()
 
 void PageSheet::OnTabChanged(int index)
 {
+    if (m_sheetKind == TranslationSheet)
+        m_session.BringTranslationToFront(index);
     if (auto* page = qobject_cast<SheetPage*>(widget(index)))
         GuardHandler(u"bring the page to the front", [page] { page->Activate(); });
 }

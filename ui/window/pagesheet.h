@@ -10,12 +10,10 @@ class SearchPage;
 class ReadingSession;
 
 // A tabbed sheet of pages. The translation sheet (kind 101) holds one Bible
-// page per installed translation, titled with its module code; the bottom
-// sheet (kind 102) holds the Search page and the Lookup page. The first page
-// is in front at start; whichever page comes to the front is activated. Of
-// the translation pages only the one in front shows the chapters and runs the
-// searches the reading session asks for; another shows the current chapter
-// when it comes to the front.
+// page per translation the session opened, titled with its module code, and
+// tells the session which translation is in front; the bottom sheet (kind
+// 102) holds the Search page and the Lookup page. The first page is in front
+// at start; whichever page comes to the front is activated.
 class PageSheet : public QTabWidget {
     Q_OBJECT
 
@@ -26,6 +24,7 @@ public:
     PageSheet(int kind, ReadingSession& session, QWidget* parent);
 
     [[nodiscard]] int Kind() const { return m_sheetKind; }
+    // nullptr outside the translation pages.
     [[nodiscard]] BiblePage* BibleAt(int index) const;
     [[nodiscard]] SearchPage* Search() const { return m_searchPage; }
     [[nodiscard]] LookupPage* Lookup() const { return m_lookupPage; }
@@ -34,7 +33,6 @@ private:
     void AddTranslationPages();
     void AddBottomPages();
     void OnTabChanged(int index);
-    [[nodiscard]] BiblePage* PageInFront() const;
 
     LookupPage* m_lookupPage = nullptr;
     QList<BiblePage*> m_biblePages; // one per translation, in catalogue order

@@ -50,7 +50,7 @@ void PassageCommands::AddToEditMenu(QMenu* edit)
 BiblePage* PassageCommands::PageInFront() const
 {
     const PageSheet* sheet = m_window.UpperView() ? m_window.UpperView()->Sheet() : nullptr;
-    return sheet ? sheet->BibleAt(sheet->currentIndex()) : nullptr;
+    return sheet ? sheet->BibleAt(int(m_window.Session().Texts().FrontIndex())) : nullptr;
 }
 
 void PassageCommands::CopyVerse()
@@ -83,15 +83,15 @@ void PassageCommands::ChooseCopyOptions()
 
 std::optional<PrintedChapters> PassageCommands::ChaptersToPrint(const QString& title)
 {
-    const BiblePage* page = PageInFront();
-    if (!page)
+    const OpenTranslation* translation = m_window.Session().Texts().TranslationInFront();
+    if (!translation)
         return std::nullopt;
     ChapterRangeDialog dialog(title, m_window.Session().CurrentReference(), &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     try {
-        return BuildPrintedChapters(page->OpenedModule(), page->ModuleCode(), dialog.Chosen(),
-                                    PaperStyleSheet());
+        return BuildPrintedChapters(translation->reader.OpenedModule(), translation->code,
+                                    dialog.Chosen(), PaperStyleSheet());
     } catch (const ModuleError& error) {
         ReportError(error);
         return std::nullopt;

@@ -20,7 +20,7 @@ ReaderProgram::~ReaderProgram() = default;
 
 void ReaderProgram::OpenWindow(bool fromGenesis)
 {
-    // What the start writes (the pages' modules remember that they took the
+    // What the start writes (the translations' modules remember that they took the
     // password) is one save when the window stands, not one per module.
     const ProfileWriteBatch oneSave;
     SavedReading saved = LoadSavedReading();
@@ -30,6 +30,7 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     m_session->Look().SetStyle(SharedStyleSheet());
     m_session->Look().SetZoom(LoadZoom());
     m_session->SetModules(FindInstalledModules());
+    m_session->OpenTranslations();
     m_frame = std::make_unique<MainWindow>(*m_session, m_importerPath);
     // Queued: the window goes while none of its own calls is running.
     connect(m_frame.get(), &MainWindow::modulesInstalled, this, &ReaderProgram::StartOver,

@@ -33,8 +33,3 @@ struct StrongsNumber {
 // books for Hebrew, the New for Greek, all of them for the number of the
 // book. Empty (lower > upper) when none is left.
 [[nodiscard]] VerseCodeBounds StrongsBounds(const StrongsNumber& strongs, VerseCodeBounds bounds);
-
-// The statement that lists, in canonical order, the codes of the verses
-// within the bounds that the number tags (the StrongsTag table; see
-// moduleformat.h).
-[[nodiscard]] QString ComposeStrongsQuery(const StrongsNumber& strongs, VerseCodeBounds bounds);

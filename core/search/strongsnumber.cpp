@@ -1,4 +1,4 @@
-#include "core/search/strongsquery.h"
+#include "core/search/strongsnumber.h"
 
 #include "core/scripture/canon.h"
 
@@ -45,15 +45,4 @@ VerseCodeBounds StrongsBounds(const StrongsNumber& strongs, VerseCodeBounds boun
         break;
     }
     return bounds;
-}
-
-QString ComposeStrongsQuery(const StrongsNumber& strongs, VerseCodeBounds bounds)
-{
-    const VerseCodeBounds tagged = StrongsBounds(strongs, bounds);
-    // The table's key is (Number, Code): one range of it, already in order.
-    return QStringLiteral("select Code from StrongsTag where Number = %1 and Code between %2 and "
-                          "%3 order by Code")
-        .arg(strongs.number)
-        .arg(tagged.lower)
-        .arg(tagged.upper);
 }

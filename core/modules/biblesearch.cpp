@@ -1,0 +1,186 @@
+#include "core/modules/biblesearch.h"
+
+#include "core/modules/biblemodule.h"
+#include "core/modules/moduledatabase.h"
+#include "core/modules/modulepassword.h"
+#include "core/search/searchfolding.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace {
+
+// Written after every pattern as its ESCAPE character.
+constexpr QChar LikeEscape = u'\\';
+
+// The typed text stands for itself: "%", "_" and the escape character are
+// each preceded by the escape character. LIKE ends a pattern at a NUL, which
+// would make "a\0b" find every "a"; U+FFFD never occurs in the search words
+// (it is no letter), so the pattern still matches nothing.
+QString EscapedForLike(const QString& word)
+{
+    QString escaped;
+    escaped.reserve(word.size());
+    for (const QChar c : word) {
+        if (c == u'%' || c == u'_' || c == LikeEscape)
+            escaped.append(LikeEscape);
+        escaped.append(c == u'\0' ? QChar(QChar::ReplacementCharacter) : c);
+    }
+    return escaped;
+}
+
+// Every "@", typed ones included, goes: partial match removes it, a whole
+// word turns it into the blank that must stand on either side.
+QString WordPattern(const QString& word, bool partialMatch)
+{
+    QString pattern = QStringLiteral("%@") + EscapedForLike(word) + QStringLiteral("@%");
+    if (partialMatch)
+        pattern.remove(u'@');
+    else
+        pattern.replace(u'@', u' ');
+    return pattern;
+}
+
+// LIKE ignores the case of ASCII letters by itself.
+bool SameForLike(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x != y && (x >= 0x80 || y >= 0x80 || QChar::toLower(x) != QChar::toLower(y)))
+            return false;
+    }
+    return true;
+}
+
+// Collects the values in the order their parameters appear.
+class Parameters {
+public:
+    QString Add(QVariant value)
+    {
+        m_values.append(std::move(value));
+        return u'?' + QString::number(m_values.size());
+    }
+    [[nodiscard]] QList<QVariant> Values() const { return m_values; }
+
+private:
+    QList<QVariant> m_values;
+};
+
+QString SingleLike(const QString& word, bool partialMatch, Parameters& parameters)
+{
+    return QStringLiteral("SearchText.Words LIKE ") +
+           parameters.Add(WordPattern(word, partialMatch)) + QStringLiteral(" ESCAPE '\\'");
+}
+
+QString LikeCondition(const QString& word, bool partialMatch, Parameters& parameters)
+{
+    const QString folded = FoldForSearch(word);
+    if (SameForLike(folded, word))
+        return SingleLike(word, partialMatch, parameters);
+    const QString foldedLike = SingleLike(folded, partialMatch, parameters);
+    return u'(' + foldedLike + QStringLiteral(" OR ") + SingleLike(word, partialMatch, parameters) +
+           u')';
+}
+
+QString Joiner(SearchMode mode)
+{
+    return mode == SearchMode::AnyWords ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+}
+
+// The bounds and the order name SearchText.Code, its rowid, so that SQLite
+// walks only the range and matches the words before it looks up the rows.
+SearchStatement WordsStatement(const SearchRequest& request)
+{
+    Parameters parameters;
+    const QString lower = parameters.Add(qint64(request.bounds.lower));
+    const QString upper = parameters.Add(qint64(request.bounds.upper));
+    QStringList conditions;
+    for (const QString& word : request.words)
+        conditions.append(LikeCondition(word, request.partialMatch, parameters));
+    const QString sql =
+        QStringLiteral("SELECT SearchText.Code FROM SearchText JOIN BibleTable ON "
+                       "BibleTable.Code = SearchText.Code WHERE SearchText.Code BETWEEN ") +
+        lower + QStringLiteral(" AND ") + upper + QStringLiteral(" AND (") +
+        conditions.join(Joiner(request.mode)) + QStringLiteral(") ORDER BY SearchText.Code");
+    return {sql, parameters.Values()};
+}
+
+// The table's key is (Number, Code): each number's verses within its bounds
+// are one range of it, already in order.
+SearchStatement StrongsStatement(const SearchRequest& request)
+{
+    Parameters parameters;
+    QStringList selects;
+    for (const StrongsNumber& number : request.strongsNumbers) {
+        const VerseCodeBounds tagged = StrongsBounds(number, request.bounds);
+        const QString value = parameters.Add(qint64(number.number));
+        const QString lower = parameters.Add(qint64(tagged.lower));
+        const QString upper = parameters.Add(qint64(tagged.upper));
+        selects.append(QStringLiteral("SELECT Code FROM StrongsTag WHERE Number = %1 AND Code "
+                                      "BETWEEN %2 AND %3")
+                           .arg(value, lower, upper));
+    }
+    const QString combined = request.mode == SearchMode::AnyWords ? QStringLiteral(" UNION ")
+                                                                  : QStringLiteral(" INTERSECT ");
+    return {selects.join(combined) + QStringLiteral(" ORDER BY Code"), parameters.Values()};
+}
+
+ModuleError NotSearchable(const QString& modulePath, const QString& reason)
+{
+    return ModuleError(ErrorKind::Failure, QStringLiteral("The module '%1' cannot be searched: %2.")
+                                               .arg(QFileInfo(modulePath).completeBaseName(), reason));
+}
+
+} // namespace
+
+SearchStatement ComposeSearchStatement(const SearchRequest& request)
+{
+    if (!request.strongsNumbers.isEmpty())
+        return StrongsStatement(request);
+    if (request.words.isEmpty())
+        throw std::invalid_argument("a search needs at least one word or Strong's number");
+    return WordsStatement(request);
+}
+
+std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath)
+{
+    ModuleDatabase database = ModuleDatabase::Open(modulePath, ModulePassword());
+    // A dictionary, say: the user is better told that it has no verses than
+    // that it is no module.
+    if (!database.HasTable(BibleTableName.toString()))
+        throw NotSearchable(modulePath, QStringLiteral("it holds no Bible text"));
+    return BibleModule::FromDatabase(std::move(database));
+}
+
+void BibleModule::FindVerses(const SearchRequest& request, SearchHits& hits) const
+{
+    if (!request.strongsNumbers.isEmpty() && !m_hasStrongsTags)
+        throw NotSearchable(
+            Path(), QStringLiteral("it was made by an older version of Versora, without the index "
+                                   "of its Strong's numbers. Build it again with \"versora-tool "
+                                   "import\" or the run command to search for Strong's numbers"));
+    if (request.strongsNumbers.isEmpty() && !m_hasSearchWords)
+        throw NotSearchable(Path(), QStringLiteral("it has no search index"));
+    const SearchStatement composed = ComposeSearchStatement(request);
+    const SqliteStatement statement = m_database.Prepare(composed.sql);
+    for (qsizetype i = 0; i < composed.values.size(); ++i) {
+        const QVariant& value = composed.values.at(i);
+        if (value.typeId() == QMetaType::QString)
+            SqliteBindText(statement.get(), int(i + 1), value.toString());
+        else
+            sqlite3_bind_int64(statement.get(), int(i + 1), value.toLongLong());
+    }
+    // The first row is read before anything is stored, so that a statement
+    // that fails at once leaves the hits as they were.
+    bool atRow = m_database.StepToRow(statement.get());
+    hits.clear();
+    while (atRow && hits.size() < SearchHitLimit) {
+        hits.append(quint32(sqlite3_column_int64(statement.get(), 0)));
+        atRow = hits.size() < SearchHitLimit && m_database.StepToRow(statement.get());
+    }
+}

@@ -1,0 +1,66 @@
+#include "core/session/navigationlists.h"
+
+#include "core/errors/errorreport.h"
+#include "core/search/hitsperbook.h"
+
+namespace {
+
+QList<NavigationEntry> VerseEntries(const QList<quint32>& codes)
+{
+    QList<NavigationEntry> entries;
+    entries.reserve(codes.size());
+    for (const quint32 code : codes)
+        entries.append({ReferenceLabel(DecodeVerseCode(code)), code, {}});
+    return entries;
+}
+
+} // namespace
+
+std::optional<quint32> NavigationList::EntryToSelect() const
+{
+    const QList<NavigationEntry> entries = Entries();
+    return entries.isEmpty() ? std::nullopt : std::optional(entries.first().code);
+}
+
+QList<NavigationEntry> BookTreeList::Entries() const
+{
+    QList<NavigationEntry> books;
+    books.reserve(BookCount);
+    for (qint32 book = 1; book <= BookCount; ++book) {
+        const BookEntry& entry = CanonTable[book - 1];
+        NavigationEntry& bookEntry = books.emplace_back(
+            NavigationEntry{entry.abbreviation.toString(), EncodeVerseCode({book, 1, 1}), {}});
+        bookEntry.children.reserve(entry.chapterCount);
+        for (qint32 chapter = 1; chapter <= entry.chapterCount; ++chapter)
+            bookEntry.children.append(
+                {QString::number(chapter), EncodeVerseCode({book, chapter, 1}), {}});
+    }
+    return books;
+}
+
+std::optional<quint32> BookTreeList::EntryToSelect() const
+{
+    if (!IsCanonVerse({m_current.book, m_current.chapter, 1}))
+        return std::nullopt;
+    return EncodeVerseCode({m_current.book, m_current.chapter, 1});
+}
+
+std::optional<QString> BookTreeList::Caption() const
+{
+    return ApplicationTitle.toString();
+}
+
+QList<NavigationEntry> HistoryList::Entries() const
+{
+    return VerseEntries(m_history);
+}
+
+QList<NavigationEntry> SearchHitsList::Entries() const
+{
+    return VerseEntries(m_hits);
+}
+
+QString SearchHitsList::Summary() const
+{
+    return HitsPerBookSummary(m_hits);
+}

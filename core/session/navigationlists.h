@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/scripture/canon.h"
+#include "core/search/searchrequest.h"
+#include "core/session/navigationlist.h"
+
+#include <QList>
+
+// The three lists the reader always has. Each reads the session's state it
+// lists when the pane asks, so it is never out of date.
+
+// The 66 books, each holding its chapters; the current chapter is selected,
+// and a chapter chosen here shows no verse background.
+class BookTreeList final : public NavigationList {
+public:
+    explicit BookTreeList(const Reference& current) : m_current(current) {}
+
+    [[nodiscard]] QList<NavigationEntry> Entries() const override;
+    [[nodiscard]] bool IsEmpty() const override { return false; }
+    [[nodiscard]] std::optional<quint32> EntryToSelect() const override;
+    [[nodiscard]] bool MarksActiveVerseBackground() const override { return false; }
+    [[nodiscard]] std::optional<QString> Caption() const override;
+
+private:
+    const Reference& m_current;
+};
+
+// The verses shown before, newest first.
+class HistoryList final : public NavigationList {
+public:
+    explicit HistoryList(const QList<quint32>& history) : m_history(history) {}
+
+    [[nodiscard]] QList<NavigationEntry> Entries() const override;
+    [[nodiscard]] bool IsEmpty() const override { return m_history.isEmpty(); }
+
+private:
+    const QList<quint32>& m_history;
+};
+
+// The verses the last search found, with how many each book holds; the
+// search words are marked in the verse chosen.
+class SearchHitsList final : public NavigationList {
+public:
+    explicit SearchHitsList(const SearchHits& hits) : m_hits(hits) {}
+
+    [[nodiscard]] QList<NavigationEntry> Entries() const override;
+    [[nodiscard]] bool IsEmpty() const override { return m_hits.isEmpty(); }
+    [[nodiscard]] QString Summary() const override;
+    [[nodiscard]] bool MarksSearchWords() const override { return true; }
+
+private:
+    const SearchHits& m_hits;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/session/readingsession.h"
+
+#include <QStringList>
+
+// Opens the translations `codes`, modules of the current module folder
+// (FixtureModules makes one), as the reader opens its translations at start.
+inline void OpenFixtureTranslations(ReadingSession& session, const QStringList& codes)
+{
+    InstalledModules modules = session.Modules();
+    modules.translations.codes = codes;
+    modules.translations.longNames = codes;
+    modules.translations.count = qint32(codes.size());
+    session.SetModules(modules);
+    session.OpenTranslations();
+}
