@@ -149,7 +149,7 @@ int RunImport(const QStringList& givenArguments)
             PrintAvailableModules(library);
             return 1;
         }
-        const QString directory = ToolModuleDirectory();
+        const QString directory = FirstModuleFolder();
         if (!QDir().mkpath(directory)) {
             PrintError(QStringLiteral("cannot create the module folder %1").arg(directory));
             return 1;

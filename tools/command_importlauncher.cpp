@@ -17,7 +17,7 @@ int RunImportProgram(const QStringList& arguments)
     // The importer writes into the folder this program chose (--modules, or
     // the default by this program's place), not into its own: an installed
     // importer lies in libexec, which is neither a bin folder nor writable.
-    qputenv(ModuleDirectoryVariable, QFile::encodeName(ToolModuleDirectory()));
+    qputenv(ModuleDirectoryVariable, QFile::encodeName(FirstModuleFolder()));
     const QByteArray importer = QFile::encodeName(ImporterPath(QCoreApplication::applicationDirPath()));
     QList<QByteArray> words{importer};
     for (const QString& argument : arguments)

@@ -76,7 +76,7 @@ bool ChooseNamedDictionary(WordLookup& lookup, const ModuleCatalogue& catalogue,
 {
     for (qint32 index = 0; index < catalogue.count; ++index) {
         if (catalogue.codes.at(index).compare(code, Qt::CaseInsensitive) == 0) {
-            lookup.ChooseDictionary(index + 1);
+            lookup.ChooseDictionary(index);
             return true;
         }
     }

@@ -30,13 +30,6 @@ bool TakeModuleDirectoryOption(QStringList& arguments)
     return true;
 }
 
-QString ToolModuleDirectory()
-{
-    QString directory;
-    GetProgramDirectory(directory);
-    return directory;
-}
-
 std::optional<QString> KnownTranslationCode(const QString& typed)
 {
     for (const ModuleListEntry& translation : TranslationList) {

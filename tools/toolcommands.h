@@ -27,10 +27,6 @@ struct ToolCommand {
 // standard error) when the option lacks its value.
 bool TakeModuleDirectoryOption(QStringList& arguments);
 
-// The folder modules are read from: --modules, VERSORA_MODULE_DIR, or the
-// directory of the program.
-[[nodiscard]] QString ToolModuleDirectory();
-
 // The module code of a known translation, built in or further, typed in any
 // case ("kjv" -> "KJV");
 // nothing, with a message on standard error, for any other text, so that a

@@ -81,13 +81,9 @@ QStringList ModuleFolders()
     return *cache;
 }
 
-bool GetProgramDirectory(QString& directory)
+QString FirstModuleFolder()
 {
-    const QStringList folders = ModuleFolders();
-    if (folders.isEmpty())
-        return false;
-    directory = folders.first();
-    return true;
+    return ModuleFolders().value(0);
 }
 
 void ResetProgramDirectoryCache()

@@ -51,11 +51,11 @@ public:
 // (SearchedModuleFolders for the running program). Computed once and cached.
 [[nodiscard]] QStringList ModuleFolders();
 
-// The first of the module folders: VERSORA_MODULE_DIR when it is set, the
-// user's module folder for an installed program, otherwise the directory of
-// the running program. Imports write there. Returns false, leaving
-// `directory` unchanged, when it cannot be determined.
-bool GetProgramDirectory(QString& directory);
+// The first of the module folders, where imports write: VERSORA_MODULE_DIR
+// when it is set, the user's module folder for an installed program,
+// otherwise the directory of the running program. Empty when it cannot be
+// determined.
+[[nodiscard]] QString FirstModuleFolder();
 
 // Forgets the cached module folders, so that a test can point
 // VERSORA_MODULE_DIR elsewhere.

@@ -115,9 +115,8 @@ QStringList WordLookup::DictionaryMenuItems() const
     return m_dictionaries.longNames.mid(0, m_dictionaries.count);
 }
 
-void WordLookup::ChooseDictionary(int command)
+void WordLookup::ChooseDictionary(qsizetype index)
 {
-    const qint32 index = command - 1;
     if (index >= 0 && index < m_dictionaries.count)
-        m_dictionary = index;
+        m_dictionary = qint32(index);
 }

@@ -36,14 +36,14 @@ public:
     // (for a dictionary, the header and "\cf1\b " only).
     [[nodiscard]] std::optional<QString> OnLookupWord(const QString& word, qint32 book);
 
-    // The right-click menu: the long names of the installed dictionaries,
-    // item i having command number i + 1; empty when no menu is to be shown.
+    // The right-click menu: the long names of the installed dictionaries, in
+    // catalogue order; empty when no menu is to be shown.
     [[nodiscard]] QStringList DictionaryMenuItems() const;
     // The index of the current dictionary; its menu item carries the check.
     [[nodiscard]] qint32 CurrentDictionary() const { return m_dictionary; }
-    // The command number the menu returned (0 when dismissed): a valid one
-    // makes its dictionary current for the next plain-word lookup.
-    void ChooseDictionary(int command);
+    // The index of the menu item chosen: a valid one makes its dictionary
+    // current for the next plain-word lookup; any other changes nothing.
+    void ChooseDictionary(qsizetype index);
 
     // The result document of the last dictionary or lexicon lookup.
     [[nodiscard]] const QString& Document() const { return m_document; }

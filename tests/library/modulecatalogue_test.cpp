@@ -81,13 +81,10 @@ TEST_F(ModuleFolder, ReadingPastTheLastEntryThrows)
 
 TEST_F(ModuleFolder, ProgramDirectoryIsCachedAndFormsModulePaths)
 {
-    QString first;
-    ASSERT_TRUE(GetProgramDirectory(first));
+    const QString first = FirstModuleFolder();
     EXPECT_EQ(first, m_folder.path());
     qputenv(ModuleDirectoryVariable, "/somewhere/else");
-    QString second;
-    ASSERT_TRUE(GetProgramDirectory(second));
-    EXPECT_EQ(second, first);
+    EXPECT_EQ(FirstModuleFolder(), first);
     EXPECT_EQ(ModulePath(QStringLiteral("KJV")), m_folder.path() + QStringLiteral("/KJV.vrd"));
 }
 
@@ -95,9 +92,7 @@ TEST(ProgramDirectory, IsTheFolderOfTheRunningProgramByDefault)
 {
     qunsetenv(ModuleDirectoryVariable);
     ResetProgramDirectoryCache();
-    QString directory;
-    ASSERT_TRUE(GetProgramDirectory(directory));
-    EXPECT_TRUE(QFileInfo::exists(directory + QStringLiteral("/core_tests")));
+    EXPECT_TRUE(QFileInfo::exists(FirstModuleFolder() + QStringLiteral("/core_tests")));
 }
 
 } // namespace

@@ -232,7 +232,7 @@ TEST_F(WordLookupTest, NoDictionaryInstalled)
     StartPage();
     EXPECT_EQ(LookUp(QStringLiteral("grace")), NoDictionaryDocument(Header, u"grace"));
     EXPECT_TRUE(m_lookup.DictionaryMenuItems().isEmpty());
-    m_lookup.ChooseDictionary(1);
+    m_lookup.ChooseDictionary(0);
     EXPECT_EQ(m_lookup.CurrentDictionary(), 0);
     EXPECT_TRUE(m_errors.shown.isEmpty());
 }
@@ -247,18 +247,19 @@ TEST_F(WordLookupTest, TheMenuChoosesTheDictionaryOfTheNextLookup)
               (QStringList{"Easton Bible Dictionary", "King James Bible Dictionary",
                            "Smith's Bible Dictionary"}));
     struct Case {
-        int command; // what the menu returns: the item's index + 1, 0 when dismissed
+        qsizetype index; // the menu item chosen
         qint32 current;
         const char* text;
     };
-    const Case cases[] = {{0, 0, "easton"}, {3, 2, "smith"}, {4, 2, "smith"},
-                          {-1, 2, "smith"}, {2, 1, "kjvd"},  {1, 0, "easton"}};
+    const Case cases[] = {{2, 2, "smith"}, {3, 2, "smith"}, {-1, 2, "smith"},
+                          {1, 1, "kjvd"},  {0, 0, "easton"}};
+    EXPECT_EQ(LookUp(QStringLiteral("grace")), DictionaryEntryDocument(Header, "Grace", "easton"));
     for (const Case& c : cases) {
-        m_lookup.ChooseDictionary(c.command);
-        EXPECT_EQ(m_lookup.CurrentDictionary(), c.current) << c.command;
+        m_lookup.ChooseDictionary(c.index);
+        EXPECT_EQ(m_lookup.CurrentDictionary(), c.current) << c.index;
         EXPECT_EQ(LookUp(QStringLiteral("grace")),
                   DictionaryEntryDocument(Header, "Grace", QString::fromUtf8(c.text)))
-            << c.command;
+            << c.index;
     }
 }
 

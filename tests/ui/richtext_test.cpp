@@ -116,8 +116,8 @@ private Q_SLOTS:
     void streamingTheEmptyStringEmptiesTheControl()
     {
         RichTextView control;
-        control.StreamInRtf(QStringLiteral("{\\rtf1 something}"));
-        control.StreamInRtf(QString());
+        control.ShowRtf(QStringLiteral("{\\rtf1 something}"));
+        control.ShowRtf(QString());
         QCOMPARE(control.Text(), QString());
         QCOMPARE(qint32(control.Text().size()), 0);
         QCOMPARE(control.document()->toPlainText(), QString());
@@ -126,11 +126,11 @@ private Q_SLOTS:
     void aDocumentShownBeforeIsFreedAndTheShownOneKept()
     {
         RichTextView control;
-        control.StreamInRtf(QStringLiteral("{\\rtf1 first}"));
+        control.ShowRtf(QStringLiteral("{\\rtf1 first}"));
         const QPointer<QTextDocument> first = control.document();
-        control.StreamInRtf(QStringLiteral("{\\rtf1 second}"));
+        control.ShowRtf(QStringLiteral("{\\rtf1 second}"));
         const QPointer<QTextDocument> second = control.document();
-        control.StreamInRtf(QStringLiteral("{\\rtf1 third}"));
+        control.ShowRtf(QStringLiteral("{\\rtf1 third}"));
         QVERIFY(first.isNull());
         QVERIFY(second.isNull());
         QCOMPARE(control.document()->toPlainText(), QStringLiteral("third"));
@@ -147,7 +147,7 @@ private Q_SLOTS:
         }
         rtf += u'}';
         RichTextView control;
-        control.StreamInRtf(rtf);
+        control.ShowRtf(rtf);
         QVERIFY(control.Text().startsWith(lines.join(u'\n')));
         QVERIFY(control.Text().size() <= lines.join(u'\n').size() + 1);
         // Positions agree between the plain text and the shown document.

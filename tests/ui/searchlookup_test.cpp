@@ -406,7 +406,7 @@ private Q_SLOTS:
         WordLookup& lookup = window.Lookup()->Lookup();
         QCOMPARE(lookup.DictionaryMenuItems(),
                  (QStringList{"Smith's Bible Dictionary", "Nave's Topical Bible"}));
-        lookup.ChooseDictionary(2);
+        lookup.ChooseDictionary(1);
         ShowChapterOf(window, Code(1, 1, 2));
         QVERIFY(window.DoubleClickWord(QStringLiteral("Adam")));
         QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("ADAM Creation of {Gen-3-16}; see EVE"));
@@ -460,7 +460,7 @@ private Q_SLOTS:
         QVERIFY(window.DoubleClickWord(QStringLiteral("grace")));
         QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("Grace from easton"));
 
-        lookup.ChooseDictionary(3);
+        lookup.ChooseDictionary(2);
         QCOMPARE(lookup.CurrentDictionary(), 2);
         QVERIFY(window.DoubleClickWord(QStringLiteral("grace")));
         QCOMPARE(window.Lookup()->Text()->Text(), QStringLiteral("Grace from smith"));

@@ -29,7 +29,7 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void RichTextView::StreamInRtf(const QString& rtf)
+void RichTextView::ShowRtf(const QString& rtf)
 {
     ShowRichDocument(ReadRtf(rtf));
 }
@@ -116,7 +116,7 @@ void RichTextView::SetBackgroundColour(ColourValue colour)
     setPalette(colours);
 }
 
-qint32 RichTextView::CharFromPos(const QPoint& point) const
+qint32 RichTextView::PositionAt(const QPoint& point) const
 {
     return cursorForPosition(point).position();
 }
@@ -124,16 +124,16 @@ qint32 RichTextView::CharFromPos(const QPoint& point) const
 void RichTextView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        Q_EMIT MouseMessageFiltered(MouseMessage::LeftButtonDown, event->position().toPoint());
+        Q_EMIT mouseAction(MouseAction::Click, event->position().toPoint());
     else if (event->button() == Qt::RightButton)
-        Q_EMIT MouseMessageFiltered(MouseMessage::RightButtonDown, event->position().toPoint());
+        Q_EMIT mouseAction(MouseAction::RightClick, event->position().toPoint());
     QTextEdit::mousePressEvent(event);
 }
 
 void RichTextView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        Q_EMIT MouseMessageFiltered(MouseMessage::LeftButtonDoubleClick,
+        Q_EMIT mouseAction(MouseAction::DoubleClick,
                                     event->position().toPoint());
     QTextEdit::mouseDoubleClickEvent(event);
 }
@@ -163,7 +163,7 @@ void RichTextView::contextMenuEvent(QContextMenuEvent* event)
 
 QString RichTextView::WordAt(const QPoint& point) const
 {
-    return WordAtPosition(CharFromPos(point));
+    return WordAtPosition(PositionAt(point));
 }
 
 QString RichTextView::WordAtCaret() const

@@ -18,13 +18,13 @@ class RichTextView : public QTextEdit {
     Q_OBJECT
 
 public:
-    // The mouse messages the owner hears before the control handles them.
-    enum class MouseMessage { LeftButtonDown, RightButtonDown, LeftButtonDoubleClick };
+    // What the mouse did, which the owner hears before the control handles it.
+    enum class MouseAction { Click, RightClick, DoubleClick };
 
     explicit RichTextView(QWidget* parent = nullptr);
 
     // Replaces the whole content with the RTF document.
-    void StreamInRtf(const QString& rtf);
+    void ShowRtf(const QString& rtf);
     // Replaces the whole content with the document and puts the caret at
     // `caret`, in view.
     void ShowRichDocument(const RichDocument& document, qint32 caret = 0);
@@ -38,7 +38,7 @@ public:
     void SetBackgroundColour(ColourValue colour);
 
     // The position of the character at a point of the viewport.
-    [[nodiscard]] qint32 CharFromPos(const QPoint& point) const;
+    [[nodiscard]] qint32 PositionAt(const QPoint& point) const;
     // The word a double click at a point of the viewport picks, as the
     // look-up takes it: "{Gen-3-16}", "<430>" or a plain word.
     [[nodiscard]] QString WordAt(const QPoint& point) const;
@@ -47,9 +47,9 @@ public:
     [[nodiscard]] const QString& Text() const { return m_text; }
 
 Q_SIGNALS:
-    // Emitted before the control processes the message, with the position in
-    // viewport coordinates; the control then handles it as usual.
-    void MouseMessageFiltered(RichTextView::MouseMessage message, const QPoint& position);
+    // Sent before the control handles the press or double click, with its
+    // position in viewport coordinates; the control then handles it as usual.
+    void mouseAction(RichTextView::MouseAction action, const QPoint& position);
     // The wheel turned with Ctrl held: so many steps in (positive) or out.
     // The control does not zoom itself; the reading size is the owner's.
     void zoomRequested(int steps);

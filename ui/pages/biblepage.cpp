@@ -23,7 +23,7 @@ BiblePage::BiblePage(ReadingSession& session, qsizetype translation, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 0, 0);
     layout->addWidget(m_textView);
-    connect(m_textView, &RichTextView::MouseMessageFiltered, this, &BiblePage::OnMouseMessage);
+    connect(m_textView, &RichTextView::mouseAction, this, &BiblePage::OnMouseAction);
     connect(m_textView, &RichTextView::zoomRequested, this, [this](int steps) {
         GuardHandler(u"change the reading size", [&] { m_session.Look().ZoomBy(steps); });
     });
@@ -82,17 +82,17 @@ void BiblePage::ShowChapter()
     m_session.AddToHistory(EncodeVerseCode(current));
 }
 
-void BiblePage::OnMouseMessage(RichTextView::MouseMessage message, const QPoint& position)
+void BiblePage::OnMouseAction(RichTextView::MouseAction action, const QPoint& position)
 {
     GuardHandler(u"act on the mouse click", [&] {
-        switch (message) {
-        case RichTextView::MouseMessage::LeftButtonDown:
+        switch (action) {
+        case RichTextView::MouseAction::Click:
             OnVerseClick(position);
             break;
-        case RichTextView::MouseMessage::RightButtonDown:
+        case RichTextView::MouseAction::RightClick:
             ShowCopyMenu();
             break;
-        case RichTextView::MouseMessage::LeftButtonDoubleClick:
+        case RichTextView::MouseAction::DoubleClick:
             OnWordDoubleClick(position);
             break;
         }
@@ -101,7 +101,7 @@ void BiblePage::OnMouseMessage(RichTextView::MouseMessage message, const QPoint&
 
 void BiblePage::OnVerseClick(const QPoint& position)
 {
-    const ChapterVerse* clicked = m_chapter.VerseAt(m_textView->CharFromPos(position));
+    const ChapterVerse* clicked = m_chapter.VerseAt(m_textView->PositionAt(position));
     const quint32 current = EncodeVerseCode(m_session.CurrentReference());
     if (clicked == nullptr || clicked->code == 0 || clicked->code == current)
         return;

@@ -42,7 +42,7 @@ protected:
     void ComeToFront() override;
 
 private:
-    void OnMouseMessage(RichTextView::MouseMessage message, const QPoint& position);
+    void OnMouseAction(RichTextView::MouseAction action, const QPoint& position);
     void ShowCopyMenu();
     [[nodiscard]] bool IsInFront() const;
     // The session's current verse moved within the chapter: the active

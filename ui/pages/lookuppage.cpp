@@ -25,11 +25,11 @@ LookupPage::LookupPage(ReadingSession& session, QWidget* parent)
         GuardHandler(u"find the Strong's number",
                      [this] { (void)m_session.SearchLookedUpStrongsNumber(); });
     });
-    connect(m_text, &RichTextView::MouseMessageFiltered, this,
-            [this](RichTextView::MouseMessage message, const QPoint& position) {
-                if (message == RichTextView::MouseMessage::RightButtonDown)
+    connect(m_text, &RichTextView::mouseAction, this,
+            [this](RichTextView::MouseAction action, const QPoint& position) {
+                if (action == RichTextView::MouseAction::RightClick)
                     GuardHandler(u"offer the dictionaries", [this] { ChooseDictionary(); });
-                else if (message == RichTextView::MouseMessage::LeftButtonDoubleClick)
+                else if (action == RichTextView::MouseAction::DoubleClick)
                     GuardHandler(u"look the word up", [&] { OnWordDoubleClick(position); });
             });
     connect(&m_session, &ReadingSession::lookupRequested, this,
@@ -66,14 +66,14 @@ void LookupPage::ShowDocument(const QString& document)
     // Every look-up document begins with the header it was given.
     const QString& savedHeader = SharedStyleSheet().documentHeader;
     m_shownBody = document.startsWith(savedHeader) ? document.mid(savedHeader.size()) : document;
-    m_text->StreamInRtf(m_session.Look().Shown().documentHeader + m_shownBody);
+    m_text->ShowRtf(m_session.Look().Shown().documentHeader + m_shownBody);
 }
 
 void LookupPage::ShowInLook()
 {
     m_text->SetBackgroundColour(m_session.Look().Shown().background);
     if (!m_shownBody.isEmpty())
-        m_text->StreamInRtf(m_session.Look().Shown().documentHeader + m_shownBody);
+        m_text->ShowRtf(m_session.Look().Shown().documentHeader + m_shownBody);
 }
 
 void LookupPage::OnWordDoubleClick(const QPoint& position)
@@ -92,9 +92,10 @@ void LookupPage::ChooseDictionary()
         QAction* item = menu.addAction(names.at(i));
         item->setCheckable(true);
         item->setChecked(i == m_lookup.CurrentDictionary());
-        item->setData(int(i + 1));
+        item->setData(int(i));
         group->addAction(item);
     }
     const QAction* chosen = menu.exec(QCursor::pos());
-    m_lookup.ChooseDictionary(chosen ? chosen->data().toInt() : 0);
+    if (chosen)
+        m_lookup.ChooseDictionary(chosen->data().toInt());
 }

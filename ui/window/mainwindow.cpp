@@ -286,10 +286,8 @@ void MainWindow::CreatePanes(const QString& importerPath)
     m_navigation = new NavigationPane(m_session, m_columns);
     connect(m_navigation, &NavigationPane::widthNeeded, this, [this] { ApplyLayout(); });
     m_rows = new FixedSplitter(Qt::Vertical, m_columns);
-    m_upperPane = new ReaderPane(PageSheet::TranslationSheet, m_session, importerPath,
-                                    m_rows);
-    m_lowerPane = new ReaderPane(PageSheet::BottomSheet, m_session, importerPath,
-                                    m_rows);
+    m_upperPane = new ReaderPane(SheetKind::Translations, m_session, importerPath, m_rows);
+    m_lowerPane = new ReaderPane(SheetKind::Bottom, m_session, importerPath, m_rows);
     connect(m_upperPane, &ReaderPane::modulesInstalled, this, &MainWindow::modulesInstalled);
     m_columns->addWidget(m_navigation);
     m_columns->addWidget(m_rows);

@@ -8,14 +8,14 @@
 
 #include <QTabBar>
 
-PageSheet::PageSheet(int kind, ReadingSession& session, QWidget* parent)
+PageSheet::PageSheet(SheetKind kind, ReadingSession& session, QWidget* parent)
     : QTabWidget(parent), m_sheetKind(kind), m_session(session)
 {
     // Tabs stay in one row and scroll when they do not fit.
     tabBar()->setUsesScrollButtons(true);
     setElideMode(Qt::ElideNone);
     setDocumentMode(true);
-    if (kind == TranslationSheet)
+    if (kind == SheetKind::Translations)
         AddTranslationPages();
     else
         AddBottomPages();
@@ -53,7 +53,7 @@ void PageSheet::AddBottomPages()
 
 void PageSheet::OnTabChanged(int index)
 {
-    if (m_sheetKind == TranslationSheet)
+    if (m_sheetKind == SheetKind::Translations)
         m_session.BringTranslationToFront(index);
     if (auto* page = qobject_cast<SheetPage*>(widget(index)))
         GuardHandler(u"bring the page to the front", [page] { page->Activate(); });

@@ -9,21 +9,21 @@ class SheetPage;
 class SearchPage;
 class ReadingSession;
 
-// A tabbed sheet of pages. The translation sheet (kind 101) holds one Bible
-// page per translation the session opened, titled with its module code, and
-// tells the session which translation is in front; the bottom sheet (kind
-// 102) holds the Search page and the Lookup page. The first page is in front
+// Which of the two sheets a sheet is.
+enum class SheetKind { Translations, Bottom };
+
+// A tabbed sheet of pages. The translation sheet holds one Bible page per
+// translation the session opened, titled with its module code, and tells the
+// session which translation is in front; the bottom sheet holds the Search
+// page and the Lookup page. The first page is in front
 // at start; whichever page comes to the front is activated.
 class PageSheet : public QTabWidget {
     Q_OBJECT
 
 public:
-    static constexpr int TranslationSheet = 101;
-    static constexpr int BottomSheet = 102;
+    PageSheet(SheetKind kind, ReadingSession& session, QWidget* parent);
 
-    PageSheet(int kind, ReadingSession& session, QWidget* parent);
-
-    [[nodiscard]] int Kind() const { return m_sheetKind; }
+    [[nodiscard]] SheetKind Kind() const { return m_sheetKind; }
     // nullptr outside the translation pages.
     [[nodiscard]] BiblePage* BibleAt(int index) const;
     [[nodiscard]] SearchPage* Search() const { return m_searchPage; }
@@ -37,6 +37,6 @@ private:
     LookupPage* m_lookupPage = nullptr;
     QList<BiblePage*> m_biblePages; // one per translation, in catalogue order
     SearchPage* m_searchPage = nullptr;
-    int m_sheetKind = 0;
+    SheetKind m_sheetKind = SheetKind::Translations;
     ReadingSession& m_session;
 };

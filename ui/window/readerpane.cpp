@@ -7,8 +7,8 @@
 
 #include <QVBoxLayout>
 
-ReaderPane::ReaderPane(int sheetKind, ReadingSession& session, const QString& importerPath,
-                           QWidget* parent)
+ReaderPane::ReaderPane(SheetKind sheetKind, ReadingSession& session, const QString& importerPath,
+                       QWidget* parent)
     : QWidget(parent), m_sheetKind(sheetKind), m_session(session), m_importerPath(importerPath)
 {
     auto* layout = new QVBoxLayout(this);
@@ -19,7 +19,7 @@ void ReaderPane::CreateSheet()
 {
     if (m_sheetCreated)
         return;
-    if (m_sheetKind == PageSheet::TranslationSheet && m_session.Modules().translations.count == 0) {
+    if (m_sheetKind == SheetKind::Translations && m_session.Texts().Translations().isEmpty()) {
         ShowNoTranslationMessage();
         return;
     }

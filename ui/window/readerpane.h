@@ -1,19 +1,20 @@
 #pragma once
 
+#include "ui/window/pagesheet.h"
+
 #include <QWidget>
 
-class PageSheet;
 class ReadingSession;
 
 // One of the two reader panes on the right of the main window: the upper
 // holds the translation sheet, the lower the bottom sheet with the Search and
-// Lookup pages. `sheetKind` is PageSheet::TranslationSheet or BottomSheet.
+// Lookup pages.
 class ReaderPane : public QWidget {
     Q_OBJECT
 
 public:
-    ReaderPane(int sheetKind, ReadingSession& session, const QString& importerPath,
-                 QWidget* parent);
+    ReaderPane(SheetKind sheetKind, ReadingSession& session, const QString& importerPath,
+               QWidget* parent);
 
     // Builds the view's sheet; called once the whole window stands.
     void CreateSheet();
@@ -28,7 +29,7 @@ private:
     void ShowNoTranslationMessage();
 
     bool m_sheetCreated = false;
-    int m_sheetKind = 0;
+    SheetKind m_sheetKind = SheetKind::Translations;
     ReadingSession& m_session;
     QString m_importerPath;
     PageSheet* m_sheet = nullptr;
