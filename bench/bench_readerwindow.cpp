@@ -8,7 +8,9 @@
 //   GoTo         Enter in the Go to Reference box with the reference typed,
 //                until its chapter is shown: the text is read, the history
 //                list is filled anew and its first entry, selected, shows the
-//                chapter as ShowChapter from the history does.
+//                chapter as ShowChapter from the history does;
+//   Search       Enter in the Search page with the text typed, until the
+//                hits are listed and the first hit's chapter is shown.
 // Psalm 119 is the longest chapter; Genesis 2 an ordinary one. Chosen in the
 // book tree, a chapter is shown from its top; at its last verse (as from the
 // history) the whole chapter is laid out to bring that verse into view.
@@ -23,10 +25,14 @@
 
 #include "ui/window/gotoreferencebox.h"
 #include "ui/window/mainwindow.h"
+#include "ui/window/pagesheet.h"
 #include "ui/window/readerapplication.h"
+#include "ui/window/readerpane.h"
+#include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -96,6 +102,21 @@ void GoTo(benchmark::State& state, const char* typed, Reference expected)
         state.SkipWithError("the typed reference was not shown");
 }
 
+void Search(benchmark::State& state, const char* typed, qsizetype expectedHits)
+{
+    QComboBox* text = Frame->LowerView()->Sheet()->Search()->SearchTextBox();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Frame->Session().ShowBookTree();
+        text->setEditText(QString::fromUtf8(typed));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        state.ResumeTiming();
+        QCoreApplication::sendEvent(text->lineEdit(), &enter);
+    }
+    if (Frame->Session().Hits().size() != expectedHits)
+        state.SkipWithError("the search did not list the hits expected");
+}
+
 BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, List::BookTree)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShowChapter, Psalm119At176FromTheHistory, Reference{19, 119, 176},
@@ -108,6 +129,8 @@ BENCHMARK_CAPTURE(Next, ToGenesis2, Reference{1, 1, 1})->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(GoTo, Psalm119At176, "ps 119:176", Reference{19, 119, 176})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GoTo, Genesis2, "gen 2", Reference{1, 2, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, LordShepherd, "lord shepherd", 22)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, TheCappedAt15000, "the", 15000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
