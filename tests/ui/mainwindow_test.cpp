@@ -1,4 +1,5 @@
 #include "readerwindow.h"
+#include "cutentries.h"
 
 #include "core/settings/windowplacement.h"
 #include "support/fixturemodules.h"
@@ -355,6 +356,26 @@ private Q_SLOTS:
         QCOMPARE(window.Navigation()->width(), 105);
         QCOMPARE(window.Frame().UpperView()->height(), window.Frame().frameGeometry().height() - 220);
         QCOMPARE(window.Frame().minimumSize(), QSize(640, 480));
+    }
+
+    // The pane keeps its width for the book tree and widens for references
+    // that would not fit in it, so none is cut.
+    void noReferenceInTheNavigationPaneIsCut()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        window.Frame().resize(900, 700);
+        window.Frame().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.Frame()));
+        for (const quint32 code : {9018010u, 5021015u, 10012031u, 12025029u, 19119176u, 9018011u})
+            window.Session().AddToHistory(code);
+        window.Session().ShowHistory();
+        QVERIFY(window.Navigation()->width() >= 105);
+        QCOMPARE(CutEntries(*window.Navigation()->Tree()), QStringList());
+        window.Session().ShowBookTree();
+        QCOMPARE(window.Navigation()->width(), 105);
     }
 
     void aDamagedModuleShowsTheErrorBoxAndTheWindowKeepsWorking()
