@@ -114,8 +114,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Q_INIT_RESOURCE(versora);
     ReaderApplication application(argc, argv);
-    if (!application.InitInstance())
-        return 1;
+    application.Start();
     Frame = application.MainFrame();
     ReaderApplication::processEvents();
     benchmark::Initialize(&argc, argv);

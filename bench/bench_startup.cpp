@@ -32,9 +32,8 @@ int main(int argc, char* argv[])
     clock.start();
     Q_INIT_RESOURCE(versora);
     ReaderApplication application(argc, argv);
-    if (!application.InitInstance())
-        return 1;
-    // The chapter is in the page once InitInstance returns; this delivers the
+    application.Start();
+    // The chapter is in the page once Start returns; this delivers the
     // window's exposure and first paint.
     ReaderApplication::processEvents();
     const qint64 elapsed = clock.elapsed();

@@ -172,8 +172,7 @@ int main(int argc, char* argv[])
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     Q_INIT_RESOURCE(versora);
     ReaderApplication application(argc, argv);
-    if (!application.InitInstance())
-        return 1;
+    application.Start();
     // Not the message box: nobody is there to close it.
     CountingSink errors;
     SetErrorSink(&errors);
