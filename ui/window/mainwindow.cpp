@@ -405,9 +405,9 @@ void MainWindow::OnCopy()
 QString MainWindow::WindowPlacementText() const
 {
     WindowPlacement placement;
-    placement.showCmd = isMaximized()   ? WindowPlacement::ShowMaximized
-                        : isMinimized() ? WindowPlacement::ShowMinimized
-                                        : WindowPlacement::ShowNormal;
+    placement.showState = isMaximized()   ? WindowPlacement::ShowMaximized
+                          : isMinimized() ? WindowPlacement::ShowMinimized
+                                          : WindowPlacement::ShowNormal;
     placement.normalPosition = normalGeometry().isValid() ? normalGeometry() : geometry();
     return placement.ToText();
 }
@@ -423,9 +423,9 @@ void MainWindow::RestoreWindowPlacement()
     if (!placement)
         return;
     setGeometry(PlaceOnScreen(placement->normalPosition, minimumSize(), AvailableScreenAreas()));
-    if (placement->showCmd == WindowPlacement::ShowMaximized)
+    if (placement->showState == WindowPlacement::ShowMaximized)
         showMaximized();
-    else if (placement->showCmd == WindowPlacement::ShowMinimized)
+    else if (placement->showState == WindowPlacement::ShowMinimized)
         showMinimized();
     update();
 }
