@@ -85,17 +85,17 @@ qint32 MarkActiveVerse(ChapterText& chapter, const ActiveVerseMarks& marks,
     qint32 inView = 0;
     if (marks.background) {
         chapter.Format(verse.start, verse.end,
-                       [&style](CharacterFormat& format) { format.background = style.HighLight; });
+                       [&style](CharacterFormat& format) { format.background = style.highlight; });
         inView = verse.end;
     }
-    if (ColourLabel(chapter, verse, style.ActiveVerse))
+    if (ColourLabel(chapter, verse, style.activeVerse))
         inView = verse.labelEnd;
     if (const auto lastMark =
-            MarkSearchTerms(chapter, verse, marks.searchTerms, style.SearchHighLight))
+            MarkSearchTerms(chapter, verse, marks.searchTerms, style.searchHighlight))
         inView = *lastMark;
     if (marks.strongs) {
         if (const auto lastMark =
-                MarkStrongsWords(chapter, verse, *marks.strongs, style.SearchHighLight))
+                MarkStrongsWords(chapter, verse, *marks.strongs, style.searchHighlight))
             inView = *lastMark;
     }
     return inView;

@@ -20,7 +20,7 @@ struct ActiveVerseMarks {
 };
 
 // Marks the active verse in the style sheet's colours: the background
-// HighLight, the label ActiveVerse, the search words SearchHighLight. Gives
+// highlight, the label activeVerse, the search words searchHighlight. Gives
 // the position to bring into view: behind the last mark made, or the start
 // when none was. A Strong's number marks the words that carry it
 // (taggedwords.h), when the verse's book belongs to its lexicon.

@@ -15,9 +15,9 @@ ColourSet MakeLightSet()
     set.blue = QStringLiteral("\\red0\\green0\\blue255");
     set.black = QStringLiteral("\\red0\\green0\\blue0");
     set.background = 0xFFFFFF;
-    set.ActiveVerse = 0x006400;
-    set.HighLight = 0xFFFFEB;
-    set.SearchHighLight = 0xFF0000;
+    set.activeVerse = 0x006400;
+    set.highlight = 0xFFFFEB;
+    set.searchHighlight = 0xFF0000;
     return set;
 }
 
@@ -35,9 +35,9 @@ ColourSet MakeDarkSet()
     set.blue = QStringLiteral("\\red140\\green180\\blue255");
     set.black = QStringLiteral("\\red224\\green224\\blue224");
     set.background = 0x1E1E1E;
-    set.ActiveVerse = 0x82E182;
-    set.HighLight = 0x483C00;
-    set.SearchHighLight = 0xFFC896;
+    set.activeVerse = 0x82E182;
+    set.highlight = 0x483C00;
+    set.searchHighlight = 0xFFC896;
     return set;
 }
 
@@ -53,38 +53,4 @@ const ColourSet& ColoursOf(ColourScheme scheme)
 ColourScheme SchemeForWindowLightness(int lightness)
 {
     return lightness < 128 ? ColourScheme::Dark : ColourScheme::Light;
-}
-
-bool HasDefaultColours(const StyleSheet& sheet)
-{
-    const ColourSet& light = ColoursOf(ColourScheme::Light);
-    // A table entry is compared by its colour: "\red0" and "\red000" are one.
-    const auto same = [](const QString& entry, const QString& standard) {
-        return IsRtfColour(entry) && ParseRtfColour(entry) == ParseRtfColour(standard);
-    };
-    return same(sheet.verse, light.verse) && same(sheet.normal, light.normal)
-           && same(sheet.strong, light.strong) && same(sheet.footnote, light.footnote)
-           && same(sheet.crossref, light.crossref) && sheet.background == light.background
-           && sheet.ActiveVerse == light.ActiveVerse && sheet.HighLight == light.HighLight
-           && sheet.SearchHighLight == light.SearchHighLight;
-}
-
-StyleSheet InColourScheme(const StyleSheet& saved, ColourScheme scheme)
-{
-    StyleSheet shown = saved;
-    if (scheme == ColourScheme::Light || !HasDefaultColours(saved))
-        return shown;
-    const ColourSet& dark = ColoursOf(ColourScheme::Dark);
-    shown.scheme = ColourScheme::Dark;
-    shown.verse = dark.verse;
-    shown.normal = dark.normal;
-    shown.strong = dark.strong;
-    shown.footnote = dark.footnote;
-    shown.crossref = dark.crossref;
-    shown.verseColour = ParseRtfColour(dark.verse);
-    shown.background = dark.background;
-    shown.ActiveVerse = dark.ActiveVerse;
-    shown.HighLight = dark.HighLight;
-    shown.SearchHighLight = dark.SearchHighLight;
-    return shown;
 }

@@ -1,7 +1,5 @@
 #include "core/style/readinglook.h"
 
-#include "core/style/colourscheme.h"
-
 ReadingLook::ReadingLook(QObject* parent) : QObject(parent) {}
 
 void ReadingLook::SetStyle(const StyleSheet& saved)

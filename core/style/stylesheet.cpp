@@ -1,48 +1,13 @@
 #include "core/style/stylesheet.h"
 
-#include "core/style/colourscheme.h"
-
 #include "core/settings/profile.h"
 #include "core/scripture/leadinginteger.h"
-
-#include <QRegularExpression>
 
 namespace {
 
 const QString FontSection = QStringLiteral("Font");
 const QLatin1String DefaultFontFace("Verdana");
 constexpr qint32 DefaultFontSize = 24;
-
-// The low eight bits of the leading integer, however many digits it has.
-ColourValue LowByteOfLeadingInteger(QStringView text)
-{
-    QStringView integer = LeadingInteger(text);
-    const bool negative = integer.startsWith(u'-');
-    if (negative || integer.startsWith(u'+'))
-        integer = integer.sliced(1);
-    ColourValue value = 0;
-    for (const QChar digit : integer)
-        value = (value * 10 + (digit.unicode() - u'0')) & 0xFF;
-    return negative ? -value & 0xFF : value;
-}
-
-// A substring that forgives a negative start or length and a range past the end.
-QStringView ForgivingMid(QStringView text, qsizetype start, qsizetype length)
-{
-    start = qMax<qsizetype>(start, 0);
-    length = qMax<qsizetype>(length, 0);
-    if (start >= text.size())
-        return {};
-    return text.mid(start, qMin(length, text.size() - start));
-}
-
-QString FormatColour(ColourValue colour)
-{
-    return QStringLiteral("\\red%1\\green%2\\blue%3")
-        .arg(colour & 0xFF, 3, 10, QLatin1Char('0'))
-        .arg((colour >> 8) & 0xFF, 3, 10, QLatin1Char('0'))
-        .arg((colour >> 16) & 0xFF, 3, 10, QLatin1Char('0'));
-}
 
 // An empty entry of the colour table is RTF's automatic colour, the
 // control's own text colour: a choice, and harmless in the header.
@@ -55,7 +20,7 @@ QString ReadColourTableEntry(const char* key, const QString& defaultValue)
 ColourValue ReadDisplayColour(const char* key, ColourValue defaultValue)
 {
     const QString colour =
-        GetProfileString(FontSection, QLatin1String(key), FormatColour(defaultValue));
+        GetProfileString(FontSection, QLatin1String(key), FormatRtfColour(defaultValue));
     return IsRtfColour(colour) ? ParseRtfColour(colour) : defaultValue;
 }
 
@@ -107,32 +72,6 @@ StyleSheet& SharedStyleSheet()
     return styleSheet;
 }
 
-ColourValue ParseRtfColour(const QString& text)
-{
-    const qsizetype green = text.indexOf(QLatin1String("\\green"));
-    const qsizetype blue = text.indexOf(QLatin1String("\\blue"));
-    const ColourValue red = LowByteOfLeadingInteger(ForgivingMid(text, 4, green - 4));
-    const ColourValue greenValue =
-        LowByteOfLeadingInteger(ForgivingMid(text, green + 6, blue - green - 6));
-    const ColourValue blueValue =
-        LowByteOfLeadingInteger(ForgivingMid(text, blue + 5, text.size()));
-    return red | greenValue << 8 | blueValue << 16;
-}
-
-bool IsRtfColour(QStringView text)
-{
-    static const QRegularExpression shape(
-        QStringLiteral("\\A\\\\red([0-9]{1,3})\\\\green([0-9]{1,3})\\\\blue([0-9]{1,3})\\z"));
-    const QRegularExpressionMatch match = shape.match(text);
-    if (!match.hasMatch())
-        return false;
-    for (int component = 1; component <= 3; ++component) {
-        if (match.capturedView(component).toInt() > 255)
-            return false;
-    }
-    return true;
-}
-
 void LoadStyleSheet()
 {
     StyleSheet& sheet = SharedStyleSheet();
@@ -146,9 +85,9 @@ void LoadStyleSheet()
     sheet.crossref = ReadColourTableEntry("crossref", defaults.crossref);
     sheet.verseColour = ParseRtfColour(sheet.verse);
     sheet.background = ReadDisplayColour("background", defaults.background);
-    sheet.ActiveVerse = ReadDisplayColour("ActiveVerse", defaults.ActiveVerse);
-    sheet.HighLight = ReadDisplayColour("HighLight", defaults.HighLight);
-    sheet.SearchHighLight = ReadDisplayColour("SearchHighLight", defaults.SearchHighLight);
+    sheet.activeVerse = ReadDisplayColour("ActiveVerse", defaults.activeVerse);
+    sheet.highlight = ReadDisplayColour("HighLight", defaults.highlight);
+    sheet.searchHighlight = ReadDisplayColour("SearchHighLight", defaults.searchHighlight);
 }
 
 void BuildDocumentHeader()
@@ -181,9 +120,43 @@ void SaveStyleSheet()
     WriteProfileString(FontSection, QStringLiteral("normal"), sheet.normal);
     WriteProfileString(FontSection, QStringLiteral("verse"), sheet.verse);
     WriteProfileString(FontSection, QStringLiteral("crossref"), sheet.crossref);
-    WriteProfileString(FontSection, QStringLiteral("background"), FormatColour(sheet.background));
-    WriteProfileString(FontSection, QStringLiteral("ActiveVerse"), FormatColour(sheet.ActiveVerse));
-    WriteProfileString(FontSection, QStringLiteral("HighLight"), FormatColour(sheet.HighLight));
+    WriteProfileString(FontSection, QStringLiteral("background"), FormatRtfColour(sheet.background));
+    WriteProfileString(FontSection, QStringLiteral("ActiveVerse"), FormatRtfColour(sheet.activeVerse));
+    WriteProfileString(FontSection, QStringLiteral("HighLight"), FormatRtfColour(sheet.highlight));
     WriteProfileString(FontSection, QStringLiteral("SearchHighLight"),
-                       FormatColour(sheet.SearchHighLight));
+                       FormatRtfColour(sheet.searchHighlight));
+}
+
+bool HasDefaultColours(const StyleSheet& sheet)
+{
+    const ColourSet& light = ColoursOf(ColourScheme::Light);
+    // A table entry is compared by its colour: "\red0" and "\red000" are one.
+    const auto same = [](const QString& entry, const QString& standard) {
+        return IsRtfColour(entry) && ParseRtfColour(entry) == ParseRtfColour(standard);
+    };
+    return same(sheet.verse, light.verse) && same(sheet.normal, light.normal)
+           && same(sheet.strong, light.strong) && same(sheet.footnote, light.footnote)
+           && same(sheet.crossref, light.crossref) && sheet.background == light.background
+           && sheet.activeVerse == light.activeVerse && sheet.highlight == light.highlight
+           && sheet.searchHighlight == light.searchHighlight;
+}
+
+StyleSheet InColourScheme(const StyleSheet& saved, ColourScheme scheme)
+{
+    StyleSheet shown = saved;
+    if (scheme == ColourScheme::Light || !HasDefaultColours(saved))
+        return shown;
+    const ColourSet& dark = ColoursOf(ColourScheme::Dark);
+    shown.scheme = ColourScheme::Dark;
+    shown.verse = dark.verse;
+    shown.normal = dark.normal;
+    shown.strong = dark.strong;
+    shown.footnote = dark.footnote;
+    shown.crossref = dark.crossref;
+    shown.verseColour = ParseRtfColour(dark.verse);
+    shown.background = dark.background;
+    shown.activeVerse = dark.activeVerse;
+    shown.highlight = dark.highlight;
+    shown.searchHighlight = dark.searchHighlight;
+    return shown;
 }

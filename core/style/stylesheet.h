@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/style/colourscheme.h"
+#include "core/style/colourvalue.h"
+
 #include <QString>
 
 // The colours, font and RTF document header shared by every text the reader
@@ -8,15 +11,6 @@
 //   \cf1 verse label     \cf2 normal text    \cf3 Strong's numbers
 //   \cf4 footnotes       \cf5 cross references
 //   \cf6 red (words of Jesus)  \cf7 blue  \cf8 black
-
-// A colour value: red in bits 0-7, green 8-15, blue 16-23.
-using ColourValue = quint32;
-
-// Which of the two sets of colours (core/style/colourscheme.h) a text is shown
-// in. Light is the look the settings have always described; Dark is for a
-// desktop whose windows are dark, where the light set's black text would
-// vanish.
-enum class ColourScheme { Light, Dark };
 
 // Font sizes, in half-points, that a setting may ask for. The font dialog
 // offers 8 to 18 points; a hand-edited size beyond that is still the user's
@@ -44,9 +38,9 @@ struct StyleSheet {
     QString crossref;
     // Applied directly to the text controls.
     ColourValue background = 0;
-    ColourValue ActiveVerse = 0;
-    ColourValue HighLight = 0;
-    ColourValue SearchHighLight = 0;
+    ColourValue activeVerse = 0;
+    ColourValue highlight = 0;
+    ColourValue searchHighlight = 0;
     ColourValue verseColour = 0; // `verse` parsed; restores a label that stops being active
     // The set the header's three fixed colours (\cf6 to \cf8) come from.
     ColourScheme scheme = ColourScheme::Light;
@@ -80,15 +74,12 @@ void BuildDocumentHeader();
 // three-digit form "\red000\green100\blue000".
 void SaveStyleSheet();
 
-// Whether a colour setting has the one shape that may go into the document
-// header: "\redN\greenN\blueN", each N one to three ASCII digits of value 0
-// to 255, so both "\red7" and the saved form "\red007" pass. Nothing else
-// may stand before, between or after: no blank (RTF would read "\red 7" as
-// \red and the text "7"), sign, ";" (it would add a colour to the table and
-// move every later one), brace, other control word or other letter case.
-// ParseRtfColour reads a value of this shape as it reads any other.
-[[nodiscard]] bool IsRtfColour(QStringView text);
+// Whether every colour the sheet holds is the light set's default: anyone who
+// changed one in the settings chose his colours against each other, so a
+// dark desktop leaves all of them as they are.
+[[nodiscard]] bool HasDefaultColours(const StyleSheet& sheet);
 
-// "\red0\green100\blue0" -> 0x006400. Tolerates anything: components that
-// cannot be found count as 0, and each keeps its low eight bits.
-[[nodiscard]] ColourValue ParseRtfColour(const QString& text);
+// The sheet as shown in the scheme: the saved sheet itself for Light, or for
+// Dark when its colours were edited; otherwise every colour of the dark set.
+// The header is not rebuilt: call DocumentHeaderOf on the result.
+[[nodiscard]] StyleSheet InColourScheme(const StyleSheet& saved, ColourScheme scheme);

@@ -138,13 +138,13 @@ TEST_F(RealKjvSearch, TheWordsThatCarryTheNumberAreMarkedInTheActiveVerse)
     ASSERT_TRUE(m_session.Search(QStringLiteral("<430>"), {}));
     ChapterText chapter(header, Module().ChapterVerses(1, 1));
     StyleSheet style;
-    style.SearchHighLight = 0x00FF00;
+    style.searchHighlight = 0x00FF00;
     (void)MarkActiveVerse(chapter, {1001001, true, {}, m_session.SearchedStrongsNumber()}, style);
     const ChapterVerse verse = *chapter.FindVerse(1001001);
     QStringList marked;
     for (const RichParagraph& paragraph : chapter.Document().paragraphs) {
         for (const TextRun& run : paragraph.runs) {
-            if (run.format.bold && run.format.colour == style.SearchHighLight)
+            if (run.format.bold && run.format.colour == style.searchHighlight)
                 marked.append(run.text);
         }
     }

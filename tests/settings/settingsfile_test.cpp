@@ -78,7 +78,7 @@ TEST_F(ConfigHome, AHandEditedStyleSheetReadsAsItLooks)
     file.close();
     LoadStyleSheet();
     const StyleSheet& sheet = SharedStyleSheet();
-    EXPECT_EQ(sheet.HighLight, ColourValue(0x00FFFF));
+    EXPECT_EQ(sheet.highlight, ColourValue(0x00FFFF));
     EXPECT_EQ(sheet.fontface, QStringLiteral("Verdana"));
     EXPECT_EQ(sheet.size, 28);
     EXPECT_EQ(sheet.strong, QStringLiteral("\\red1\\green2\\blue3"));

@@ -2,6 +2,7 @@
 
 #include "core/settings/profile.h"
 #include "core/style/contrast.h"
+#include "core/style/stylesheet.h"
 #include "support/temporarysettings.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,8 @@ std::vector<Foreground> ForegroundsOf(const ColourSet& set)
         {"words of Jesus", ParseRtfColour(set.wordsOfJesus)},
         {"blue", ParseRtfColour(set.blue)},
         {"black", ParseRtfColour(set.black)},
-        {"active verse label", set.ActiveVerse},
-        {"search hit", set.SearchHighLight},
+        {"active verse label", set.activeVerse},
+        {"search hit", set.searchHighlight},
     };
 }
 
@@ -60,7 +61,7 @@ TEST(Contrast, EveryTextColourOnThePageAndTheActiveVerseInBothSets)
         const bool light = scheme == ColourScheme::Light;
         for (const Foreground& text : ForegroundsOf(set)) {
             for (const auto& [ground, colour] :
-                 {std::pair{"page", set.background}, std::pair{"active verse", set.HighLight}}) {
+                 {std::pair{"page", set.background}, std::pair{"active verse", set.highlight}}) {
                 const std::string pair = std::string(text.name) + " on " + ground;
                 const double ratio = ContrastRatio(text.colour, colour);
                 const bool known = light && ShortLightPairs.contains(pair);
@@ -106,9 +107,9 @@ TEST_F(SchemeChoice, TheDefaultColoursTurnDarkOnADarkDesktopAndStayOnALightOne)
     const StyleSheet shown = InColourScheme(saved, ColourScheme::Dark);
     EXPECT_EQ(shown.scheme, ColourScheme::Dark);
     EXPECT_EQ(shown.background, dark.background);
-    EXPECT_EQ(shown.HighLight, dark.HighLight);
-    EXPECT_EQ(shown.ActiveVerse, dark.ActiveVerse);
-    EXPECT_EQ(shown.SearchHighLight, dark.SearchHighLight);
+    EXPECT_EQ(shown.highlight, dark.highlight);
+    EXPECT_EQ(shown.activeVerse, dark.activeVerse);
+    EXPECT_EQ(shown.searchHighlight, dark.searchHighlight);
     EXPECT_EQ(shown.verseColour, ParseRtfColour(dark.verse));
     EXPECT_EQ(shown.size, saved.size);
     EXPECT_EQ(shown.fontface, saved.fontface);

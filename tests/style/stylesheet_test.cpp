@@ -34,9 +34,9 @@ protected:
         const StyleSheet& sheet = SharedStyleSheet();
         EXPECT_EQ(sheet.documentHeader, DefaultHeader);
         EXPECT_EQ(sheet.background, 0xFFFFFFu);
-        EXPECT_EQ(sheet.ActiveVerse, 0x006400u);
-        EXPECT_EQ(sheet.HighLight, 0xFFFFEBu);
-        EXPECT_EQ(sheet.SearchHighLight, 0xFF0000u);
+        EXPECT_EQ(sheet.activeVerse, 0x006400u);
+        EXPECT_EQ(sheet.highlight, 0xFFFFEBu);
+        EXPECT_EQ(sheet.searchHighlight, 0xFF0000u);
     }
 
     TemporarySettings m_settings;

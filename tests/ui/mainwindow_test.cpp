@@ -184,7 +184,7 @@ private Q_SLOTS:
             cursor.setPosition(position + 1);
             return cursor.charFormat().foreground().color();
         };
-        QCOMPARE(colourAt(verse7), ToQColor(SharedStyleSheet().ActiveVerse));
+        QCOMPARE(colourAt(verse7), ToQColor(SharedStyleSheet().activeVerse));
         QCOMPARE(colourAt(0), ToQColor(SharedStyleSheet().verseColour));
     }
 

@@ -227,7 +227,7 @@ private Q_SLOTS:
         const QString label = ReferenceLabel(Verse(1, 1, 1));
         const qint32 first = FindInText(control, label);
         for (qint32 i = first; i < first + label.size(); ++i)
-            QCOMPARE(looks.at(i).colour, Colour(SharedStyleSheet().ActiveVerse));
+            QCOMPARE(looks.at(i).colour, Colour(SharedStyleSheet().activeVerse));
         const qint32 second = FindInText(control, ReferenceLabel(Verse(1, 1, 2)));
         QCOMPARE(looks.at(second).colour, Colour(SharedStyleSheet().verseColour));
     }
@@ -276,8 +276,8 @@ private Q_SLOTS:
             const Look& look = looks.at(wordsAt + i);
             QVERIFY2(look.bold == inMark, qPrintable(QString::number(i)));
             if (inMark)
-                QCOMPARE(look.colour, Colour(SharedStyleSheet().SearchHighLight));
-            QCOMPARE(look.background, Colour(SharedStyleSheet().HighLight));
+                QCOMPARE(look.colour, Colour(SharedStyleSheet().searchHighlight));
+            QCOMPARE(look.background, Colour(SharedStyleSheet().highlight));
         }
         // The same words in the verses around it stay as they are.
         for (const Reference other : {Verse(19, 23, 2), Verse(19, 23, 4)}) {
@@ -300,7 +300,7 @@ private Q_SLOTS:
         const RichTextView& control = *page.TextView();
         const auto [start, end] = VerseRange(page, Verse(1, 1, 31));
         QCOMPARE(end, qint32(control.Text().size()));
-        const QColor highlight = Colour(SharedStyleSheet().HighLight);
+        const QColor highlight = Colour(SharedStyleSheet().highlight);
         QCOMPARE(LookAt(control, start).background, highlight);
         QCOMPARE(LookAt(control, qint32(control.Text().size()) - 1).background, highlight);
         QVERIFY(!LookAt(control, start - 2).background.isValid());
@@ -376,7 +376,7 @@ private Q_SLOTS:
             if (i >= oldAt && i < oldAt + oldLabel.size())
                 QCOMPARE(after.at(i).colour, Colour(SharedStyleSheet().verseColour));
             else if (i >= newAt && i < newAt + newLabel.size())
-                QCOMPARE(after.at(i).colour, Colour(SharedStyleSheet().ActiveVerse));
+                QCOMPARE(after.at(i).colour, Colour(SharedStyleSheet().activeVerse));
             else
                 QVERIFY2(after.at(i) == before.at(i), qPrintable(QString::number(i)));
         }

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(control.Text().mid(word, 4), QStringLiteral("LORD"));
         const QTextCharFormat marked = FormatAt(control, word);
         QCOMPARE(marked.fontWeight(), int(QFont::Bold));
-        QCOMPARE(marked.foreground().color(), ToQColor(SharedStyleSheet().SearchHighLight));
+        QCOMPARE(marked.foreground().color(), ToQColor(SharedStyleSheet().searchHighlight));
         QVERIFY(FormatAt(control, word + 5).fontWeight() < QFont::Bold);
         QCOMPARE(page.SearchTextBox()->itemText(0), QStringLiteral("lord"));
         QVERIFY(window.errors.shown.isEmpty());
@@ -328,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(word > 0);
         QCOMPARE(FormatAt(control, word).fontWeight(), int(QFont::Bold));
         QCOMPARE(FormatAt(control, word).foreground().color(),
-                 ToQColor(SharedStyleSheet().SearchHighLight));
+                 ToQColor(SharedStyleSheet().searchHighlight));
         QVERIFY(FormatAt(control, word - 2).fontWeight() < QFont::Bold);
         QVERIFY(FormatAt(control, word + 5).fontWeight() < QFont::Bold);
         QVERIFY(window.errors.shown.isEmpty());

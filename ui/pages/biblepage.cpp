@@ -123,7 +123,7 @@ void BiblePage::MoveActiveLabel(quint32 previous)
         RecolourLabel(*active, m_session.Look().Shown().verseColour);
     const quint32 current = EncodeVerseCode(m_session.CurrentReference());
     if (const ChapterVerse* now = m_chapter.FindVerse(current))
-        RecolourLabel(*now, m_session.Look().Shown().ActiveVerse);
+        RecolourLabel(*now, m_session.Look().Shown().activeVerse);
 }
 
 void BiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)
