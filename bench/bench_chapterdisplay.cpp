@@ -7,13 +7,14 @@
 //
 // The median of the repetitions is the figure to read.
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "core/errors/errorreport.h"
 #include "ui/controls/richtextview.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/chapter/versemarks.h"
 #include "core/library/modulecatalogue.h"
+#include "core/modules/modulepassword.h"
 #include "core/session/readingsession.h"
 
 #include <QApplication>
@@ -22,12 +23,19 @@
 
 namespace {
 
+// The reader's settings: the module password and the style sheet.
+Settings& ReaderSettings()
+{
+    static Settings settings = Settings::InConfigFolder();
+    return settings;
+}
+
 void ShowChapter(benchmark::State& state, Reference active, const QString& term)
 {
     static BibleModuleReader reader;
     QList<ModuleVerse> verses;
     try {
-        reader.OpenModule(ModulePath(QStringLiteral("KJV")));
+        reader.OpenModule(ModulePath(QStringLiteral("KJV")), ConfiguredModuleKey(ReaderSettings()));
         verses = reader.OpenedModule().ChapterVerses(active.book, active.chapter);
     } catch (const ModuleError& error) {
         state.SkipWithError(qUtf8Printable(FormatErrorText(error)));
@@ -45,9 +53,10 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
     const SearchTermList& terms = session.SearchTerms();
     const ActiveVerseMarks marks{EncodeVerseCode(active), true,
                                  std::span(terms.terms.data(), terms.count), {}};
+    const StyleSheet style = LoadStyleSheet(ReaderSettings());
     for (auto _ : state) {
-        ChapterText chapter(SharedStyleSheet().documentHeader, verses);
-        const qint32 caret = MarkActiveVerse(chapter, marks, SharedStyleSheet());
+        ChapterText chapter(style.documentHeader, verses);
+        const qint32 caret = MarkActiveVerse(chapter, marks, style);
         control.ShowRichDocument(chapter.Document(), caret);
     }
     state.counters["verses"] = double(verses.size());
@@ -64,9 +73,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    SetUpSettingsFile();
-    LoadStyleSheet();
-    BuildDocumentHeader();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

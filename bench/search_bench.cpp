@@ -1,5 +1,6 @@
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/library/modulecatalogue.h"
+#include "core/modules/modulepassword.h"
 #include "core/search/searchexecution.h"
 #include "core/session/readingsession.h"
 
@@ -19,10 +20,17 @@
 
 namespace {
 
+// Where the module password may be kept.
+Settings& ReaderSettings()
+{
+    static Settings settings = Settings::InConfigFolder();
+    return settings;
+}
+
 void Search(benchmark::State& state, const QString& text, SearchChoices choices)
 {
     const std::shared_ptr<const BibleModule> module =
-        OpenModuleToSearch(ModulePath(QStringLiteral("KJV")));
+        OpenModuleToSearch(ModulePath(QStringLiteral("KJV")), ConfiguredModuleKey(ReaderSettings()));
     quint32 hits = 0;
     ReadingSession session;
     for (auto _ : state) {
@@ -71,7 +79,6 @@ BENCHMARK_CAPTURE(Search, ReachesTheCap, QStringLiteral("and"), EveryWord)
 
 int main(int argc, char** argv)
 {
-    SetUpSettingsFile(); // where the module password may be kept
     if (!QFileInfo::exists(ModulePath(QStringLiteral("KJV")))) {
         std::fprintf(stderr, "search_bench: no KJV.vrd in the module folder; set %s\n",
                      ModuleDirectoryVariable);

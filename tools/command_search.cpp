@@ -3,7 +3,9 @@
 #include "core/errors/errorreport.h"
 #include "core/scripture/canon.h"
 #include "core/library/modulecatalogue.h"
+#include "core/modules/modulepassword.h"
 #include "core/search/searchexecution.h"
+#include "core/settings/settings.h"
 #include "core/session/readingsession.h"
 
 
@@ -124,6 +126,7 @@ void PrintHits(const SearchHitList& hits)
 
 int RunSearchCommand(const QStringList& arguments)
 {
+    Settings settings = Settings::InConfigFolder();
     const std::optional<SearchArguments> parsed = ParseArguments(arguments);
     if (!parsed)
         return 2;
@@ -140,7 +143,8 @@ int RunSearchCommand(const QStringList& arguments)
         return 2;
     }
     try {
-        if (!session.RunSearch(*OpenModuleToSearch(ModulePath(parsed->moduleCode))))
+        if (!session.RunSearch(
+                *OpenModuleToSearch(ModulePath(parsed->moduleCode), ConfiguredModuleKey(settings))))
             return 1;
     } catch (const ModuleError& error) {
         ReportError(error);

@@ -57,9 +57,9 @@ BibleModule::BibleModule(ModuleDatabase database) : m_database(std::move(databas
     m_verse = m_database.Prepare(QStringLiteral("SELECT Text FROM BibleTable WHERE Code = ?1"));
 }
 
-std::shared_ptr<const BibleModule> BibleModule::Open(const QString& path, const QString& password)
+std::shared_ptr<const BibleModule> BibleModule::Open(const QString& path, const ModuleKey& key)
 {
-    return FromDatabase(ModuleDatabase::Open(path, password));
+    return FromDatabase(ModuleDatabase::Open(path, key));
 }
 
 std::shared_ptr<const BibleModule> BibleModule::FromDatabase(ModuleDatabase database)

@@ -1,7 +1,6 @@
 #include "core/search/searchexecution.h"
 
 #include "core/modules/moduledatabase.h"
-#include "core/modules/modulepassword.h"
 
 #include <QFileInfo>
 
@@ -20,9 +19,10 @@ ModuleError NotSearchable(ErrorKind kind, const QString& modulePath, const QStri
 
 } // namespace
 
-std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath)
+std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath,
+                                                      const ModuleKey& key)
 {
-    ModuleDatabase database = ModuleDatabase::Open(modulePath, ModulePassword());
+    ModuleDatabase database = ModuleDatabase::Open(modulePath, key);
     // A dictionary, say: the user is better told that it has no verses than
     // that it is no module.
     if (!database.HasTable(BibleTableName.toString()))

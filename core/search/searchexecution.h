@@ -12,10 +12,11 @@
 // returns them, goes into the hit list, at most SearchHitList::Capacity of
 // them; further rows are left unread.
 
-// Opens the module at `modulePath` with the module password for a search,
-// as versora-tool does. Throws ModuleError; a module that holds no Bible text
+// Opens the module at `modulePath` with the key for a search, as
+// versora-tool does. Throws ModuleError; a module that holds no Bible text
 // "cannot be searched".
-[[nodiscard]] std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath);
+[[nodiscard]] std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath,
+                                                                    const ModuleKey& key);
 
 // Throws ModuleError on any database failure. A statement that cannot run (a
 // module without a search index, or a Strong's search on a module of format

@@ -13,6 +13,7 @@ ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
     : QObject(parent), m_current(saved.currentReference),
       m_recentSearches(std::move(saved.recentSearches))
 {
+    m_look.SetZoom(saved.zoom);
     connect(&m_look, &ReadingLook::lookChanged, this, &ReadingSession::ShowCurrentChapter);
 }
 

@@ -27,6 +27,7 @@ enum class NavigationDisplay {
 struct SavedReading {
     Reference currentReference{1, 1, 1};
     QStringList recentSearches;
+    int zoom = NormalZoom;
 };
 
 // What the panes of the reader share: the verse being read, the chapters read
@@ -63,6 +64,7 @@ public:
     // The colours and size the panes show their texts in; a change of them
     // asks for the current chapter again.
     [[nodiscard]] ReadingLook& Look() { return m_look; }
+    [[nodiscard]] const ReadingLook& Look() const { return m_look; }
     // The modules the panes offer, found when the window opens.
     [[nodiscard]] const InstalledModules& Modules() const { return m_modules; }
     void SetModules(InstalledModules modules) { m_modules = std::move(modules); }

@@ -1,23 +1,27 @@
 #include "core/style/colourscheme.h"
 
+#include "core/settings/settingkeys.h"
+
 namespace {
 
-// The look the reader has always had on a white page.
+// The look the reader has always had on a white page: the colours the
+// settings file gives when it names none.
 ColourSet MakeLightSet()
 {
+    namespace Keys = SettingKeys;
     ColourSet set;
-    set.verse = QStringLiteral("\\red0\\green0\\blue0");
-    set.normal = QStringLiteral("\\red0\\green0\\blue0");
-    set.strong = QStringLiteral("\\red165\\green42\\blue42");
-    set.footnote = QStringLiteral("\\red255\\green69\\blue0");
-    set.crossref = QStringLiteral("\\red49\\green79\\blue79");
+    set.verse = Keys::VerseColour.fallback.toString();
+    set.normal = Keys::NormalColour.fallback.toString();
+    set.strong = Keys::StrongsColour.fallback.toString();
+    set.footnote = Keys::FootnoteColour.fallback.toString();
+    set.crossref = Keys::CrossReferenceColour.fallback.toString();
     set.wordsOfJesus = QStringLiteral("\\red255\\green0\\blue0");
     set.blue = QStringLiteral("\\red0\\green0\\blue255");
     set.black = QStringLiteral("\\red0\\green0\\blue0");
-    set.background = 0xFFFFFF;
-    set.activeVerse = 0x006400;
-    set.highlight = 0xFFFFEB;
-    set.searchHighlight = 0xFF0000;
+    set.background = ParseRtfColour(Keys::BackgroundColour.fallback);
+    set.activeVerse = ParseRtfColour(Keys::ActiveVerseColour.fallback);
+    set.highlight = ParseRtfColour(Keys::HighlightColour.fallback);
+    set.searchHighlight = ParseRtfColour(Keys::SearchHighlightColour.fallback);
     return set;
 }
 

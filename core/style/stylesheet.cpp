@@ -1,39 +1,40 @@
 #include "core/style/stylesheet.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/scripture/leadinginteger.h"
 
 namespace {
 
-const QString FontSection = QStringLiteral("Font");
-const QLatin1String DefaultFontFace("Verdana");
-constexpr qint32 DefaultFontSize = 24;
+namespace Keys = SettingKeys;
 
 // An empty entry of the colour table is RTF's automatic colour, the
 // control's own text colour: a choice, and harmless in the header.
-QString ReadColourTableEntry(const char* key, const QString& defaultValue)
+QString ReadColourTableEntry(const Settings& settings, const SettingKey& key)
 {
-    const QString entry = GetProfileString(FontSection, QLatin1String(key), defaultValue);
-    return entry.isEmpty() || IsRtfColour(entry) ? entry : defaultValue;
+    const QString entry = settings.ReadText(key);
+    return entry.isEmpty() || IsRtfColour(entry) ? entry : key.fallback.toString();
 }
 
-ColourValue ReadDisplayColour(const char* key, ColourValue defaultValue)
+ColourValue ReadDisplayColour(const Settings& settings, const SettingKey& key)
 {
-    const QString colour =
-        GetProfileString(FontSection, QLatin1String(key), FormatRtfColour(defaultValue));
-    return IsRtfColour(colour) ? ParseRtfColour(colour) : defaultValue;
+    const QString colour = settings.ReadText(key);
+    return IsRtfColour(colour) ? ParseRtfColour(colour) : ParseRtfColour(key.fallback);
+}
+
+qint32 DefaultFontSize()
+{
+    return Keys::FontSize.fallback.toInt();
 }
 
 // Read as text, so that a number beyond 32 bits counts as out of range
 // rather than as whatever its low 32 bits make.
-qint32 ReadFontSize()
+qint32 ReadFontSize(const Settings& settings)
 {
-    const QString text =
-        GetProfileString(FontSection, QStringLiteral("size"), QString::number(DefaultFontSize));
+    const QString text = settings.ReadText(Keys::FontSize);
     bool isNumber = false;
     const qint64 size = LeadingInteger(text).toLongLong(&isNumber);
     return isNumber && size >= SmallestFontSize && size <= LargestFontSize ? qint32(size)
-                                                                           : DefaultFontSize;
+                                                                           : DefaultFontSize();
 }
 
 // The font table ends a face name at ";", and no escape keeps one in it.
@@ -42,10 +43,10 @@ bool IsUsableFontFace(QStringView face)
     return !face.contains(u';');
 }
 
-QString ReadFontFace()
+QString ReadFontFace(const Settings& settings)
 {
-    const QString face = GetProfileString(FontSection, QStringLiteral("fontface"), DefaultFontFace);
-    return IsUsableFontFace(face) ? face : QString(DefaultFontFace);
+    const QString face = settings.ReadText(Keys::FontFace);
+    return IsUsableFontFace(face) ? face : Keys::FontFace.fallback.toString();
 }
 
 // The font table reads braces and backslashes as RTF, so they go in as the
@@ -53,7 +54,7 @@ QString ReadFontFace()
 QString FontTableName(const QString& face)
 {
     if (!IsUsableFontFace(face))
-        return DefaultFontFace;
+        return Keys::FontFace.fallback.toString();
     QString escaped;
     escaped.reserve(face.size());
     for (const QChar c : face) {
@@ -66,34 +67,23 @@ QString FontTableName(const QString& face)
 
 } // namespace
 
-StyleSheet& SharedStyleSheet()
+StyleSheet LoadStyleSheet(const Settings& settings)
 {
-    static StyleSheet styleSheet;
-    return styleSheet;
-}
-
-void LoadStyleSheet()
-{
-    StyleSheet& sheet = SharedStyleSheet();
-    const ColourSet& defaults = ColoursOf(ColourScheme::Light);
-    sheet.strong = ReadColourTableEntry("strong", defaults.strong);
-    sheet.footnote = ReadColourTableEntry("footnote", defaults.footnote);
-    sheet.fontface = ReadFontFace();
-    sheet.size = ReadFontSize();
-    sheet.normal = ReadColourTableEntry("normal", defaults.normal);
-    sheet.verse = ReadColourTableEntry("verse", defaults.verse);
-    sheet.crossref = ReadColourTableEntry("crossref", defaults.crossref);
+    StyleSheet sheet;
+    sheet.strong = ReadColourTableEntry(settings, Keys::StrongsColour);
+    sheet.footnote = ReadColourTableEntry(settings, Keys::FootnoteColour);
+    sheet.fontface = ReadFontFace(settings);
+    sheet.size = ReadFontSize(settings);
+    sheet.normal = ReadColourTableEntry(settings, Keys::NormalColour);
+    sheet.verse = ReadColourTableEntry(settings, Keys::VerseColour);
+    sheet.crossref = ReadColourTableEntry(settings, Keys::CrossReferenceColour);
     sheet.verseColour = ParseRtfColour(sheet.verse);
-    sheet.background = ReadDisplayColour("background", defaults.background);
-    sheet.activeVerse = ReadDisplayColour("ActiveVerse", defaults.activeVerse);
-    sheet.highlight = ReadDisplayColour("HighLight", defaults.highlight);
-    sheet.searchHighlight = ReadDisplayColour("SearchHighLight", defaults.searchHighlight);
-}
-
-void BuildDocumentHeader()
-{
-    StyleSheet& sheet = SharedStyleSheet();
+    sheet.background = ReadDisplayColour(settings, Keys::BackgroundColour);
+    sheet.activeVerse = ReadDisplayColour(settings, Keys::ActiveVerseColour);
+    sheet.highlight = ReadDisplayColour(settings, Keys::HighlightColour);
+    sheet.searchHighlight = ReadDisplayColour(settings, Keys::SearchHighlightColour);
     sheet.documentHeader = DocumentHeaderOf(sheet);
+    return sheet;
 }
 
 QString DocumentHeaderOf(const StyleSheet& sheet)
@@ -110,21 +100,19 @@ QString DocumentHeaderOf(const StyleSheet& sheet)
            + u' ';
 }
 
-void SaveStyleSheet()
+void SaveStyleSheet(const StyleSheet& sheet, Settings& settings)
 {
-    const StyleSheet& sheet = SharedStyleSheet();
-    WriteProfileString(FontSection, QStringLiteral("strong"), sheet.strong);
-    WriteProfileString(FontSection, QStringLiteral("footnote"), sheet.footnote);
-    WriteProfileString(FontSection, QStringLiteral("fontface"), sheet.fontface);
-    WriteProfileInt(FontSection, QStringLiteral("size"), sheet.size);
-    WriteProfileString(FontSection, QStringLiteral("normal"), sheet.normal);
-    WriteProfileString(FontSection, QStringLiteral("verse"), sheet.verse);
-    WriteProfileString(FontSection, QStringLiteral("crossref"), sheet.crossref);
-    WriteProfileString(FontSection, QStringLiteral("background"), FormatRtfColour(sheet.background));
-    WriteProfileString(FontSection, QStringLiteral("ActiveVerse"), FormatRtfColour(sheet.activeVerse));
-    WriteProfileString(FontSection, QStringLiteral("HighLight"), FormatRtfColour(sheet.highlight));
-    WriteProfileString(FontSection, QStringLiteral("SearchHighLight"),
-                       FormatRtfColour(sheet.searchHighlight));
+    settings.WriteText(Keys::StrongsColour, sheet.strong);
+    settings.WriteText(Keys::FootnoteColour, sheet.footnote);
+    settings.WriteText(Keys::FontFace, sheet.fontface);
+    settings.WriteNumber(Keys::FontSize, sheet.size);
+    settings.WriteText(Keys::NormalColour, sheet.normal);
+    settings.WriteText(Keys::VerseColour, sheet.verse);
+    settings.WriteText(Keys::CrossReferenceColour, sheet.crossref);
+    settings.WriteText(Keys::BackgroundColour, FormatRtfColour(sheet.background));
+    settings.WriteText(Keys::ActiveVerseColour, FormatRtfColour(sheet.activeVerse));
+    settings.WriteText(Keys::HighlightColour, FormatRtfColour(sheet.highlight));
+    settings.WriteText(Keys::SearchHighlightColour, FormatRtfColour(sheet.searchHighlight));
 }
 
 bool HasDefaultColours(const StyleSheet& sheet)

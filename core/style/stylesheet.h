@@ -5,9 +5,11 @@
 
 #include <QString>
 
-// The colours, font and RTF document header shared by every text the reader
-// shows. Stored text chooses colours only by their place in the header's
-// colour table (\cf1 .. \cf8), so that order is a contract with every module:
+class Settings;
+
+// The colours, font and RTF document header of the texts the reader shows.
+// Stored text chooses colours only by their place in the header's colour
+// table (\cf1 .. \cf8), so that order is a contract with every module:
 //   \cf1 verse label     \cf2 normal text    \cf3 Strong's numbers
 //   \cf4 footnotes       \cf5 cross references
 //   \cf6 red (words of Jesus)  \cf7 blue  \cf8 black
@@ -48,16 +50,17 @@ struct StyleSheet {
     bool operator==(const StyleSheet&) const = default;
 };
 
-// The one style sheet of the process; empty until the first load.
-StyleSheet& SharedStyleSheet();
+// Reads section "Font" of the settings, in the light scheme, and composes
+// its header. Absent keys take their defaults, and so do values of another
+// shape: a colour that IsRtfColour refuses (for the five colour-table keys
+// the empty value is kept), a size whose leading integer, read as integer
+// settings are read but without cutting it to 32 bits, lies outside
+// SmallestFontSize to LargestFontSize, and a face with ";".
+[[nodiscard]] StyleSheet LoadStyleSheet(const Settings& settings);
 
-// Reads section "Font" of the settings file; absent keys take their defaults,
-// and so do values of another shape: a colour that IsRtfColour refuses (for
-// the five colour-table keys the empty value is kept), a size whose leading
-// integer, read as GetProfileInt reads it but without cutting it to 32
-// bits, lies outside SmallestFontSize to LargestFontSize, and a face with
-// ";". Does not rebuild the header: call BuildDocumentHeader next.
-void LoadStyleSheet();
+// Writes every key of section "Font", the four display colours in the
+// three-digit form "\red000\green100\blue000".
+void SaveStyleSheet(const StyleSheet& sheet, Settings& settings);
 
 // Composes the header every document starts with. It leaves the outer RTF
 // group open: a document is header + body + "}". Nothing in it can leave its
@@ -65,14 +68,7 @@ void LoadStyleSheet();
 // into the font table with "\", "{" and "}" as RTF's control symbols for
 // them; a face with ";", which would end the name early, is replaced by the
 // default "Verdana".
-void BuildDocumentHeader();
-
-// The header BuildDocumentHeader gives that sheet.
 [[nodiscard]] QString DocumentHeaderOf(const StyleSheet& sheet);
-
-// Writes every key of section "Font", the four display colours in the
-// three-digit form "\red000\green100\blue000".
-void SaveStyleSheet();
 
 // Whether every colour the sheet holds is the light set's default: anyone who
 // changed one in the settings chose his colours against each other, so a

@@ -55,7 +55,9 @@ protected:
         choices.partialMatch = partialMatch;
         if (!m_session.Search(text, choices))
             return std::nullopt;
-        if (!m_session.RunSearch(*OpenModuleToSearch(m_modules.Path(QStringLiteral("KJV")))))
+        const auto module =
+            OpenModuleToSearch(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
+        if (!m_session.RunSearch(*module))
             return std::nullopt;
         const SearchHitList& hits = m_session.SearchHits();
         return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);

@@ -3,7 +3,7 @@
 // reader: the Search command's steps and the run on the open module.
 
 #include "core/chapter/versemarks.h"
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/modules/modulepassword.h"
 #include "core/search/searchexecution.h"
 #include "core/session/readingsession.h"
@@ -26,11 +26,11 @@ constexpr quint32 Psalm39v4 = 19039004;  // "LORD, make me to know mine end"
 
 class RealKjvSearch : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    // The module password the RealModules fixture stored with the modules.
+    static ModuleKey RealModulesKey()
     {
-        // The module password the RealModules fixture stored with the modules.
-        qputenv("XDG_CONFIG_HOME", VERSORA_TEST_MODULE_DIR "-config");
-        SetUpSettingsFile();
+        static Settings settings(QStringLiteral(VERSORA_TEST_MODULE_DIR "-config/Versora/Versora.ini"));
+        return ConfiguredModuleKey(settings);
     }
 
     QList<quint32> Search(const QString& text, const SearchChoices& choices)
@@ -49,7 +49,7 @@ protected:
 
     static const BibleModule& Module()
     {
-        static const std::shared_ptr<const BibleModule> kjv = BibleModule::Open(Kjv, ModulePassword());
+        static const std::shared_ptr<const BibleModule> kjv = BibleModule::Open(Kjv, RealModulesKey());
         return *kjv;
     }
 
@@ -160,7 +160,7 @@ TEST_F(RealKjvSearch, SpanishWordsAreFoundWithAndWithoutTheirAccents)
     const QString path = QStringLiteral(VERSORA_TEST_MODULE_DIR "/SpaRV.vrd");
     if (!QFile::exists(path))
         GTEST_SKIP() << "the SWORD module of SpaRV is not installed";
-    const std::shared_ptr<const BibleModule> spanish = BibleModule::Open(path, ModulePassword());
+    const std::shared_ptr<const BibleModule> spanish = BibleModule::Open(path, RealModulesKey());
     const struct {
         const char* accented;
         const char* bare;

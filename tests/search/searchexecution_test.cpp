@@ -4,6 +4,7 @@
 #include "core/session/readingsession.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
+#include "support/temporarysettings.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
             return std::nullopt;
         std::shared_ptr<const BibleModule> module;
         try {
-            module = OpenModuleToSearch(m_modules.Path(code));
+            module = OpenModuleToSearch(m_modules.Path(code), ConfiguredModuleKey(m_settings));
         } catch (const ModuleError& error) {
             m_openFailures.append(error.Description());
             return std::nullopt;
@@ -52,6 +53,7 @@ protected:
     }
 
     FixtureModules m_modules;
+    TemporarySettings m_settings; // the password is the environment's
     CapturingSink m_sink;
     QStringList m_openFailures;
     ReadingSession m_session;

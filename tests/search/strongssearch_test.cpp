@@ -60,7 +60,8 @@ protected:
 
     std::optional<QList<quint32>> Run()
     {
-        if (!m_session.RunSearch(*OpenModuleToSearch(m_modules.Path(Bible))))
+        const auto module = OpenModuleToSearch(m_modules.Path(Bible), FixtureModules::Password());
+        if (!m_session.RunSearch(*module))
             return std::nullopt;
         const SearchHitList& hits = m_session.SearchHits();
         return QList<quint32>(hits.codes.begin(), hits.codes.begin() + hits.count);

@@ -1,6 +1,6 @@
 #include "core/style/colourscheme.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/contrast.h"
 #include "core/style/stylesheet.h"
 #include "support/temporarysettings.h"
@@ -88,19 +88,12 @@ TEST(ColourScheme, ADesktopIsDarkWhenItsWindowsAreDarkerThanMiddleGrey)
 
 class SchemeChoice : public ::testing::Test {
 protected:
-    static StyleSheet Loaded()
-    {
-        LoadStyleSheet();
-        BuildDocumentHeader();
-        return SharedStyleSheet();
-    }
-
     TemporarySettings m_settings;
 };
 
 TEST_F(SchemeChoice, TheDefaultColoursTurnDarkOnADarkDesktopAndStayOnALightOne)
 {
-    const StyleSheet saved = Loaded();
+    const StyleSheet saved = LoadStyleSheet(m_settings);
     const ColourSet& dark = ColoursOf(ColourScheme::Dark);
     EXPECT_EQ(InColourScheme(saved, ColourScheme::Light), saved);
 
@@ -121,9 +114,8 @@ TEST_F(SchemeChoice, TheDefaultColoursTurnDarkOnADarkDesktopAndStayOnALightOne)
     EXPECT_TRUE(header.startsWith(table))
         << qPrintable(header);
     // A default saved in the three-digit form is still the default.
-    WriteProfileString(QStringLiteral("Font"), QStringLiteral("verse"),
-                       QStringLiteral("\\red000\\green000\\blue000"));
-    EXPECT_EQ(InColourScheme(Loaded(), ColourScheme::Dark).verse, dark.verse);
+    m_settings.WriteText({u"Font", u"verse", {}}, QStringLiteral("\\red000\\green000\\blue000"));
+    EXPECT_EQ(InColourScheme(LoadStyleSheet(m_settings), ColourScheme::Dark).verse, dark.verse);
 }
 
 TEST_F(SchemeChoice, EditedColoursAreKeptWholeOnADarkDesktop)
@@ -135,10 +127,10 @@ TEST_F(SchemeChoice, EditedColoursAreKeptWholeOnADarkDesktop)
         {"strong", ""},
     };
     for (const auto& [key, value] : edits) {
-        const TemporarySettings settings;
-        WriteProfileString(QStringLiteral("Font"), QString::fromLatin1(key),
-                           QString::fromLatin1(value));
-        const StyleSheet saved = Loaded();
+        TemporarySettings settings;
+        const QString name = QString::fromLatin1(key);
+        settings.WriteText({u"Font", name, {}}, QString::fromLatin1(value));
+        const StyleSheet saved = LoadStyleSheet(settings);
         const StyleSheet shown = InColourScheme(saved, ColourScheme::Dark);
         EXPECT_EQ(shown, saved) << key;
         EXPECT_EQ(DocumentHeaderOf(shown), saved.documentHeader) << key;

@@ -1,11 +1,10 @@
 #include "ui/pages/biblepage.h"
 
-#include "ui/controls/paperstyle.h"
-#include "core/style/stylesheet.h"
 #include "core/chapter/passagecopy.h"
 #include "core/errors/errorreport.h"
 #include "core/errors/handlerguard.h"
 #include "core/chapter/versemarks.h"
+#include "core/modules/modulepassword.h"
 #include "core/scripture/canon.h"
 #include "core/session/readingsession.h"
 
@@ -17,8 +16,9 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-BiblePage::BiblePage(ReadingSession& session, QWidget* parent)
-    : SheetPage(parent), m_session(session), m_textView(new RichTextView(this))
+BiblePage::BiblePage(ReadingSession& session, Settings& settings, QWidget* parent)
+    : SheetPage(parent), m_session(session), m_settings(settings),
+      m_textView(new RichTextView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 0, 0);
@@ -38,7 +38,7 @@ void BiblePage::OpenModule(const QString& modulePath)
 {
     m_moduleCode = QFileInfo(modulePath).completeBaseName();
     try {
-        m_reader.OpenModule(modulePath);
+        m_reader.OpenModule(modulePath, ConfiguredModuleKey(m_settings));
     } catch (const ModuleError& error) {
         ReportError(error);
     }
@@ -46,9 +46,6 @@ void BiblePage::OpenModule(const QString& modulePath)
 
 void BiblePage::CreateContent()
 {
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    m_session.Look().SetStyle(SharedStyleSheet());
     m_textView->SetBackgroundColour(m_session.Look().Shown().background);
 }
 
@@ -154,8 +151,9 @@ void BiblePage::CopySelection()
 void BiblePage::CopyVerses(VerseSpan span)
 {
     try {
-        const CopiedPassage copied = CopyPassage(m_reader.OpenedModule(), m_moduleCode, span,
-                                                 LoadCopyOptions(), PaperStyleSheet());
+        const CopiedPassage copied =
+            CopyPassage(m_reader.OpenedModule(), m_moduleCode, span, LoadCopyOptions(m_settings),
+                        m_session.Look().Paper());
         auto* data = new QMimeData;
         data->setText(copied.plainText);
         data->setHtml(copied.html);

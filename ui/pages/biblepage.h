@@ -7,6 +7,7 @@
 #include "core/chapter/passagereference.h"
 
 class ReadingSession;
+class Settings;
 
 // The page of one translation: shows the chapter of the current reference
 // whenever it comes to the front or its sheet asks, runs the searches on its
@@ -17,7 +18,8 @@ class BiblePage : public SheetPage {
     Q_OBJECT
 
 public:
-    BiblePage(ReadingSession& session, QWidget* parent);
+    // The settings give the key to the page's module and the copy options.
+    BiblePage(ReadingSession& session, Settings& settings, QWidget* parent);
 
     // Opens the translation's module for the page's lifetime; a failure is
     // reported, and every chapter display then reports it again.
@@ -60,6 +62,7 @@ private:
     void RecolourLabel(const ChapterVerse& verse, ColourValue colour);
 
     ReadingSession& m_session;
+    Settings& m_settings;
     RichTextView* m_textView = nullptr;
     ChapterText m_chapter;
     BibleModuleReader m_reader;

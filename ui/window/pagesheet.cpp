@@ -9,8 +9,8 @@
 
 #include <QTabBar>
 
-PageSheet::PageSheet(int kind, ReadingSession& session, QWidget* parent)
-    : QTabWidget(parent), m_sheetKind(kind), m_session(session)
+PageSheet::PageSheet(int kind, ReadingSession& session, Settings& settings, QWidget* parent)
+    : QTabWidget(parent), m_sheetKind(kind), m_session(session), m_settings(settings)
 {
     // Tabs stay in one row and scroll when they do not fit.
     tabBar()->setUsesScrollButtons(true);
@@ -37,7 +37,7 @@ void PageSheet::AddTranslationPages()
     const ModuleCatalogue& translations = m_session.Modules().translations;
     for (qint32 i = 0; i < translations.count; ++i) {
         const QString code = translations.Code(i);
-        auto* page = new BiblePage(m_session, this);
+        auto* page = new BiblePage(m_session, m_settings, this);
         m_biblePages.append(page);
         addTab(page, code);
         page->OpenModule(ModulePath(code));
@@ -66,7 +66,7 @@ void PageSheet::AddBottomPages()
 {
     m_searchPage = new SearchPage(m_session, this);
     addTab(m_searchPage, QStringLiteral("Search"));
-    m_lookupPage = new LookupPage(m_session, this);
+    m_lookupPage = new LookupPage(m_session, m_settings, this);
     addTab(m_lookupPage, QStringLiteral("Lookup"));
     // The Lookup page must hear look-up requests before it was ever shown.
     m_lookupPage->EnsureCreated();

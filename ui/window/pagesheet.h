@@ -8,6 +8,7 @@ class LookupPage;
 class SheetPage;
 class SearchPage;
 class ReadingSession;
+class Settings;
 
 // A tabbed sheet of pages. The translation sheet (kind 101) holds one Bible
 // page per installed translation, titled with its module code; the bottom
@@ -23,7 +24,7 @@ public:
     static constexpr int TranslationSheet = 101;
     static constexpr int BottomSheet = 102;
 
-    PageSheet(int kind, ReadingSession& session, QWidget* parent);
+    PageSheet(int kind, ReadingSession& session, Settings& settings, QWidget* parent);
 
     [[nodiscard]] int Kind() const { return m_sheetKind; }
     [[nodiscard]] BiblePage* BibleAt(int index) const;
@@ -41,4 +42,5 @@ private:
     SearchPage* m_searchPage = nullptr;
     int m_sheetKind = 0;
     ReadingSession& m_session;
+    Settings& m_settings;
 };

@@ -4,6 +4,7 @@
 
 class PageSheet;
 class ReadingSession;
+class Settings;
 
 // One of the two reader panes on the right of the main window: the upper
 // holds the translation sheet, the lower the bottom sheet with the Search and
@@ -12,8 +13,8 @@ class ReaderPane : public QWidget {
     Q_OBJECT
 
 public:
-    ReaderPane(int sheetKind, ReadingSession& session, const QString& importerPath,
-                 QWidget* parent);
+    ReaderPane(int sheetKind, ReadingSession& session, Settings& settings,
+               const QString& importerPath, QWidget* parent);
 
     // Builds the view's sheet; called once the whole window stands.
     void CreateSheet();
@@ -30,6 +31,7 @@ private:
     bool m_sheetCreated = false;
     int m_sheetKind = 0;
     ReadingSession& m_session;
+    Settings& m_settings;
     QString m_importerPath;
     PageSheet* m_sheet = nullptr;
 };
