@@ -6,11 +6,12 @@
 // Reads KJV.vrd from the module folder (VERSORA_MODULE_DIR, else the folder
 // of this program) with the configured module password.
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "core/errors/errorreport.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/library/modulecatalogue.h"
+#include "core/modules/modulepassword.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +19,18 @@
 
 namespace {
 
+// The reader's settings: the module password and the style sheet.
+Settings& ReaderSettings()
+{
+    static Settings settings = Settings::InConfigFolder();
+    return settings;
+}
+
 BibleModuleReader* OpenedReader()
 {
     static BibleModuleReader* reader = [] {
-        SetUpSettingsFile();
         auto* opened = new BibleModuleReader;
-        opened->OpenModule(ModulePath(QStringLiteral("KJV")));
+        opened->OpenModule(ModulePath(QStringLiteral("KJV")), ConfiguredModuleKey(ReaderSettings()));
         return opened;
     }();
     return reader;
@@ -38,11 +45,10 @@ void BuildChapter(benchmark::State& state, qint32 book, qint32 chapter)
         state.SkipWithError(qUtf8Printable(FormatErrorText(error)));
         return;
     }
-    LoadStyleSheet();
-    BuildDocumentHeader();
+    const QString header = LoadStyleSheet(ReaderSettings()).documentHeader;
     ChapterText text;
     for (auto _ : state) {
-        text = reader->ReadChapter(SharedStyleSheet().documentHeader, book, chapter);
+        text = reader->ReadChapter(header, book, chapter);
         benchmark::DoNotOptimize(text.Text().data());
     }
     state.counters["verses"] = double(text.Verses().size());

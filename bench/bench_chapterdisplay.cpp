@@ -7,7 +7,7 @@
 //
 // The median of the repetitions is the figure to read.
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "core/errors/errorreport.h"
 #include "ui/controls/richtextview.h"
@@ -15,6 +15,7 @@
 #include "core/chapter/versemarks.h"
 #include "core/scripture/canon.h"
 #include "core/library/modulecatalogue.h"
+#include "core/modules/modulepassword.h"
 
 #include <QApplication>
 
@@ -22,12 +23,19 @@
 
 namespace {
 
+// The reader's settings: the module password and the style sheet.
+Settings& ReaderSettings()
+{
+    static Settings settings = Settings::InConfigFolder();
+    return settings;
+}
+
 void ShowChapter(benchmark::State& state, Reference active, const QString& term)
 {
     static BibleModuleReader reader;
     QList<ModuleVerse> verses;
     try {
-        reader.OpenModule(ModulePath(QStringLiteral("KJV")));
+        reader.OpenModule(ModulePath(QStringLiteral("KJV")), ConfiguredModuleKey(ReaderSettings()));
         verses = reader.OpenedModule().ChapterVerses(active.book, active.chapter);
     } catch (const ModuleError& error) {
         state.SkipWithError(qUtf8Printable(FormatErrorText(error)));
@@ -40,9 +48,10 @@ void ShowChapter(benchmark::State& state, Reference active, const QString& term)
     marks.searchTerms = {term};
     RichTextView control;
     control.resize(480, 320);
+    const StyleSheet style = LoadStyleSheet(ReaderSettings());
     for (auto _ : state) {
-        ChapterText chapter(SharedStyleSheet().documentHeader, verses);
-        const qint32 caret = MarkChapter(chapter, marks, SharedStyleSheet());
+        ChapterText chapter(style.documentHeader, verses);
+        const qint32 caret = MarkChapter(chapter, marks, style);
         control.ShowRichDocument(chapter.Document(), caret);
     }
     state.counters["verses"] = double(verses.size());
@@ -59,9 +68,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    SetUpSettingsFile();
-    LoadStyleSheet();
-    BuildDocumentHeader();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -139,9 +139,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Q_INIT_RESOURCE(versora);
     ReaderApplication application(argc, argv);
-    if (!application.InitInstance())
-        return 1;
-    Frame = application.MainFrame();
+    application.Start();
+    Frame = application.Window();
     ReaderApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

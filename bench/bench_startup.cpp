@@ -32,13 +32,12 @@ int main(int argc, char* argv[])
     clock.start();
     Q_INIT_RESOURCE(versora);
     ReaderApplication application(argc, argv);
-    if (!application.InitInstance())
-        return 1;
-    // The chapter is in the page once InitInstance returns; this delivers the
+    application.Start();
+    // The chapter is in the page once Start returns; this delivers the
     // window's exposure and first paint.
     ReaderApplication::processEvents();
     const qint64 elapsed = clock.elapsed();
-    const PageSheet* sheet = application.MainFrame()->UpperView()->Sheet();
+    const PageSheet* sheet = application.Window()->UpperView()->Sheet();
     const BiblePage* first = sheet != nullptr ? sheet->BibleAt(0) : nullptr;
     if (first == nullptr || first->TextView()->Text().isEmpty()) {
         std::fprintf(stderr, "no chapter shown: are the modules installed?\n");

@@ -172,18 +172,17 @@ int main(int argc, char* argv[])
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     Q_INIT_RESOURCE(versora);
     ReaderApplication application(argc, argv);
-    if (!application.InitInstance())
-        return 1;
+    application.Start();
     // Not the message box: nobody is there to close it.
     CountingSink errors;
     SetErrorSink(&errors);
-    Session session(*application.MainFrame());
+    Session session(*application.Window());
     PrintMemory(0);
     for (int round = 1; round <= rounds; ++round) {
         session.Round();
         PrintMemory(round);
     }
-    application.MainFrame()->close();
+    application.Window()->close();
     QCoreApplication::processEvents();
     SetErrorSink(nullptr);
     return errors.count == 0 ? 0 : 1;

@@ -1,3 +1,4 @@
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "core/text/rtfreader.h"
 
@@ -5,12 +6,11 @@
 
 namespace {
 
-// The header of the default style sheet: no settings file is chosen.
+// The header of the default style sheet.
 QString DefaultHeader()
 {
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    return SharedStyleSheet().documentHeader;
+    const Settings noFile({});
+    return LoadStyleSheet(noFile).documentHeader;
 }
 
 // Psalm 119 as a chapter document: 176 verses of KJV text with Strong's

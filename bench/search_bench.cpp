@@ -1,5 +1,6 @@
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/library/furthermodules.h"
+#include "core/modules/modulepassword.h"
 #include "core/session/readingsession.h"
 
 #include <QFileInfo>
@@ -18,6 +19,13 @@
 
 namespace {
 
+// Where the module password may be kept.
+Settings& ReaderSettings()
+{
+    static Settings settings = Settings::InConfigFolder();
+    return settings;
+}
+
 void Search(benchmark::State& state, const QString& text, SearchChoices choices)
 {
     ReadingSession session;
@@ -25,7 +33,7 @@ void Search(benchmark::State& state, const QString& text, SearchChoices choices)
     modules.translations.codes = modules.translations.longNames = {QStringLiteral("KJV")};
     modules.translations.count = 1;
     session.SetModules(modules);
-    session.OpenTranslations();
+    session.OpenTranslations(ConfiguredModuleKey(ReaderSettings()));
     if (!session.Texts().TranslationInFront()->reader.Module()) {
         state.SkipWithError("the KJV did not open");
         return;
@@ -77,7 +85,6 @@ BENCHMARK_CAPTURE(Search, ReachesTheCap, QStringLiteral("and"), EveryWord)
 
 int main(int argc, char** argv)
 {
-    SetUpSettingsFile(); // where the module password may be kept
     if (!QFileInfo::exists(ModulePath(QStringLiteral("KJV")))) {
         std::fprintf(stderr, "search_bench: no KJV.vrd in the module folder; set %s\n",
                      ModuleDirectoryVariable);

@@ -1,10 +1,12 @@
 #include "tools/toolcommands.h"
 
-#include "core/style/stylesheet.h"
 #include "core/errors/errorreport.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/library/modulecatalogue.h"
+#include "core/modules/modulepassword.h"
 #include "core/scripture/typedreference.h"
+#include "core/settings/settings.h"
+#include "core/style/readinglook.h"
 
 #include <cstdio>
 
@@ -13,6 +15,7 @@
 
 int RunChapterCommand(const QStringList& arguments)
 {
+    Settings settings = Settings::InConfigFolder();
     if (arguments.size() < 2) {
         std::fputs("usage: versora-tool chapter CODE REF   (REF as \"John 3\" or \"Ps 119\")\n",
                    stderr);
@@ -31,13 +34,13 @@ int RunChapterCommand(const QStringList& arguments)
     }
     const Reference reference = *read.reference;
 
-    LoadStyleSheet();
-    BuildDocumentHeader();
+    ReadingLook look;
+    look.Load(settings);
     ChapterText chapter;
     try {
         BibleModuleReader reader;
-        reader.OpenModule(ModulePath(*code));
-        chapter = reader.ReadChapter(SharedStyleSheet().documentHeader, reference.book,
+        reader.OpenModule(ModulePath(*code), ConfiguredModuleKey(settings));
+        chapter = reader.ReadChapter(look.Shown().documentHeader, reference.book,
                                      reference.chapter);
     } catch (const ModuleError& error) {
         ReportError(error);

@@ -1,6 +1,6 @@
 #include "tools/toolcommands.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/errors/moduleerror.h"
 #include "core/modules/moduledatabase.h"
 #include "core/modules/modulepassword.h"
@@ -63,16 +63,17 @@ void PrintAvailableModules(const SwordLibrary& library)
 
 // The configured module password; when there is none, a new one is made and
 // stored in the settings file. It is never printed.
-QString PasswordForNewModule()
+QString PasswordForNewModule(Settings& settings)
 {
-    if (!ModulePassword().isEmpty())
-        return ModulePassword();
-    const QString password = EnsureModulePassword();
+    if (!ModulePassword(settings).isEmpty())
+        return ModulePassword(settings);
+    const QString password = EnsureModulePassword(settings);
     std::fprintf(stderr,
                  "No module password was configured: a new one has been generated and stored "
                  "in %s (section \"%s\", key \"%s\").\n",
-                 qUtf8Printable(ProfileFileName()), qUtf8Printable(ModulePasswordSection.toString()),
-                 qUtf8Printable(ModulePasswordKey.toString()));
+                 qUtf8Printable(settings.Path()),
+                 qUtf8Printable(SettingKeys::ModulePassword.section.toString()),
+                 qUtf8Printable(SettingKeys::ModulePassword.name.toString()));
     return password;
 }
 
@@ -122,7 +123,7 @@ int RunImportableList()
     return 1;
 }
 
-int RunImport(const QStringList& givenArguments)
+int RunImport(const QStringList& givenArguments, Settings& settings)
 {
     QStringList arguments = givenArguments;
     const bool reportLines = arguments.removeAll(QLatin1String(ImporterReportOption)) > 0;
@@ -155,7 +156,7 @@ int RunImport(const QStringList& givenArguments)
             return 1;
         }
         const ImportRequest request{*source, QDir(directory).filePath(code + ModuleExtension.toString()),
-                                    PasswordForNewModule()};
+                                    PasswordForNewModule(settings)};
         ImportSummary summary;
         {
             ProgressBar bar;
@@ -169,7 +170,7 @@ int RunImport(const QStringList& givenArguments)
         // Opening the new module proves it opens; the settings then remember
         // that it accepts the password, so the reader's first start does not
         // pay the slow hash again.
-        (void)ModuleDatabase::Open(request.path, request.password);
+        (void)ModuleDatabase::Open(request.path, {request.password, settings});
         PrintSummary(request, summary);
         return 0;
     } catch (const ImportError& error) {

@@ -1,6 +1,5 @@
 #include "tools/toolcommands.h"
 
-#include "core/style/stylesheet.h"
 #include "core/modules/biblemodule.h"
 #include "core/errors/errorreport.h"
 #include "core/modules/modulepassword.h"
@@ -8,6 +7,8 @@
 #include "core/lookup/lookupword.h"
 #include "core/lookup/wordlookup.h"
 #include "core/library/furthermodules.h"
+#include "core/settings/settings.h"
+#include "core/style/readinglook.h"
 
 #include <cstdio>
 
@@ -89,7 +90,7 @@ bool ChooseNamedDictionary(WordLookup& lookup, const ModuleCatalogue& catalogue,
 
 // Cross references are read from the Bible module the reader opens last:
 // the last installed translation.
-std::shared_ptr<const BibleModule> OpenVerseModule()
+std::shared_ptr<const BibleModule> OpenVerseModule(Settings& settings)
 {
     ModuleCatalogue translations;
     BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, translations);
@@ -98,21 +99,19 @@ std::shared_ptr<const BibleModule> OpenVerseModule()
         return nullptr;
     }
     return BibleModule::Open(ModulePath(translations.Code(translations.count - 1)),
-                             ModulePassword());
+                             ConfiguredModuleKey(settings));
 }
 
-// What the look-up did not find, when the document says so: the page shows
-// such a document, but a script needs the failure in the status. Read off
-// the document, so that the tool and the page cannot disagree about it.
+// What the look-up did not find, when its body says so: the page shows
+// such a body, but a script needs the failure in the status. Read off the
+// body, so that the tool and the page cannot disagree about it.
 std::optional<QString> WhatWasNotFound(const LookupOptions& options, const WordLookup& lookup,
-                                       const ModuleCatalogue& dictionaries,
-                                       const QString& document)
+                                       const ModuleCatalogue& dictionaries, const QString& body)
 {
-    const QString& header = SharedStyleSheet().documentHeader;
     switch (KindOfLookupWord(options.word)) {
     case LookupKind::StrongsNumber: {
         const QString number = StrongsNumberOf(options.word).value_or(options.word);
-        if (document == LexiconNotFoundDocument(header, number))
+        if (body == LexiconNotFoundBody(number))
             return QStringLiteral("the %1 lexicon has no entry %2")
                 .arg(LexiconCode(options.book), number);
         break;
@@ -121,12 +120,12 @@ std::optional<QString> WhatWasNotFound(const LookupOptions& options, const WordL
         const CrossReferenceTarget target = ParseCrossReference(options.word);
         if (target.kind == CrossReferenceTarget::Kind::OutsideCanon)
             return QStringLiteral("%1 names no verse of the Bible").arg(options.word);
-        if (document == RowTextDocument(header, {}))
+        if (body == RowTextBody({}))
             return QStringLiteral("%1 could not be read").arg(ReferenceLabel(target.reference));
         break;
     }
     case LookupKind::DictionaryWord:
-        if (document == DictionaryNotFoundDocument(header, options.word))
+        if (body == DictionaryNotFoundBody(options.word))
             return QStringLiteral("the dictionary %1 has no entry beginning with '%2'")
                 .arg(dictionaries.Code(lookup.CurrentDictionary()), options.word);
         break;
@@ -140,14 +139,15 @@ std::optional<QString> WhatWasNotFound(const LookupOptions& options, const WordL
 
 int RunLookupCommand(const QStringList& arguments)
 {
+    Settings settings = Settings::InConfigFolder();
     const std::optional<LookupOptions> options = ParseLookupOptions(arguments);
     if (!options)
         return 2;
     ModuleCatalogue dictionaries;
     BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary, dictionaries);
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    WordLookup lookup(dictionaries);
+    ReadingLook look;
+    look.Load(settings);
+    WordLookup lookup(dictionaries, settings);
     lookup.Initialise();
     if (!options->dictionary.isEmpty()
         && !ChooseNamedDictionary(lookup, dictionaries, options->dictionary))
@@ -163,7 +163,7 @@ int RunLookupCommand(const QStringList& arguments)
     if (KindOfLookupWord(options->word) == LookupKind::CrossReference) {
         std::shared_ptr<const BibleModule> verseModule;
         try {
-            verseModule = OpenVerseModule();
+            verseModule = OpenVerseModule(settings);
         } catch (const ModuleError& error) {
             ReportError(error);
         }
@@ -171,8 +171,8 @@ int RunLookupCommand(const QStringList& arguments)
             return 1;
         lookup.SetVerseModule(std::move(verseModule));
     }
-    const std::optional<QString> document = lookup.OnLookupWord(options->word, options->book);
-    if (!document) {
+    const std::optional<QString> body = lookup.OnLookupWord(options->word, options->book);
+    if (!body) {
         std::fprintf(stderr,
                      "versora-tool: nothing to show for '%s' (too short, incomplete, or its "
                      "lexicon is not installed)\n",
@@ -184,10 +184,10 @@ int RunLookupCommand(const QStringList& arguments)
     if (errors.Failed())
         return 1;
     if (const std::optional<QString> missing =
-            WhatWasNotFound(*options, lookup, dictionaries, *document)) {
+            WhatWasNotFound(*options, lookup, dictionaries, *body)) {
         std::fprintf(stderr, "versora-tool: %s\n", qUtf8Printable(*missing));
         return 1;
     }
-    PrintAsPlainText(*document);
+    PrintAsPlainText(look.Shown().documentHeader + *body);
     return 0;
 }

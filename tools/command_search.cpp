@@ -5,7 +5,9 @@
 #include "core/library/modulecatalogue.h"
 #include "core/modules/biblemodule.h"
 #include "core/modules/biblesearch.h"
+#include "core/modules/modulepassword.h"
 #include "core/search/searchtext.h"
+#include "core/settings/settings.h"
 
 #include <cstdio>
 #include <optional>
@@ -124,6 +126,7 @@ void PrintHits(const SearchHits& hits)
 
 int RunSearchCommand(const QStringList& arguments)
 {
+    Settings settings = Settings::InConfigFolder();
     const std::optional<SearchArguments> parsed = ParseArguments(arguments);
     if (!parsed)
         return 2;
@@ -142,7 +145,8 @@ int RunSearchCommand(const QStringList& arguments)
     }
     SearchHits hits;
     try {
-        OpenModuleToSearch(ModulePath(parsed->moduleCode))->FindVerses(*reading.request, hits);
+        OpenModuleToSearch(ModulePath(parsed->moduleCode), ConfiguredModuleKey(settings))
+            ->FindVerses(*reading.request, hits);
     } catch (const ModuleError& error) {
         ReportError(error);
         return 1;

@@ -1,6 +1,5 @@
 #include "tools/toolcommands.h"
 
-#include "core/settings/profile.h"
 #include "core/library/modulecatalogue.h"
 
 #include <QCoreApplication>
@@ -60,7 +59,6 @@ int main(int argc, char* argv[])
         if (name == QLatin1String(command.name)) {
             if (!TakeModuleDirectoryOption(arguments))
                 return 2;
-            SetUpSettingsFile();
             return command.run(arguments);
         }
     }

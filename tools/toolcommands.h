@@ -2,13 +2,17 @@
 
 #include "core/text/richtext.h"
 
+class Settings;
+
 #include <QStringList>
 
 #include <optional>
 
 // One function per versora-tool command. Each receives the arguments that
-// follow the command's name, prints its output to standard output and its
-// errors to standard error, and returns the process exit status.
+// follow the command's name, makes the settings it needs
+// (Settings::InConfigFolder) before it reads them, prints its output to
+// standard output and its errors to standard error, and returns the process
+// exit status.
 
 struct ToolCommand {
     const char* name;
@@ -47,9 +51,11 @@ int RunLookupCommand(const QStringList& arguments);
 [[nodiscard]] int RunVerify(const QStringList& arguments);
 
 // versora-tool import SWORD_MODULE CODE: makes CODE.vrd in the module folder
-// from an installed SWORD module. 0 only when the module was written. It
-// runs in versora-import; versora-tool's RunImportProgram hands over to it.
-[[nodiscard]] int RunImport(const QStringList& arguments);
+// from an installed SWORD module, with the module password of the settings
+// (which may store a new one). 0 only when the module was written. It runs
+// in versora-import, whose start makes the settings; versora-tool's
+// RunImportProgram hands over to it.
+[[nodiscard]] int RunImport(const QStringList& arguments, Settings& settings);
 [[nodiscard]] int RunImportProgram(const QStringList& arguments);
 // versora-import --list: one line per installed SWORD module that becomes a
 // module the reader knows (scripture/importerlines.h).

@@ -1,13 +1,11 @@
 #include "core/chapter/biblemodulereader.h"
 
-#include "core/modules/modulepassword.h"
-
-void BibleModuleReader::OpenModule(const QString& modulePath)
+void BibleModuleReader::OpenModule(const QString& modulePath, const ModuleKey& key)
 {
     m_module.reset();
     m_openFailure.reset();
     try {
-        m_module = BibleModule::Open(modulePath, ModulePassword());
+        m_module = BibleModule::Open(modulePath, key);
     } catch (const ModuleError& error) {
         m_openFailure = error;
         throw;

@@ -14,11 +14,11 @@
 // chapter is never cached; every display reads its rows again.
 class BibleModuleReader {
 public:
-    // Opens the module at `modulePath` with the module password, releasing
-    // one opened before. Throws ModuleError; a failure leaves this reader
-    // without a module, remembering why, so that every later chapter fails
-    // again with the same error.
-    void OpenModule(const QString& modulePath);
+    // Opens the module at `modulePath` with the key, releasing one opened
+    // before. Throws ModuleError; a failure leaves this reader without a
+    // module, remembering why, so that every later chapter fails again with
+    // the same error.
+    void OpenModule(const QString& modulePath, const ModuleKey& key);
 
     // The chapter under the document header (see ChapterText); a chapter
     // the canon lacks has no verses. Throws ModuleError (see OpenedModule;

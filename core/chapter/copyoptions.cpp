@@ -1,34 +1,28 @@
 #include "core/chapter/copyoptions.h"
 
-#include "core/settings/profile.h"
-
-#include <QString>
+#include "core/settings/settings.h"
 
 namespace {
 
-const QString CopySection = QStringLiteral("Copy");
-const QString ReferenceAfterKey = QStringLiteral("ReferenceAfter");
-const QString VerseNumbersKey = QStringLiteral("VerseNumbers");
-const QString StrongsNumbersKey = QStringLiteral("StrongsNumbers");
+namespace Keys = SettingKeys;
 
-bool ReadSwitch(const QString& key, bool fallback)
+bool ReadSwitch(const Settings& settings, const SettingKey& key)
 {
-    return GetProfileInt(CopySection, key, fallback ? 1 : 0) != 0;
+    return settings.ReadNumber(key) != 0;
 }
 
 } // namespace
 
-CopyOptions LoadCopyOptions()
+CopyOptions LoadCopyOptions(const Settings& settings)
 {
-    const CopyOptions defaults;
-    return {ReadSwitch(ReferenceAfterKey, defaults.referenceAfter),
-            ReadSwitch(VerseNumbersKey, defaults.verseNumbers),
-            ReadSwitch(StrongsNumbersKey, defaults.strongsNumbers)};
+    return {ReadSwitch(settings, Keys::CopyReferenceAfter),
+            ReadSwitch(settings, Keys::CopyVerseNumbers),
+            ReadSwitch(settings, Keys::CopyStrongsNumbers)};
 }
 
-void SaveCopyOptions(const CopyOptions& options)
+void SaveCopyOptions(const CopyOptions& options, Settings& settings)
 {
-    WriteProfileInt(CopySection, ReferenceAfterKey, options.referenceAfter ? 1 : 0);
-    WriteProfileInt(CopySection, VerseNumbersKey, options.verseNumbers ? 1 : 0);
-    WriteProfileInt(CopySection, StrongsNumbersKey, options.strongsNumbers ? 1 : 0);
+    settings.WriteNumber(Keys::CopyReferenceAfter, options.referenceAfter ? 1 : 0);
+    settings.WriteNumber(Keys::CopyVerseNumbers, options.verseNumbers ? 1 : 0);
+    settings.WriteNumber(Keys::CopyStrongsNumbers, options.strongsNumbers ? 1 : 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class Settings;
+
 // How Copy writes a passage, chosen once with "Copy Options..." and kept in
 // the settings' section "Copy".
 struct CopyOptions {
@@ -12,5 +14,5 @@ struct CopyOptions {
 
 // Section "Copy"; an absent key keeps its default, any value other than 0
 // counts as on.
-[[nodiscard]] CopyOptions LoadCopyOptions();
-void SaveCopyOptions(const CopyOptions& options);
+[[nodiscard]] CopyOptions LoadCopyOptions(const Settings& settings);
+void SaveCopyOptions(const CopyOptions& options, Settings& settings);

@@ -18,7 +18,7 @@ struct PrintedChapters {
 // Every verse of every chapter of the span, in canonical order across books,
 // each chapter headed by its name ("Genesis 2") in bold at a third above the
 // text's size. The verses are read as the Bible page reads them, under the
-// style's document header (BuildDocumentHeader must have run). Throws
+// style's document header (as LoadStyleSheet or DocumentHeaderOf made it). Throws
 // ModuleError.
 [[nodiscard]] PrintedChapters BuildPrintedChapters(const BibleModule& module,
                                                    const QString& moduleCode,

@@ -84,17 +84,17 @@ qint32 MarkChapter(ChapterText& chapter, const ChapterMarks& marks, const StyleS
     qint32 inView = 0;
     if (marks.activeBackground) {
         chapter.Format(verse.start, verse.end,
-                       [&style](CharacterFormat& format) { format.background = style.HighLight; });
+                       [&style](CharacterFormat& format) { format.background = style.highlight; });
         inView = verse.end;
     }
-    if (ColourLabel(chapter, verse, style.ActiveVerse))
+    if (ColourLabel(chapter, verse, style.activeVerse))
         inView = verse.labelEnd;
     if (const auto lastMark =
-            MarkSearchTerms(chapter, verse, marks.searchTerms, style.SearchHighLight))
+            MarkSearchTerms(chapter, verse, marks.searchTerms, style.searchHighlight))
         inView = *lastMark;
     for (const StrongsNumber& strongs : marks.strongsNumbers) {
         if (const auto lastMark =
-                MarkStrongsWords(chapter, verse, strongs, style.SearchHighLight))
+                MarkStrongsWords(chapter, verse, strongs, style.searchHighlight))
             inView = *lastMark;
     }
     return inView;

@@ -24,9 +24,9 @@ struct ChapterMarks {
 };
 
 // Marks the chapter in the style sheet's colours: the active verse's
-// background HighLight, its label ActiveVerse, the search words and the
+// background highlight, its label activeVerse, the search words and the
 // words of the Strong's numbers (taggedwords.h; a number only in the books
-// of its lexicon) SearchHighLight. Gives the position to bring into view:
+// of its lexicon) searchHighlight. Gives the position to bring into view:
 // behind the last mark made, or the start when none was.
 qint32 MarkChapter(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style);
 

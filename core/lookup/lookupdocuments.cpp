@@ -10,13 +10,13 @@ constexpr QStringView NotFoundText = u"not found in dictionary";
 constexpr QStringView NoDictionaryText = u"No dictionary is installed.";
 
 // The pieces in order, then the "}" that closes the header's group.
-QString Document(std::initializer_list<QStringView> pieces)
+QString Body(std::initializer_list<QStringView> pieces)
 {
-    QString document;
+    QString body;
     for (QStringView piece : pieces)
-        document += piece;
-    document += u'}';
-    return document;
+        body += piece;
+    body += u'}';
+    return body;
 }
 
 } // namespace
@@ -33,34 +33,32 @@ QString EscapeRtf(QStringView text)
     return escaped;
 }
 
-QString DictionaryDocumentOpening(const QString& header)
+QString DictionaryBodyOpening()
 {
-    return header + QStringLiteral("\\cf1\\b ");
+    return QStringLiteral("\\cf1\\b ");
 }
 
-QString DictionaryEntryDocument(const QString& header, const QString& code, const QString& text)
+QString DictionaryEntryBody(const QString& code, const QString& text)
 {
-    return Document({DictionaryDocumentOpening(header), code, EntrySeparator, text});
+    return Body({DictionaryBodyOpening(), code, EntrySeparator, text});
 }
 
-QString DictionaryNotFoundDocument(const QString& header, QStringView word)
+QString DictionaryNotFoundBody(QStringView word)
 {
-    return Document({DictionaryDocumentOpening(header), EscapeRtf(word), EntrySeparator,
-                     NotFoundText});
+    return Body({DictionaryBodyOpening(), EscapeRtf(word), EntrySeparator, NotFoundText});
 }
 
-QString NoDictionaryDocument(const QString& header, QStringView word)
+QString NoDictionaryBody(QStringView word)
 {
-    return Document({DictionaryDocumentOpening(header), EscapeRtf(word), EntrySeparator,
-                     NoDictionaryText});
+    return Body({DictionaryBodyOpening(), EscapeRtf(word), EntrySeparator, NoDictionaryText});
 }
 
-QString LexiconNotFoundDocument(const QString& header, QStringView number)
+QString LexiconNotFoundBody(QStringView number)
 {
-    return Document({header, EscapeRtf(number), EntrySeparator, NotFoundText});
+    return Body({EscapeRtf(number), EntrySeparator, NotFoundText});
 }
 
-QString RowTextDocument(const QString& header, const QString& text)
+QString RowTextBody(const QString& text)
 {
-    return Document({header, text});
+    return Body({text});
 }

@@ -1,6 +1,5 @@
 #include "core/lookup/wordlookup.h"
 
-#include "core/style/stylesheet.h"
 #include "core/modules/dictionarymodule.h"
 #include "core/errors/errorreport.h"
 #include "core/modules/modulepassword.h"
@@ -8,15 +7,6 @@
 #include "core/lookup/lookupword.h"
 
 #include <QFileInfo>
-
-namespace {
-
-const QString& Header()
-{
-    return SharedStyleSheet().documentHeader;
-}
-
-} // namespace
 
 void WordLookup::Initialise()
 {
@@ -52,13 +42,13 @@ std::optional<QString> WordLookup::LookUpStrongsNumber(const QString& word, qint
 
     try {
         const std::optional<QString> entry =
-            DictionaryModule::Open(ModulePath(lexicon), ModulePassword()).LexiconEntry(*number);
-        m_document = entry ? RowTextDocument(Header(), *entry)
-                              : LexiconNotFoundDocument(Header(), *number);
+            DictionaryModule::Open(ModulePath(lexicon), ConfiguredModuleKey(m_settings))
+                .LexiconEntry(*number);
+        m_body = entry ? RowTextBody(*entry) : LexiconNotFoundBody(*number);
     } catch (const ModuleError& error) {
         ReportError(error);
     }
-    return m_document;
+    return m_body;
 }
 
 std::optional<QString> WordLookup::LookUpCrossReference(const QString& word)
@@ -74,7 +64,7 @@ std::optional<QString> WordLookup::LookUpCrossReference(const QString& word)
         text = VerseTextOrNothing(EncodeVerseCode(target.reference));
         break;
     }
-    return RowTextDocument(Header(), text);
+    return RowTextBody(text);
 }
 
 QString WordLookup::VerseTextOrNothing(quint32 code) const
@@ -92,20 +82,21 @@ QString WordLookup::VerseTextOrNothing(quint32 code) const
 QString WordLookup::LookUpDictionaryWord(const QString& word)
 {
     if (m_dictionary < 0 || m_dictionary >= m_dictionaries.count) {
-        m_document = NoDictionaryDocument(Header(), word);
-        return m_document;
+        m_body = NoDictionaryBody(word);
+        return m_body;
     }
     const QString code = m_dictionaries.Code(m_dictionary);
-    m_document = DictionaryDocumentOpening(Header());
+    m_body = DictionaryBodyOpening();
     try {
         const std::optional<DictionaryEntry> entry =
-            DictionaryModule::Open(ModulePath(code), ModulePassword()).FirstEntryBeginningWith(word);
-        m_document = entry ? DictionaryEntryDocument(Header(), entry->headword, entry->text)
-                              : DictionaryNotFoundDocument(Header(), word);
+            DictionaryModule::Open(ModulePath(code), ConfiguredModuleKey(m_settings))
+                .FirstEntryBeginningWith(word);
+        m_body = entry ? DictionaryEntryBody(entry->headword, entry->text)
+                       : DictionaryNotFoundBody(word);
     } catch (const ModuleError& error) {
         ReportError(error);
     }
-    return m_document;
+    return m_body;
 }
 
 QStringList WordLookup::DictionaryMenuItems() const

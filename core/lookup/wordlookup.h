@@ -9,14 +9,21 @@
 #include <memory>
 #include <optional>
 
+class Settings;
+
 // The logic of the Lookup page: what a double-clicked word means. The page
 // owns one WordLookup, calls Initialise when its dialog initialises and
-// OnLookupWord for every word to look up, and streams whatever document comes
-// back into its control. The header comes from the style sheet.
+// OnLookupWord for every word to look up, and shows whatever document body
+// comes back (lookupdocuments.h) in place of its whole content, under the
+// header of the look it shows it in.
 class WordLookup {
 public:
-    // The dictionaries offered; they outlive the look-up.
-    explicit WordLookup(const ModuleCatalogue& dictionaries) : m_dictionaries(dictionaries) {}
+    // The dictionaries offered, and the settings whose module key opens them
+    // and the lexicons; both outlive the look-up.
+    WordLookup(const ModuleCatalogue& dictionaries, Settings& settings)
+        : m_dictionaries(dictionaries), m_settings(settings)
+    {
+    }
 
     // The Bible module cross references are read from. Without one, a cross
     // reference shows an empty verse.
@@ -27,13 +34,13 @@ public:
     void Initialise();
 
     // Looks up the word; a Strong's number goes to the lexicon of the
-    // testament that holds `book`. Returns the document the page streams
-    // in place of its whole content, or nothing when the page keeps what it
-    // shows (a word of fewer than two characters, a Strong's number without
-    // its ">" or whose lexicon is not installed, a cross reference without
-    // two hyphens). A database failure is reported with ReportError; the
-    // document returned is then the page's last lookup document as it stands
-    // (for a dictionary, the header and "\cf1\b " only).
+    // testament that holds `book`. Returns the body the page shows in place
+    // of its whole content, or nothing when the page keeps what it shows (a
+    // word of fewer than two characters, a Strong's number without its ">"
+    // or whose lexicon is not installed, a cross reference without two
+    // hyphens). A database failure is reported with ReportError; the body
+    // returned is then the page's last lookup body as it stands (for a
+    // dictionary, "\cf1\b " only).
     [[nodiscard]] std::optional<QString> OnLookupWord(const QString& word, qint32 book);
 
     // The right-click menu: the long names of the installed dictionaries, in
@@ -45,8 +52,8 @@ public:
     // current for the next plain-word lookup; any other changes nothing.
     void ChooseDictionary(qsizetype index);
 
-    // The result document of the last dictionary or lexicon lookup.
-    [[nodiscard]] const QString& Document() const { return m_document; }
+    // The body of the last dictionary or lexicon lookup.
+    [[nodiscard]] const QString& Body() const { return m_body; }
 
 private:
     [[nodiscard]] std::optional<QString> LookUpStrongsNumber(const QString& word, qint32 book);
@@ -57,7 +64,8 @@ private:
     [[nodiscard]] QString VerseTextOrNothing(quint32 code) const;
 
     const ModuleCatalogue& m_dictionaries;
-    QString m_document;
+    Settings& m_settings;
+    QString m_body;
     qint32 m_dictionary = 0;
     bool m_greekInstalled = false;
     bool m_hebrewInstalled = false;

@@ -60,9 +60,9 @@ BibleModule::BibleModule(ModuleDatabase database) : m_database(std::move(databas
     m_hasStrongsTags = m_database.HasTable(StrongsTagTableName.toString());
 }
 
-std::shared_ptr<const BibleModule> BibleModule::Open(const QString& path, const QString& password)
+std::shared_ptr<const BibleModule> BibleModule::Open(const QString& path, const ModuleKey& key)
 {
-    return FromDatabase(ModuleDatabase::Open(path, password));
+    return FromDatabase(ModuleDatabase::Open(path, key));
 }
 
 std::shared_ptr<const BibleModule> BibleModule::FromDatabase(ModuleDatabase database)

@@ -28,7 +28,7 @@ public:
     // foreign or damaged one, a wrong password), then checks that it holds a
     // BibleTable of the columns (Code, Text).
     [[nodiscard]] static std::shared_ptr<const BibleModule> Open(const QString& path,
-                                                                 const QString& password);
+                                                                 const ModuleKey& key);
     // The same check on a module already opened.
     [[nodiscard]] static std::shared_ptr<const BibleModule> FromDatabase(ModuleDatabase database);
 

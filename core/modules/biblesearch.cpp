@@ -2,7 +2,6 @@
 
 #include "core/modules/biblemodule.h"
 #include "core/modules/moduledatabase.h"
-#include "core/modules/modulepassword.h"
 #include "core/search/searchfolding.h"
 
 #include <QFileInfo>
@@ -147,9 +146,10 @@ SearchStatement ComposeSearchStatement(const SearchRequest& request)
     return WordsStatement(request);
 }
 
-std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath)
+std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath,
+                                                      const ModuleKey& key)
 {
-    ModuleDatabase database = ModuleDatabase::Open(modulePath, ModulePassword());
+    ModuleDatabase database = ModuleDatabase::Open(modulePath, key);
     // A dictionary, say: the user is better told that it has no verses than
     // that it is no module.
     if (!database.HasTable(BibleTableName.toString()))

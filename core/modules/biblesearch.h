@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modules/modulekey.h"
 #include "core/search/searchrequest.h"
 
 #include <QList>
@@ -38,7 +39,8 @@ struct SearchStatement {
 // Throws std::invalid_argument for a request with neither words nor numbers.
 [[nodiscard]] SearchStatement ComposeSearchStatement(const SearchRequest& request);
 
-// Opens the module at `modulePath` with the module password for a search, as
+// Opens the module at `modulePath` with the key for a search, as
 // versora-tool does. Throws ModuleError; a module that holds no Bible text
 // "cannot be searched".
-[[nodiscard]] std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath);
+[[nodiscard]] std::shared_ptr<const BibleModule> OpenModuleToSearch(const QString& modulePath,
+                                                                    const ModuleKey& key);

@@ -27,9 +27,9 @@ QString PrefixBeforeWildcards(const QString& word)
 
 } // namespace
 
-DictionaryModule DictionaryModule::Open(const QString& path, const QString& password)
+DictionaryModule DictionaryModule::Open(const QString& path, const ModuleKey& key)
 {
-    return DictionaryModule(ModuleDatabase::Open(path, password));
+    return DictionaryModule(ModuleDatabase::Open(path, key));
 }
 
 SqliteStatement DictionaryModule::PrepareLookUp(const QString& statement) const

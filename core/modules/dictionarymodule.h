@@ -24,7 +24,7 @@ extern const QString DictionaryPrefixStatement;
 class DictionaryModule {
 public:
     // Opens the module at `path` as ModuleDatabase::Open does.
-    [[nodiscard]] static DictionaryModule Open(const QString& path, const QString& password);
+    [[nodiscard]] static DictionaryModule Open(const QString& path, const ModuleKey& key);
 
     // The entry of a Strong's number: the lexicon's codes are numbers; a
     // number that is not one ("H430") matches no entry.

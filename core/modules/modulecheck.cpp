@@ -304,12 +304,12 @@ void CheckContent(const ModuleDatabase& database, VerseWordsRule verseWords,
 
 } // namespace
 
-ModuleCheckReport CheckModuleFile(const QString& path, const QString& password,
+ModuleCheckReport CheckModuleFile(const QString& path, const ModuleKey& key,
                                   VerseWordsRule verseWords)
 {
     ModuleCheckReport report;
     try {
-        const ModuleDatabase database = ModuleDatabase::Open(path, password);
+        const ModuleDatabase database = ModuleDatabase::Open(path, key);
         report.kind = database.Kind();
         CheckContent(database, verseWords, report);
     } catch (const ModuleError& error) {

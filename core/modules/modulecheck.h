@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modules/modulekey.h"
 #include "core/modules/moduleformat.h"
 
 #include <QStringList>
@@ -31,5 +32,5 @@ inline constexpr qsizetype ReportedRowProblems = 10;
 // to the importer, above this layer, so the caller hands it in.
 using VerseWordsRule = QString (*)(QStringView storedText);
 
-[[nodiscard]] ModuleCheckReport CheckModuleFile(const QString& path, const QString& password,
+[[nodiscard]] ModuleCheckReport CheckModuleFile(const QString& path, const ModuleKey& key,
                                                 VerseWordsRule verseWords);

@@ -49,12 +49,12 @@ SqliteConnection OpenReadOnly(const QString& path)
 
 // With no password at all, the user needs to know where one is given, not
 // that it was wrong.
-QString RejectedPasswordMessage(const QString& password)
+QString RejectedPasswordMessage(const ModuleKey& key)
 {
     const QString rejected = QStringLiteral("Not a valid password.");
-    if (!password.isEmpty())
+    if (!key.password.isEmpty())
         return rejected;
-    return rejected + u' ' + WhyNoModulePassword();
+    return rejected + u' ' + WhyNoModulePassword(key);
 }
 
 } // namespace
@@ -64,10 +64,10 @@ ModuleError NotAModuleError(const QString& path, const QString& why)
     return ModuleError(ErrorKind::Failure, QStringLiteral("'%1' is not a Versora module: %2.").arg(path, why));
 }
 
-ModuleDatabase ModuleDatabase::Open(const QString& path, const QString& password)
+ModuleDatabase ModuleDatabase::Open(const QString& path, const ModuleKey& key)
 {
     ModuleDatabase database = OpenWithoutPassword(path);
-    database.CheckPassword(password);
+    database.CheckPassword(key);
     return database;
 }
 
@@ -198,7 +198,7 @@ void ModuleDatabase::CheckFormat()
     ThrowNotAModule(QStringLiteral("its kind '%1' is none of bible, dictionary, lexicon").arg(kindName));
 }
 
-void ModuleDatabase::CheckPassword(const QString& password) const
+void ModuleDatabase::CheckPassword(const ModuleKey& key) const
 {
     bool iterationsRead = false;
     const PasswordVerifier verifier{
@@ -208,9 +208,9 @@ void ModuleDatabase::CheckPassword(const QString& password) const
     };
     if (!iterationsRead || !IsWellFormed(verifier))
         ThrowNotAModule(QStringLiteral("its password verifier is missing or damaged"));
-    if (PasswordAcceptedBefore(verifier, password))
+    if (PasswordAcceptedBefore(verifier, key))
         return;
-    if (!VerifierAccepts(verifier, password))
-        throw ModuleError(ErrorKind::InvalidPassword, RejectedPasswordMessage(password));
-    RememberPasswordAccepted(verifier, password);
+    if (!VerifierAccepts(verifier, key.password))
+        throw ModuleError(ErrorKind::InvalidPassword, RejectedPasswordMessage(key));
+    RememberPasswordAccepted(verifier, key);
 }

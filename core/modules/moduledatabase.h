@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors/moduleerror.h"
+#include "core/modules/modulekey.h"
 #include "core/modules/moduleformat.h"
 #include "core/modules/sqlitehandles.h"
 
@@ -29,9 +30,9 @@ struct ModuleIdentity {
 class ModuleDatabase {
 public:
     // Opens `path` read-only (a missing file is never created), checks that
-    // it is a module of our format and that `password` opens it. Nothing else
-    // is prepared before the password has been checked.
-    [[nodiscard]] static ModuleDatabase Open(const QString& path, const QString& password);
+    // it is a module of our format and that the key's password opens it.
+    // Nothing else is prepared before the password has been checked.
+    [[nodiscard]] static ModuleDatabase Open(const QString& path, const ModuleKey& key);
     // Opens `path` read-only and checks its format as Open does, but reads
     // ModuleInfo alone and asks for no password. Throws as Open does.
     [[nodiscard]] static ModuleIdentity Identify(const QString& path);
@@ -76,7 +77,7 @@ private:
     [[nodiscard]] static ModuleDatabase OpenWithoutPassword(const QString& path);
     void ReadInfo();
     void CheckFormat();
-    void CheckPassword(const QString& password) const;
+    void CheckPassword(const ModuleKey& key) const;
 
     SqliteConnection m_connection;
     QString m_path;

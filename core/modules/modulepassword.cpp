@@ -1,7 +1,7 @@
 #include "core/modules/modulepassword.h"
 
 #include "core/settings/inifile.h"
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/errors/moduleerror.h"
 
 #include <QFile>
@@ -35,23 +35,29 @@ bool RestrictToOwner(const QString& path)
 
 } // namespace
 
-QString ModulePassword()
+QString ModulePassword(const Settings& settings)
 {
     const QString fromEnvironment = qEnvironmentVariable(ModulePasswordVariable);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return GetProfileString(ModulePasswordSection.toString(), ModulePasswordKey.toString(), {});
+    return settings.ReadText(SettingKeys::ModulePassword);
 }
 
-QString WhyNoModulePassword()
+ModuleKey ConfiguredModuleKey(Settings& settings)
 {
-    if (!ProfileReadError().isEmpty())
+    return {ModulePassword(settings), settings};
+}
+
+QString WhyNoModulePassword(const ModuleKey& key)
+{
+    if (key.settings && !key.settings->ReadError().isEmpty())
         return QStringLiteral("The module password cannot be known, since the settings file "
                               "'%1' that may hold it cannot be read.")
-            .arg(ProfileFileName());
+            .arg(key.settings->Path());
     return QStringLiteral("No module password is set: give it as %1 in section [%2] of the "
                           "settings file, or in the environment variable %3.")
-        .arg(ModulePasswordKey, ModulePasswordSection, QLatin1String(ModulePasswordVariable));
+        .arg(SettingKeys::ModulePassword.name, SettingKeys::ModulePassword.section,
+             QLatin1String(ModulePasswordVariable));
 }
 
 QString GenerateModulePassword()
@@ -65,19 +71,21 @@ QString GenerateModulePassword()
     return password;
 }
 
-QString EnsureModulePassword()
+QString EnsureModulePassword(Settings& settings)
 {
-    const QString configured = ModulePassword();
+    const QString configured = ModulePassword(settings);
     if (!configured.isEmpty())
         return configured;
-    const QString path = ProfileFileName();
+    const QString path = settings.Path();
     if (path.isEmpty() || !RestrictToOwner(path))
         ThrowCannotStore(path);
     const QString password = GenerateModulePassword();
-    IniFile settings(path);
-    if (!settings.WriteString(ModulePasswordSection.toString(), ModulePasswordKey.toString(),
-                              password)
-        || ModulePassword() != password)
+    // A file of its own, without the store's message: a failure here is
+    // thrown, with what to do instead.
+    IniFile file(path);
+    if (!file.WriteString(SettingKeys::ModulePassword.section.toString(),
+                          SettingKeys::ModulePassword.name.toString(), password)
+        || ModulePassword(settings) != password)
         ThrowCannotStore(path);
     return password;
 }

@@ -1,7 +1,6 @@
 #include "core/modules/rememberedpasswords.h"
 
-#include "core/settings/profile.h"
-#include "core/modules/modulepassword.h"
+#include "core/settings/settings.h"
 
 #include <QStringList>
 
@@ -12,17 +11,15 @@ namespace {
 
 constexpr int TagLength = 16;
 
-QString ReadTags()
+bool IsSettingsPassword(const ModuleKey& key)
 {
-    return GetProfileString(ModulePasswordSection.toString(),
-                            RememberedPasswordsKey.toString(), {});
+    return key.settings && !key.password.isEmpty()
+           && key.settings->ReadText(SettingKeys::ModulePassword) == key.password;
 }
 
-bool IsSettingsPassword(const QString& password)
+QStringList ReadTags(const Settings& settings)
 {
-    return !password.isEmpty()
-           && GetProfileString(ModulePasswordSection.toString(), ModulePasswordKey.toString(), {})
-                  == password;
+    return settings.ReadText(SettingKeys::AcceptedPasswordTags).split(u' ', Qt::SkipEmptyParts);
 }
 
 // HMAC-SHA256 under the password of everything the module keeps of it, so a
@@ -45,26 +42,26 @@ QString Tag(const PasswordVerifier& verifier, const QString& password)
 
 } // namespace
 
-bool PasswordAcceptedBefore(const PasswordVerifier& verifier, const QString& password)
+bool PasswordAcceptedBefore(const PasswordVerifier& verifier, const ModuleKey& key)
 {
-    if (!IsSettingsPassword(password))
+    if (!IsSettingsPassword(key))
         return false;
-    const QString tag = Tag(verifier, password);
-    return !tag.isEmpty() && ReadTags().split(u' ', Qt::SkipEmptyParts).contains(tag);
+    const QString tag = Tag(verifier, key.password);
+    return !tag.isEmpty() && ReadTags(*key.settings).contains(tag);
 }
 
-void RememberPasswordAccepted(const PasswordVerifier& verifier, const QString& password)
+void RememberPasswordAccepted(const PasswordVerifier& verifier, const ModuleKey& key)
 {
-    if (!IsSettingsPassword(password))
+    if (!IsSettingsPassword(key))
         return;
-    const QString tag = Tag(verifier, password);
+    const QString tag = Tag(verifier, key.password);
     if (tag.isEmpty())
         return;
-    QStringList tags = ReadTags().split(u' ', Qt::SkipEmptyParts);
+    QStringList tags = ReadTags(*key.settings);
     if (tags.value(0) == tag)
         return;
     tags.removeAll(tag);
     tags.prepend(tag);
-    WriteProfileString(ModulePasswordSection.toString(), RememberedPasswordsKey.toString(),
-                       tags.mid(0, RememberedPasswordsKept).join(u' '));
+    key.settings->WriteText(SettingKeys::AcceptedPasswordTags,
+                            tags.mid(0, RememberedPasswordsKept).join(u' '));
 }

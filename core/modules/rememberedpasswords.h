@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/modules/modulekey.h"
 #include "core/modules/passwordverifier.h"
-
-#include <QString>
 
 // Every process that opens a module must show the module its password, and
 // the slow hash makes that cost a fifth of a second per module: more than
@@ -14,17 +13,15 @@
 // guesses quickly. Tags are therefore kept only for the password that the
 // settings file itself holds in the clear: for anyone able to read the tag,
 // there is nothing left to guess. A password given in the environment is
-// checked the slow way in every process.
+// checked the slow way in every process, and so is a key without settings.
 
-inline constexpr QStringView RememberedPasswordsKey = u"Verified";
 inline constexpr qsizetype RememberedPasswordsKept = 32;
 
-// True when a tag of `password` for this verifier stands in the settings
-// file and `password` is the one the settings file holds.
-[[nodiscard]] bool PasswordAcceptedBefore(const PasswordVerifier& verifier,
-                                          const QString& password);
+// True when a tag of the key's password for this verifier stands in the
+// key's settings and the password is the one those settings hold.
+[[nodiscard]] bool PasswordAcceptedBefore(const PasswordVerifier& verifier, const ModuleKey& key);
 
-// Leaves the tag for the next process, when `password` is the settings
-// file's own; the newest RememberedPasswordsKept tags are kept. A failed
-// write costs only the next process's time.
-void RememberPasswordAccepted(const PasswordVerifier& verifier, const QString& password);
+// Leaves the tag in the key's settings for the next process, when the
+// password is the settings' own; the newest RememberedPasswordsKept tags are
+// kept. A failed write costs only the next process's time.
+void RememberPasswordAccepted(const PasswordVerifier& verifier, const ModuleKey& key);

@@ -10,6 +10,7 @@ ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
     : QObject(parent), m_current(saved.currentReference),
       m_recentSearches(std::move(saved.recentSearches))
 {
+    m_look.SetZoom(saved.zoom);
     connect(&m_look, &ReadingLook::lookChanged, this, &ReadingSession::ShowCurrentChapter);
     AddMarkSource([this](const Reference& current, ChapterMarks& marks) {
         marks.activeVerse = EncodeVerseCode(current);
@@ -23,9 +24,9 @@ ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
     });
 }
 
-void ReadingSession::OpenTranslations()
+void ReadingSession::OpenTranslations(const ModuleKey& key)
 {
-    m_texts.OpenTranslations(m_modules.translations);
+    m_texts.OpenTranslations(m_modules.translations, key);
 }
 
 void ReadingSession::BringTranslationToFront(qsizetype index)

@@ -20,6 +20,7 @@
 struct SavedReading {
     Reference currentReference{1, 1, 1};
     QStringList recentSearches;
+    int zoom = NormalZoom;
 };
 
 // Adds to the marks of the chapter about to be shown, whose current verse is
@@ -52,13 +53,14 @@ public:
     // The colours and size the panes show their texts in; a change of them
     // asks for the current chapter again.
     [[nodiscard]] ReadingLook& Look() { return m_look; }
+    [[nodiscard]] const ReadingLook& Look() const { return m_look; }
     // The modules the panes offer, found when the window opens.
     [[nodiscard]] const InstalledModules& Modules() const { return m_modules; }
     void SetModules(InstalledModules modules) { m_modules = std::move(modules); }
     // The translations open, and which is in front.
     [[nodiscard]] const TextsInUse& Texts() const { return m_texts; }
     // Opens the translations of Modules() (TextsInUse::OpenTranslations).
-    void OpenTranslations();
+    void OpenTranslations(const ModuleKey& key);
     // A tab came to the front; its page then shows the current chapter.
     void BringTranslationToFront(qsizetype index);
 

@@ -1,41 +1,52 @@
 #include "core/session/savedreading.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/scripture/canon.h"
 #include "core/search/recentsearches.h"
 
-const std::array<QStringView, 7> DefaultSearches = {
-    u"Jesus Nazareth", u"Second Coming",         u"john the baptist", u"lord my shepherd",
-    u"seven churches", u"Creation of the World", u"Pharaoh",
-};
-
 namespace {
 
-constexpr quint32 GenesisOneOne = 1001001;
+namespace Keys = SettingKeys;
+
+static_assert(Keys::RecentSearches.size() == RecentSearchCount);
+
+// Read as text, so that a number beyond 32 bits is clamped rather than cut
+// to whatever its low bits make.
+int LoadZoom(const Settings& settings)
+{
+    return ZoomFromText(settings.ReadText(Keys::Zoom));
+}
 
 } // namespace
 
-QStringList LoadRecentSearches()
+QStringList LoadRecentSearches(const Settings& settings)
 {
     QStringList recent;
-    for (qsizetype i = 0; i < RecentSearchCount; ++i)
-        recent.append(GetProfileString(QStringLiteral("Search"), QString::number(i),
-                                       DefaultSearches[i].toString()));
+    for (const SettingKey& key : Keys::RecentSearches)
+        recent.append(settings.ReadText(key));
     return recent;
 }
 
-Reference LoadCurrentReference()
+Reference LoadCurrentReference(const Settings& settings)
 {
-    const auto saved = quint32(GetProfileInt(QStringLiteral("Misc"), QStringLiteral("key"),
-                                             qint32(GenesisOneOne)));
-    const Reference reference = DecodeVerseCode(saved);
-    return IsCanonVerse(reference) ? reference : DecodeVerseCode(GenesisOneOne);
+    const Reference reference = DecodeVerseCode(quint32(settings.ReadNumber(Keys::CurrentVerse)));
+    return IsCanonVerse(reference) ? reference
+                                   : DecodeVerseCode(quint32(Keys::CurrentVerse.fallback.toInt()));
 }
 
-SavedReading LoadSavedReading()
+SavedReading LoadSavedReading(const Settings& settings)
 {
     // The searches first: the settings are read in the order they were
     // always read.
-    QStringList recent = LoadRecentSearches();
-    return {LoadCurrentReference(), std::move(recent)};
+    QStringList recent = LoadRecentSearches(settings);
+    return {LoadCurrentReference(settings), std::move(recent), LoadZoom(settings)};
+}
+
+void SaveReading(const ReadingSession& session, Settings& settings)
+{
+    const QStringList& recent = session.RecentSearches();
+    for (size_t i = 0; i < Keys::RecentSearches.size() && qsizetype(i) < recent.size(); ++i)
+        settings.WriteText(Keys::RecentSearches[i], recent.at(qsizetype(i)));
+    settings.WriteNumber(Keys::CurrentVerse, qint32(EncodeVerseCode(session.CurrentReference())));
+    settings.WriteNumber(Keys::Zoom, session.Look().Zoom());
 }

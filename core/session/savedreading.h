@@ -2,20 +2,19 @@
 
 #include "core/session/readingsession.h"
 
-#include <QStringView>
+class Settings;
 
-#include <array>
+// The reading state the settings keep from one run to the next: the recent
+// searches, the current reference and the zoom. It is read once when the
+// window opens and written when it closes, here side by side.
+[[nodiscard]] SavedReading LoadSavedReading(const Settings& settings);
 
-// The searches offered in the search box until the user has made his own.
-extern const std::array<QStringView, 7> DefaultSearches;
+// Writes the session's state in the order the file has always had it: the
+// recent searches, the current reference, then the zoom.
+void SaveReading(const ReadingSession& session, Settings& settings);
 
-// The reading state as the settings file saved it when the program last
-// closed: the recent searches and the current reference. It is read once at
-// start-up; the main window saves the same values when it closes.
-[[nodiscard]] SavedReading LoadSavedReading();
-
-[[nodiscard]] QStringList LoadRecentSearches();
+[[nodiscard]] QStringList LoadRecentSearches(const Settings& settings);
 
 // A saved reference that names no verse of the canon (a hand-edited file)
 // is replaced by Genesis 1:1, so the chapter reader never sees it.
-[[nodiscard]] Reference LoadCurrentReference();
+[[nodiscard]] Reference LoadCurrentReference(const Settings& settings);

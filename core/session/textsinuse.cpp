@@ -2,7 +2,7 @@
 
 #include "core/errors/errorreport.h"
 
-void TextsInUse::OpenTranslations(const ModuleCatalogue& translations)
+void TextsInUse::OpenTranslations(const ModuleCatalogue& translations, const ModuleKey& key)
 {
     m_translations.clear();
     m_front = 0;
@@ -12,7 +12,7 @@ void TextsInUse::OpenTranslations(const ModuleCatalogue& translations)
         opened.longName = translations.LongName(i);
         opened.builtIn = IsBuiltInModuleCode(opened.code);
         try {
-            opened.reader.OpenModule(ModulePath(opened.code));
+            opened.reader.OpenModule(ModulePath(opened.code), key);
         } catch (const ModuleError& error) {
             ReportError(error);
         }

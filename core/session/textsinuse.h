@@ -2,6 +2,7 @@
 
 #include "core/chapter/biblemodulereader.h"
 #include "core/library/modulecatalogue.h"
+#include "core/modules/modulekey.h"
 
 #include <QList>
 #include <QString>
@@ -24,10 +25,10 @@ struct OpenTranslation {
 // to the front.
 class TextsInUse {
 public:
-    // Opens every translation of the catalogue, in its order, each module
-    // once; one that fails is reported (ReportError) and kept with its error.
-    // The first one is in front.
-    void OpenTranslations(const ModuleCatalogue& translations);
+    // Opens every translation of the catalogue with the key, in its order,
+    // each module once; one that fails is reported (ReportError) and kept
+    // with its error. The first one is in front.
+    void OpenTranslations(const ModuleCatalogue& translations, const ModuleKey& key);
 
     [[nodiscard]] const QList<OpenTranslation>& Translations() const { return m_translations; }
     // The index of the translation in front; 0 also when there is none.

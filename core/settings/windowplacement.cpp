@@ -10,7 +10,7 @@ QString WindowPlacement::ToText() const
 {
     return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
         .arg(flags)
-        .arg(showCmd)
+        .arg(showState)
         .arg(minPosition.x())
         .arg(minPosition.y())
         .arg(maxPosition.x())
@@ -37,7 +37,7 @@ std::optional<WindowPlacement> WindowPlacement::FromText(const QString& text)
     }
     WindowPlacement placement;
     placement.flags = values[0];
-    placement.showCmd = values[1];
+    placement.showState = values[1];
     placement.minPosition = {values[2], values[3]};
     placement.maxPosition = {values[4], values[5]};
     placement.normalPosition = QRect(QPoint(values[6], values[7]), QPoint(values[8] - 1, values[9] - 1));

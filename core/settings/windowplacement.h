@@ -6,15 +6,16 @@
 #include <optional>
 
 // The window placement as the settings file keeps it: ten integers, "flags
-// showCmd minX minY maxX maxY left top right bottom", the last four the
-// window's normal rectangle (right and bottom exclusive).
+// show-state minX minY maxX maxY left top right bottom", the show state one
+// of the Show constants and the last four the window's normal rectangle
+// (right and bottom exclusive).
 struct WindowPlacement {
     static constexpr int ShowNormal = 1;
     static constexpr int ShowMinimized = 2;
     static constexpr int ShowMaximized = 3;
 
     qint32 flags = 0;
-    qint32 showCmd = ShowNormal;
+    qint32 showState = ShowNormal;
     QPoint minPosition{-1, -1};
     QPoint maxPosition{-1, -1};
     QRect normalPosition;

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "core/style/stylesheet.h"
+#include "core/style/colourvalue.h"
 
 #include <QString>
+
+// Which of the two sets of colours a text is shown in. Light is the look the
+// settings have always described; Dark is for a desktop whose windows are
+// dark, where the light set's black text would vanish.
+enum class ColourScheme { Light, Dark };
 
 // The colours one scheme gives the header's colour table and the text
 // controls. The table entries are RTF colour definitions, in the order of the
@@ -17,9 +22,9 @@ struct ColourSet {
     QString blue;         // \cf7
     QString black;        // \cf8
     ColourValue background = 0;
-    ColourValue ActiveVerse = 0;
-    ColourValue HighLight = 0;
-    ColourValue SearchHighLight = 0;
+    ColourValue activeVerse = 0;
+    ColourValue highlight = 0;
+    ColourValue searchHighlight = 0;
 };
 
 [[nodiscard]] const ColourSet& ColoursOf(ColourScheme scheme);
@@ -27,13 +32,3 @@ struct ColourSet {
 // A desktop is dark when its window colour is darker than middle grey
 // (HSL lightness 0 to 255, as QColor::lightness gives it).
 [[nodiscard]] ColourScheme SchemeForWindowLightness(int lightness);
-
-// Whether every colour the sheet holds is the light set's default: anyone who
-// changed one in the settings chose his colours against each other, so a
-// dark desktop leaves all of them as they are.
-[[nodiscard]] bool HasDefaultColours(const StyleSheet& sheet);
-
-// The sheet as shown in the scheme: the saved sheet itself for Light, or for
-// Dark when its colours were edited; otherwise every colour of the dark set.
-// The header is not rebuilt: call DocumentHeaderOf on the result.
-[[nodiscard]] StyleSheet InColourScheme(const StyleSheet& saved, ColourScheme scheme);

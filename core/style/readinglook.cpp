@@ -1,18 +1,29 @@
 #include "core/style/readinglook.h"
 
-#include "core/style/colourscheme.h"
+#include "core/settings/settings.h"
 
 ReadingLook::ReadingLook(QObject* parent) : QObject(parent) {}
 
-void ReadingLook::SetStyle(const StyleSheet& saved)
+void ReadingLook::Load(const Settings& settings)
 {
-    m_saved = saved;
+    m_saved = LoadStyleSheet(settings);
     Restyle();
 }
 
-void ReadingLook::ChooseFont(const StyleSheet& saved)
+void ReadingLook::Save(Settings& settings) const
 {
-    m_saved = saved;
+    SaveStyleSheet(m_saved, settings);
+}
+
+void ReadingLook::ChooseFont(const QString& face, qint32 size, Settings& settings)
+{
+    m_saved.fontface = face;
+    m_saved.size = size;
+    m_saved.documentHeader = DocumentHeaderOf(m_saved);
+    {
+        const SettingsWriteBatch oneSave(settings);
+        Save(settings);
+    }
     m_zoom = NormalZoom;
     Restyle();
 }

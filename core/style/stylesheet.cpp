@@ -1,74 +1,40 @@
 #include "core/style/stylesheet.h"
 
-#include "core/style/colourscheme.h"
-
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/scripture/leadinginteger.h"
-
-#include <QRegularExpression>
 
 namespace {
 
-const QString FontSection = QStringLiteral("Font");
-const QLatin1String DefaultFontFace("Verdana");
-constexpr qint32 DefaultFontSize = 24;
-
-// The low eight bits of the leading integer, however many digits it has.
-ColourValue LowByteOfLeadingInteger(QStringView text)
-{
-    QStringView integer = LeadingInteger(text);
-    const bool negative = integer.startsWith(u'-');
-    if (negative || integer.startsWith(u'+'))
-        integer = integer.sliced(1);
-    ColourValue value = 0;
-    for (const QChar digit : integer)
-        value = (value * 10 + (digit.unicode() - u'0')) & 0xFF;
-    return negative ? -value & 0xFF : value;
-}
-
-// A substring that forgives a negative start or length and a range past the end.
-QStringView ForgivingMid(QStringView text, qsizetype start, qsizetype length)
-{
-    start = qMax<qsizetype>(start, 0);
-    length = qMax<qsizetype>(length, 0);
-    if (start >= text.size())
-        return {};
-    return text.mid(start, qMin(length, text.size() - start));
-}
-
-QString FormatColour(ColourValue colour)
-{
-    return QStringLiteral("\\red%1\\green%2\\blue%3")
-        .arg(colour & 0xFF, 3, 10, QLatin1Char('0'))
-        .arg((colour >> 8) & 0xFF, 3, 10, QLatin1Char('0'))
-        .arg((colour >> 16) & 0xFF, 3, 10, QLatin1Char('0'));
-}
+namespace Keys = SettingKeys;
 
 // An empty entry of the colour table is RTF's automatic colour, the
 // control's own text colour: a choice, and harmless in the header.
-QString ReadColourTableEntry(const char* key, const QString& defaultValue)
+QString ReadColourTableEntry(const Settings& settings, const SettingKey& key)
 {
-    const QString entry = GetProfileString(FontSection, QLatin1String(key), defaultValue);
-    return entry.isEmpty() || IsRtfColour(entry) ? entry : defaultValue;
+    const QString entry = settings.ReadText(key);
+    return entry.isEmpty() || IsRtfColour(entry) ? entry : key.fallback.toString();
 }
 
-ColourValue ReadDisplayColour(const char* key, ColourValue defaultValue)
+ColourValue ReadDisplayColour(const Settings& settings, const SettingKey& key)
 {
-    const QString colour =
-        GetProfileString(FontSection, QLatin1String(key), FormatColour(defaultValue));
-    return IsRtfColour(colour) ? ParseRtfColour(colour) : defaultValue;
+    const QString colour = settings.ReadText(key);
+    return IsRtfColour(colour) ? ParseRtfColour(colour) : ParseRtfColour(key.fallback);
+}
+
+qint32 DefaultFontSize()
+{
+    return Keys::FontSize.fallback.toInt();
 }
 
 // Read as text, so that a number beyond 32 bits counts as out of range
 // rather than as whatever its low 32 bits make.
-qint32 ReadFontSize()
+qint32 ReadFontSize(const Settings& settings)
 {
-    const QString text =
-        GetProfileString(FontSection, QStringLiteral("size"), QString::number(DefaultFontSize));
+    const QString text = settings.ReadText(Keys::FontSize);
     bool isNumber = false;
     const qint64 size = LeadingInteger(text).toLongLong(&isNumber);
     return isNumber && size >= SmallestFontSize && size <= LargestFontSize ? qint32(size)
-                                                                           : DefaultFontSize;
+                                                                           : DefaultFontSize();
 }
 
 // The font table ends a face name at ";", and no escape keeps one in it.
@@ -77,10 +43,10 @@ bool IsUsableFontFace(QStringView face)
     return !face.contains(u';');
 }
 
-QString ReadFontFace()
+QString ReadFontFace(const Settings& settings)
 {
-    const QString face = GetProfileString(FontSection, QStringLiteral("fontface"), DefaultFontFace);
-    return IsUsableFontFace(face) ? face : QString(DefaultFontFace);
+    const QString face = settings.ReadText(Keys::FontFace);
+    return IsUsableFontFace(face) ? face : Keys::FontFace.fallback.toString();
 }
 
 // The font table reads braces and backslashes as RTF, so they go in as the
@@ -88,7 +54,7 @@ QString ReadFontFace()
 QString FontTableName(const QString& face)
 {
     if (!IsUsableFontFace(face))
-        return DefaultFontFace;
+        return Keys::FontFace.fallback.toString();
     QString escaped;
     escaped.reserve(face.size());
     for (const QChar c : face) {
@@ -101,60 +67,23 @@ QString FontTableName(const QString& face)
 
 } // namespace
 
-StyleSheet& SharedStyleSheet()
+StyleSheet LoadStyleSheet(const Settings& settings)
 {
-    static StyleSheet styleSheet;
-    return styleSheet;
-}
-
-ColourValue ParseRtfColour(const QString& text)
-{
-    const qsizetype green = text.indexOf(QLatin1String("\\green"));
-    const qsizetype blue = text.indexOf(QLatin1String("\\blue"));
-    const ColourValue red = LowByteOfLeadingInteger(ForgivingMid(text, 4, green - 4));
-    const ColourValue greenValue =
-        LowByteOfLeadingInteger(ForgivingMid(text, green + 6, blue - green - 6));
-    const ColourValue blueValue =
-        LowByteOfLeadingInteger(ForgivingMid(text, blue + 5, text.size()));
-    return red | greenValue << 8 | blueValue << 16;
-}
-
-bool IsRtfColour(QStringView text)
-{
-    static const QRegularExpression shape(
-        QStringLiteral("\\A\\\\red([0-9]{1,3})\\\\green([0-9]{1,3})\\\\blue([0-9]{1,3})\\z"));
-    const QRegularExpressionMatch match = shape.match(text);
-    if (!match.hasMatch())
-        return false;
-    for (int component = 1; component <= 3; ++component) {
-        if (match.capturedView(component).toInt() > 255)
-            return false;
-    }
-    return true;
-}
-
-void LoadStyleSheet()
-{
-    StyleSheet& sheet = SharedStyleSheet();
-    const ColourSet& defaults = ColoursOf(ColourScheme::Light);
-    sheet.strong = ReadColourTableEntry("strong", defaults.strong);
-    sheet.footnote = ReadColourTableEntry("footnote", defaults.footnote);
-    sheet.fontface = ReadFontFace();
-    sheet.size = ReadFontSize();
-    sheet.normal = ReadColourTableEntry("normal", defaults.normal);
-    sheet.verse = ReadColourTableEntry("verse", defaults.verse);
-    sheet.crossref = ReadColourTableEntry("crossref", defaults.crossref);
+    StyleSheet sheet;
+    sheet.strong = ReadColourTableEntry(settings, Keys::StrongsColour);
+    sheet.footnote = ReadColourTableEntry(settings, Keys::FootnoteColour);
+    sheet.fontface = ReadFontFace(settings);
+    sheet.size = ReadFontSize(settings);
+    sheet.normal = ReadColourTableEntry(settings, Keys::NormalColour);
+    sheet.verse = ReadColourTableEntry(settings, Keys::VerseColour);
+    sheet.crossref = ReadColourTableEntry(settings, Keys::CrossReferenceColour);
     sheet.verseColour = ParseRtfColour(sheet.verse);
-    sheet.background = ReadDisplayColour("background", defaults.background);
-    sheet.ActiveVerse = ReadDisplayColour("ActiveVerse", defaults.ActiveVerse);
-    sheet.HighLight = ReadDisplayColour("HighLight", defaults.HighLight);
-    sheet.SearchHighLight = ReadDisplayColour("SearchHighLight", defaults.SearchHighLight);
-}
-
-void BuildDocumentHeader()
-{
-    StyleSheet& sheet = SharedStyleSheet();
+    sheet.background = ReadDisplayColour(settings, Keys::BackgroundColour);
+    sheet.activeVerse = ReadDisplayColour(settings, Keys::ActiveVerseColour);
+    sheet.highlight = ReadDisplayColour(settings, Keys::HighlightColour);
+    sheet.searchHighlight = ReadDisplayColour(settings, Keys::SearchHighlightColour);
     sheet.documentHeader = DocumentHeaderOf(sheet);
+    return sheet;
 }
 
 QString DocumentHeaderOf(const StyleSheet& sheet)
@@ -171,19 +100,51 @@ QString DocumentHeaderOf(const StyleSheet& sheet)
            + u' ';
 }
 
-void SaveStyleSheet()
+void SaveStyleSheet(const StyleSheet& sheet, Settings& settings)
 {
-    const StyleSheet& sheet = SharedStyleSheet();
-    WriteProfileString(FontSection, QStringLiteral("strong"), sheet.strong);
-    WriteProfileString(FontSection, QStringLiteral("footnote"), sheet.footnote);
-    WriteProfileString(FontSection, QStringLiteral("fontface"), sheet.fontface);
-    WriteProfileInt(FontSection, QStringLiteral("size"), sheet.size);
-    WriteProfileString(FontSection, QStringLiteral("normal"), sheet.normal);
-    WriteProfileString(FontSection, QStringLiteral("verse"), sheet.verse);
-    WriteProfileString(FontSection, QStringLiteral("crossref"), sheet.crossref);
-    WriteProfileString(FontSection, QStringLiteral("background"), FormatColour(sheet.background));
-    WriteProfileString(FontSection, QStringLiteral("ActiveVerse"), FormatColour(sheet.ActiveVerse));
-    WriteProfileString(FontSection, QStringLiteral("HighLight"), FormatColour(sheet.HighLight));
-    WriteProfileString(FontSection, QStringLiteral("SearchHighLight"),
-                       FormatColour(sheet.SearchHighLight));
+    settings.WriteText(Keys::StrongsColour, sheet.strong);
+    settings.WriteText(Keys::FootnoteColour, sheet.footnote);
+    settings.WriteText(Keys::FontFace, sheet.fontface);
+    settings.WriteNumber(Keys::FontSize, sheet.size);
+    settings.WriteText(Keys::NormalColour, sheet.normal);
+    settings.WriteText(Keys::VerseColour, sheet.verse);
+    settings.WriteText(Keys::CrossReferenceColour, sheet.crossref);
+    settings.WriteText(Keys::BackgroundColour, FormatRtfColour(sheet.background));
+    settings.WriteText(Keys::ActiveVerseColour, FormatRtfColour(sheet.activeVerse));
+    settings.WriteText(Keys::HighlightColour, FormatRtfColour(sheet.highlight));
+    settings.WriteText(Keys::SearchHighlightColour, FormatRtfColour(sheet.searchHighlight));
+}
+
+bool HasDefaultColours(const StyleSheet& sheet)
+{
+    const ColourSet& light = ColoursOf(ColourScheme::Light);
+    // A table entry is compared by its colour: "\red0" and "\red000" are one.
+    const auto same = [](const QString& entry, const QString& standard) {
+        return IsRtfColour(entry) && ParseRtfColour(entry) == ParseRtfColour(standard);
+    };
+    return same(sheet.verse, light.verse) && same(sheet.normal, light.normal)
+           && same(sheet.strong, light.strong) && same(sheet.footnote, light.footnote)
+           && same(sheet.crossref, light.crossref) && sheet.background == light.background
+           && sheet.activeVerse == light.activeVerse && sheet.highlight == light.highlight
+           && sheet.searchHighlight == light.searchHighlight;
+}
+
+StyleSheet InColourScheme(const StyleSheet& saved, ColourScheme scheme)
+{
+    StyleSheet shown = saved;
+    if (scheme == ColourScheme::Light || !HasDefaultColours(saved))
+        return shown;
+    const ColourSet& dark = ColoursOf(ColourScheme::Dark);
+    shown.scheme = ColourScheme::Dark;
+    shown.verse = dark.verse;
+    shown.normal = dark.normal;
+    shown.strong = dark.strong;
+    shown.footnote = dark.footnote;
+    shown.crossref = dark.crossref;
+    shown.verseColour = ParseRtfColour(dark.verse);
+    shown.background = dark.background;
+    shown.activeVerse = dark.activeVerse;
+    shown.highlight = dark.highlight;
+    shown.searchHighlight = dark.searchHighlight;
+    return shown;
 }

@@ -1,22 +1,18 @@
 #pragma once
 
+#include "core/style/colourscheme.h"
+#include "core/style/colourvalue.h"
+
 #include <QString>
 
-// The colours, font and RTF document header shared by every text the reader
-// shows. Stored text chooses colours only by their place in the header's
-// colour table (\cf1 .. \cf8), so that order is a contract with every module:
+class Settings;
+
+// The colours, font and RTF document header of the texts the reader shows.
+// Stored text chooses colours only by their place in the header's colour
+// table (\cf1 .. \cf8), so that order is a contract with every module:
 //   \cf1 verse label     \cf2 normal text    \cf3 Strong's numbers
 //   \cf4 footnotes       \cf5 cross references
 //   \cf6 red (words of Jesus)  \cf7 blue  \cf8 black
-
-// A colour value: red in bits 0-7, green 8-15, blue 16-23.
-using ColourValue = quint32;
-
-// Which of the two sets of colours (core/style/colourscheme.h) a text is shown
-// in. Light is the look the settings have always described; Dark is for a
-// desktop whose windows are dark, where the light set's black text would
-// vanish.
-enum class ColourScheme { Light, Dark };
 
 // Font sizes, in half-points, that a setting may ask for. The font dialog
 // offers 8 to 18 points; a hand-edited size beyond that is still the user's
@@ -44,9 +40,9 @@ struct StyleSheet {
     QString crossref;
     // Applied directly to the text controls.
     ColourValue background = 0;
-    ColourValue ActiveVerse = 0;
-    ColourValue HighLight = 0;
-    ColourValue SearchHighLight = 0;
+    ColourValue activeVerse = 0;
+    ColourValue highlight = 0;
+    ColourValue searchHighlight = 0;
     ColourValue verseColour = 0; // `verse` parsed; restores a label that stops being active
     // The set the header's three fixed colours (\cf6 to \cf8) come from.
     ColourScheme scheme = ColourScheme::Light;
@@ -54,16 +50,17 @@ struct StyleSheet {
     bool operator==(const StyleSheet&) const = default;
 };
 
-// The one style sheet of the process; empty until the first load.
-StyleSheet& SharedStyleSheet();
+// Reads section "Font" of the settings, in the light scheme, and composes
+// its header. Absent keys take their defaults, and so do values of another
+// shape: a colour that IsRtfColour refuses (for the five colour-table keys
+// the empty value is kept), a size whose leading integer, read as integer
+// settings are read but without cutting it to 32 bits, lies outside
+// SmallestFontSize to LargestFontSize, and a face with ";".
+[[nodiscard]] StyleSheet LoadStyleSheet(const Settings& settings);
 
-// Reads section "Font" of the settings file; absent keys take their defaults,
-// and so do values of another shape: a colour that IsRtfColour refuses (for
-// the five colour-table keys the empty value is kept), a size whose leading
-// integer, read as GetProfileInt reads it but without cutting it to 32
-// bits, lies outside SmallestFontSize to LargestFontSize, and a face with
-// ";". Does not rebuild the header: call BuildDocumentHeader next.
-void LoadStyleSheet();
+// Writes every key of section "Font", the four display colours in the
+// three-digit form "\red000\green100\blue000".
+void SaveStyleSheet(const StyleSheet& sheet, Settings& settings);
 
 // Composes the header every document starts with. It leaves the outer RTF
 // group open: a document is header + body + "}". Nothing in it can leave its
@@ -71,24 +68,14 @@ void LoadStyleSheet();
 // into the font table with "\", "{" and "}" as RTF's control symbols for
 // them; a face with ";", which would end the name early, is replaced by the
 // default "Verdana".
-void BuildDocumentHeader();
-
-// The header BuildDocumentHeader gives that sheet.
 [[nodiscard]] QString DocumentHeaderOf(const StyleSheet& sheet);
 
-// Writes every key of section "Font", the four display colours in the
-// three-digit form "\red000\green100\blue000".
-void SaveStyleSheet();
+// Whether every colour the sheet holds is the light set's default: anyone who
+// changed one in the settings chose his colours against each other, so a
+// dark desktop leaves all of them as they are.
+[[nodiscard]] bool HasDefaultColours(const StyleSheet& sheet);
 
-// Whether a colour setting has the one shape that may go into the document
-// header: "\redN\greenN\blueN", each N one to three ASCII digits of value 0
-// to 255, so both "\red7" and the saved form "\red007" pass. Nothing else
-// may stand before, between or after: no blank (RTF would read "\red 7" as
-// \red and the text "7"), sign, ";" (it would add a colour to the table and
-// move every later one), brace, other control word or other letter case.
-// ParseRtfColour reads a value of this shape as it reads any other.
-[[nodiscard]] bool IsRtfColour(QStringView text);
-
-// "\red0\green100\blue0" -> 0x006400. Tolerates anything: components that
-// cannot be found count as 0, and each keeps its low eight bits.
-[[nodiscard]] ColourValue ParseRtfColour(const QString& text);
+// The sheet as shown in the scheme: the saved sheet itself for Light, or for
+// Dark when its colours were edited; otherwise every colour of the dark set.
+// The header is not rebuilt: call DocumentHeaderOf on the result.
+[[nodiscard]] StyleSheet InColourScheme(const StyleSheet& saved, ColourScheme scheme);

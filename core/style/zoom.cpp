@@ -1,10 +1,7 @@
 #include "core/style/zoom.h"
 
 #include "core/scripture/leadinginteger.h"
-#include "core/settings/profile.h"
 #include "core/style/stylesheet.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -14,9 +11,6 @@ namespace {
 constexpr std::array<int, 13> ZoomSteps = {50,  67,  75,  80,  90,  100, 110,
                                            125, 150, 175, 200, 250, 300};
 static_assert(ZoomSteps.front() == SmallestZoom && ZoomSteps.back() == LargestZoom);
-
-const QString ViewSection = QStringLiteral("View");
-const QString ZoomKey = QStringLiteral("Zoom");
 
 } // namespace
 
@@ -43,11 +37,8 @@ qint32 ZoomedFontSize(qint32 halfPoints, int zoom)
     return qint32(std::clamp<qint64>(zoomed, SmallestFontSize, LargestFontSize));
 }
 
-int LoadZoom()
+int ZoomFromText(QStringView text)
 {
-    // Read as text, so that a number beyond 32 bits is clamped rather than
-    // cut to whatever its low bits make.
-    const QString text = GetProfileString(ViewSection, ZoomKey, QString::number(NormalZoom));
     const QStringView integer = LeadingInteger(text);
     if (integer.isEmpty())
         return NormalZoom;
@@ -56,9 +47,4 @@ int LoadZoom()
     if (!fits)
         return integer.startsWith(u'-') ? SmallestZoom : LargestZoom;
     return ClampZoom(zoom);
-}
-
-void SaveZoom(int zoom)
-{
-    WriteProfileInt(ViewSection, ZoomKey, zoom);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QStringView>
 
 // The reading size on screen is the style sheet's font size (the one the
 // font dialog chooses and a printed page keeps) times a zoom in per cent.
@@ -21,7 +21,7 @@ constexpr int LargestZoom = 300;
 // SmallestFontSize and LargestFontSize.
 [[nodiscard]] qint32 ZoomedFontSize(qint32 halfPoints, int zoom);
 
-// Key "Zoom" of section "View": a value beyond the limits is brought to the
-// nearer one; one that is not a number, or no value, is NormalZoom.
-[[nodiscard]] int LoadZoom();
-void SaveZoom(int zoom);
+// A zoom as the settings keep it, read by its leading integer: a value
+// beyond the limits is brought to the nearer one; one that is not a number
+// is NormalZoom.
+[[nodiscard]] int ZoomFromText(QStringView text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/style/stylesheet.h"
+#include "core/style/colourvalue.h"
 
 #include <QList>
 #include <QString>

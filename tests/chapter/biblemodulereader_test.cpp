@@ -68,7 +68,7 @@ protected:
     {
         m_modules.WriteBible(code, planted);
         BibleModuleReader reader;
-        reader.OpenModule(m_modules.Path(code));
+        reader.OpenModule(m_modules.Path(code), FixtureModules::Password());
         return reader.ReadChapter(FullHeader, 43, 3);
     }
 
@@ -89,7 +89,7 @@ TEST_F(BibleModuleReaderTest, ChaptersHoldEveryVerseOnceInOrder)
     const Case cases[] = {{1, 1, 31}, {66, 22, 21}, {19, 119, 176}, {19, 117, 2}, {64, 1, 14}};
     m_modules.WriteBible(QStringLiteral("KJV"));
     BibleModuleReader reader;
-    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
     for (const Case& c : cases) {
         const ChapterText chapter = BuildCheckedChapter(reader, Header, c.book, c.chapter);
         EXPECT_EQ(chapter.Verses().size(), c.verses);
@@ -102,7 +102,7 @@ TEST_F(BibleModuleReaderTest, AChapterTheCanonLacksIsTheHeaderAlone)
 {
     m_modules.WriteBible(QStringLiteral("KJV"));
     BibleModuleReader reader;
-    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
     const ChapterText chapter = reader.ReadChapter(Header, 1, 51);
     ExpectSameDocument(chapter.Document(), ReadRtf(Header + u'}'));
     EXPECT_TRUE(chapter.Verses().isEmpty());
@@ -127,12 +127,12 @@ TEST_F(BibleModuleReaderTest, AfterAFailedOpenEveryChapterFailsWithItsError)
     m_modules.WriteBible(QStringLiteral("KJV"));
     const QString path = m_modules.WriteBytes(QStringLiteral("WEB"), QByteArray("not a module at all"));
     BibleModuleReader reader;
-    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
     ASSERT_NE(reader.Module(), nullptr);
     const QString expected =
         NotAModuleError(path, QStringLiteral("it is not an SQLite database")).Description();
     try {
-        reader.OpenModule(path);
+        reader.OpenModule(path, FixtureModules::Password());
         ADD_FAILURE() << "no error";
     } catch (const ModuleError& error) {
         EXPECT_EQ(error.Description(), expected);
@@ -147,7 +147,7 @@ TEST_F(BibleModuleReaderTest, AfterAFailedOpenEveryChapterFailsWithItsError)
             EXPECT_EQ(error.Description(), expected);
         }
     }
-    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
     ExpectSameDocument(reader.ReadChapter(Header, 1, 1).Document(), ExpectedDocument(1, 1));
 }
 
@@ -159,8 +159,8 @@ TEST_F(BibleModuleReaderTest, TwoModulesGiveTheSameChapterWithTheirOwnTexts)
     m_modules.WriteBible(QStringLiteral("WEB"), web);
     BibleModuleReader kjvReader;
     BibleModuleReader webReader;
-    kjvReader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
-    webReader.OpenModule(m_modules.Path(QStringLiteral("WEB")));
+    kjvReader.OpenModule(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
+    webReader.OpenModule(m_modules.Path(QStringLiteral("WEB")), FixtureModules::Password());
     const ChapterText kjvChapter = kjvReader.ReadChapter(Header, 43, 3);
     const ChapterText webChapter = webReader.ReadChapter(Header, 43, 3);
     EXPECT_EQ(kjvChapter.Verses().size(), webChapter.Verses().size());
@@ -174,7 +174,7 @@ TEST_F(BibleModuleReaderTest, AModuleWithTooFewRowsFails)
     // starts beyond it.
     m_modules.WriteShortBible(QStringLiteral("KJV"), 100);
     BibleModuleReader reader;
-    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    reader.OpenModule(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
     ExpectSameDocument(reader.ReadChapter(Header, 1, 3).Document(), ExpectedDocument(1, 3));
     EXPECT_THROW((void)reader.ReadChapter(Header, 1, 4), ModuleError);
     EXPECT_THROW((void)reader.ReadChapter(Header, 1, 5), ModuleError);
@@ -188,7 +188,7 @@ TEST_F(BibleModuleReaderTest, TheOpenModuleOutlivesTheReader)
 {
     m_modules.WriteBible(QStringLiteral("KJV"), {{1001001, "kjv words"}});
     auto reader = std::make_unique<BibleModuleReader>();
-    reader->OpenModule(m_modules.Path(QStringLiteral("KJV")));
+    reader->OpenModule(m_modules.Path(QStringLiteral("KJV")), FixtureModules::Password());
     const std::shared_ptr<const BibleModule> module = reader->Module();
     reader.reset();
     ASSERT_NE(module, nullptr);

@@ -2,7 +2,7 @@
 
 #include "core/chapter/copyoptions.h"
 #include "core/scripture/canon.h"
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "support/fixturemodules.h"
 #include "support/temporarysettings.h"
 
@@ -171,13 +171,13 @@ TEST(VersesOfSelection, TakesEveryVerseTheSelectionTouchesAndNoOther)
 
 TEST(CopyOptionsSettings, AreKeptInTheirOwnSectionAfterTheOthers)
 {
-    const TemporarySettings settings;
-    EXPECT_EQ(LoadCopyOptions(), CopyOptions{});
-    WriteProfileString("Font", "fontface", "Verdana");
-    WriteProfileInt("Misc", "key", 43003016);
+    TemporarySettings settings;
+    EXPECT_EQ(LoadCopyOptions(settings), CopyOptions{});
+    settings.WriteText({u"Font", u"fontface", u""}, "Verdana");
+    settings.WriteNumber({u"Misc", u"key", u""}, 43003016);
     const CopyOptions chosen{true, false, true};
-    SaveCopyOptions(chosen);
-    EXPECT_EQ(LoadCopyOptions(), chosen);
+    SaveCopyOptions(chosen, settings);
+    EXPECT_EQ(LoadCopyOptions(settings), chosen);
     QFile file(settings.Path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());

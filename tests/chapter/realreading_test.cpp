@@ -1,9 +1,10 @@
 // Chapters, verses and lookups on the real modules that versora-tool makes
 // of Debian's SWORD modules (the RealModules fixture imports them).
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "core/lookup/wordlookup.h"
+#include "core/modules/modulepassword.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/chapter/passagecopy.h"
 #include "core/text/rtfreader.h"
@@ -29,15 +30,15 @@ protected:
         qputenv(ModuleDirectoryVariable, VERSORA_TEST_MODULE_DIR);
         qputenv("XDG_CONFIG_HOME", VERSORA_TEST_MODULE_DIR "-config");
         ResetProgramDirectoryCache();
-        SetUpSettingsFile(); // the module password of the imported modules
     }
 
     void SetUp() override
     {
-        SharedStyleSheet().documentHeader = Header;
-        m_kjv.OpenModule(ModulePath(QStringLiteral("KJV")));
+        m_kjv.OpenModule(ModulePath(QStringLiteral("KJV")), ConfiguredModuleKey(m_settings));
     }
 
+    // The module password of the imported modules.
+    Settings m_settings = Settings::InConfigFolder();
     BibleModuleReader m_kjv;
 };
 
@@ -73,7 +74,7 @@ TEST_F(RealModules, ChaptersOfTheKjv)
 TEST_F(RealModules, ACopiedPsalmKeepsItsTitleAndLosesItsStrongsNumbers)
 {
     const CopiedPassage copied =
-        CopyPassage(m_kjv.OpenedModule(), "KJV", {19003001, 19003002}, {}, SharedStyleSheet());
+        CopyPassage(m_kjv.OpenedModule(), "KJV", {19003001, 19003002}, {}, StyleSheet{});
     EXPECT_EQ(copied.plainText.toStdString(),
               "Psalms 3:1–2 (KJV)\n"
               "1 A Psalm of David, when he fled from Absalom his son. LORD, how are they "
@@ -84,7 +85,7 @@ TEST_F(RealModules, ACopiedPsalmKeepsItsTitleAndLosesItsStrongsNumbers)
 TEST_F(RealModules, LookupsInTheLexiconsAndTheBible)
 {
     const ModuleCatalogue noDictionaries;
-    WordLookup lookup(noDictionaries);
+    WordLookup lookup(noDictionaries, m_settings);
     lookup.Initialise();
     lookup.SetVerseModule(m_kjv.Module());
     struct Case {
@@ -101,10 +102,9 @@ TEST_F(RealModules, LookupsInTheLexiconsAndTheBible)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " in book " + std::to_string(c.book));
-        const std::optional<QString> document =
-            lookup.OnLookupWord(QString::fromUtf8(c.word), c.book);
-        ASSERT_TRUE(document);
-        const QString text = PlainText(ReadRtf(*document));
+        const std::optional<QString> body = lookup.OnLookupWord(QString::fromUtf8(c.word), c.book);
+        ASSERT_TRUE(body);
+        const QString text = PlainText(ReadRtf(Header + *body));
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.beginning))) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.containing))) << text.toStdString();
     }

@@ -1,6 +1,6 @@
 #include "core/text/rtfreader.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "support/richtextpromises.h"
 
@@ -16,10 +16,8 @@ namespace {
 // The header every document starts with, built from the default style sheet.
 std::string DefaultHeader()
 {
-    SetProfileFileName({}); // no settings file: every key takes its default
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    return SharedStyleSheet().documentHeader.toStdString();
+    const Settings noFile({}); // every key takes its default
+    return LoadStyleSheet(noFile).documentHeader.toStdString();
 }
 
 // A run as the cases write it: its text and the fields of its format that

@@ -21,10 +21,10 @@ quint32 Psalm23(qint32 verse)
 StyleSheet Colours()
 {
     StyleSheet style;
-    style.HighLight = 0x00FFFF;
-    style.ActiveVerse = 0x0000FF;
+    style.highlight = 0x00FFFF;
+    style.activeVerse = 0x0000FF;
     style.verseColour = 0xFF0000;
-    style.SearchHighLight = 0x00FF00;
+    style.searchHighlight = 0x00FF00;
     return style;
 }
 
@@ -96,12 +96,12 @@ void ExpectMarks(const MarkCase& c)
         const bool inLabel = i >= active.start && i < active.labelEnd;
         CharacterFormat expected = before.at(i);
         if (inVerse)
-            expected.background = style.HighLight;
+            expected.background = style.highlight;
         if (inLabel)
-            expected.colour = style.ActiveVerse;
+            expected.colour = style.activeVerse;
         if (inMark) {
             expected.bold = true;
-            expected.colour = style.SearchHighLight;
+            expected.colour = style.searchHighlight;
         }
         if (i != active.end) { // the paragraph mark keeps its format
             EXPECT_EQ(after.at(i), expected) << i;
@@ -196,7 +196,7 @@ TEST(VerseMarks, WhatIsMarkedDependsOnHowTheVerseWasReached)
         const qint32 caret = MarkChapter(chapter, Marks(active.code, c.background, c.withTerms ? terms : none, {}), style);
         const QList<CharacterFormat> after = FormatsOf(chapter);
         const qint32 still = qint32(chapter.Text().indexOf(u"still", active.start));
-        EXPECT_EQ(after.at(active.start).colour, style.ActiveVerse);
+        EXPECT_EQ(after.at(active.start).colour, style.activeVerse);
         EXPECT_EQ(after.at(active.labelEnd).colour, ColourValue(0));
         EXPECT_EQ(after.at(active.labelEnd).background.has_value(), c.background);
         EXPECT_EQ(after.at(still).bold, c.withTerms);
@@ -213,7 +213,7 @@ TEST(VerseMarks, TheLastVerseIsHighlightedToTheEnd)
     MarkChapter(chapter, Marks(last.code, true, {}, {}), style);
     const QList<CharacterFormat> after = FormatsOf(chapter);
     for (qint32 i = last.start; i < last.end; ++i)
-        EXPECT_EQ(after.at(i).background, style.HighLight) << i;
+        EXPECT_EQ(after.at(i).background, style.highlight) << i;
     EXPECT_FALSE(after.at(last.start - 2).background);
 }
 
@@ -233,10 +233,10 @@ TEST(VerseMarks, AVerseWithoutItsLabelIsStillMarked)
     const ChapterVerse active = chapter.Verses().last();
     EXPECT_EQ(MarkChapter(chapter, Marks(active.code, true, terms, {}), style), active.end - 1);
     const QList<CharacterFormat> after = FormatsOf(chapter);
-    EXPECT_EQ(after.at(active.start).background, style.HighLight);
+    EXPECT_EQ(after.at(active.start).background, style.highlight);
     EXPECT_EQ(after.at(active.start).colour, ColourValue(0));
     EXPECT_TRUE(after.at(active.end - 1).bold);
-    EXPECT_FALSE(ColourLabel(chapter, active, style.ActiveVerse));
+    EXPECT_FALSE(ColourLabel(chapter, active, style.activeVerse));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/style/stylesheet.h"
+#include "core/style/colourvalue.h"
 
 #include "fuzz/fuzzcheck.h"
 

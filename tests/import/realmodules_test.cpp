@@ -1,6 +1,7 @@
 // The modules that versora-tool makes of Debian's SWORD modules (imported by
 // the RealModules fixture), read back with plain sqlite3.
 
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "core/text/rtfreader.h"
 #include "rtftext.h"
@@ -165,9 +166,9 @@ TEST(RealKjv, TellingVerses)
 // the colours and the italic the importer meant.
 TEST(RealKjv, ChapterReadsBackThroughTheRtfReader)
 {
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    QString document = SharedStyleSheet().documentHeader;
+    const Settings noFile({}); // the default style sheet
+    const StyleSheet sheet = LoadStyleSheet(noFile);
+    QString document = sheet.documentHeader;
     for (const Row& row : ModuleFile(u"KJV"_s).Rows(
              "select Code, Text from BibleTable where Code between 40005001 and 40005003"))
         document += row.text + uR"(\par )"_s;
@@ -185,9 +186,9 @@ TEST(RealKjv, ChapterReadsBackThroughTheRtfReader)
         ADD_FAILURE() << "no run holds " << part.toStdString();
         return {};
     };
-    EXPECT_EQ(formatOf(u"Matt 5:3"_s).colour, ParseRtfColour(SharedStyleSheet().verse));
+    EXPECT_EQ(formatOf(u"Matt 5:3"_s).colour, ParseRtfColour(sheet.verse));
     EXPECT_EQ(formatOf(u"Blessed"_s).colour, ColourValue(0x0000FF)); // \cf6, red
-    EXPECT_EQ(formatOf(u"<3107>"_s).colour, ParseRtfColour(SharedStyleSheet().strong));
+    EXPECT_EQ(formatOf(u"<3107>"_s).colour, ParseRtfColour(sheet.strong));
     EXPECT_TRUE(formatOf(u"are"_s).italic);
     EXPECT_FALSE(formatOf(u"the poor"_s).italic);
 }

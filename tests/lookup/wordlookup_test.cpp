@@ -1,10 +1,10 @@
 #include "core/lookup/wordlookup.h"
 
-#include "core/style/stylesheet.h"
 #include "core/lookup/lookupdocuments.h"
 #include "core/library/modulecatalogue.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
+#include "support/temporarysettings.h"
 
 #include <QFile>
 
@@ -12,16 +12,11 @@
 
 namespace {
 
-const QString Header = QStringLiteral("{\\rtf1{\\colortbl;  \\red0\\green0\\blue0;}\\f1\\fs24 ");
 const QString HebrewElohim = QStringLiteral("\\cf1\\b 430\\b0\\cf2  'elohiym: gods");
 const QString GreekAnechomai = QStringLiteral("\\cf1\\b 430\\b0\\cf2  anechomai: to endure");
 
 class WordLookupTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SharedStyleSheet().documentHeader = Header;
-    }
     // What the document and the page do at start-up.
     void StartPage()
     {
@@ -44,7 +39,8 @@ protected:
     FixtureModules m_modules;
     CapturingSink m_errors;
     ModuleCatalogue m_dictionaries;
-    WordLookup m_lookup{m_dictionaries};
+    TemporarySettings m_settings;
+    WordLookup m_lookup{m_dictionaries, m_settings};
 };
 
 TEST_F(WordLookupTest, StrongsNumbersInTheLexiconOfTheBook)
@@ -54,28 +50,28 @@ TEST_F(WordLookupTest, StrongsNumbersInTheLexiconOfTheBook)
     struct Case {
         const char* word;
         qint32 book;
-        std::optional<QString> document; // nothing: the page keeps its content
+        std::optional<QString> body; // nothing: the page keeps its content
     };
     const Case cases[] = {
-        {"<430>", 39, RowTextDocument(Header, HebrewElohim)},
-        {"<430>", 40, RowTextDocument(Header, GreekAnechomai)},
-        {"<430>", 1, RowTextDocument(Header, HebrewElohim)},
-        {"<430>", 66, RowTextDocument(Header, GreekAnechomai)},
-        {"<7225>", 1, RowTextDocument(Header, "beginning")},
-        {"<7225>", 40, LexiconNotFoundDocument(Header, u"7225")},
-        {"<H430>", 1, LexiconNotFoundDocument(Header, u"H430")},
-        {"<4{3}0>", 1, LexiconNotFoundDocument(Header, u"4{3}0")},
-        {"<430 or 1=1>", 1, LexiconNotFoundDocument(Header, u"430 or 1=1")},
+        {"<430>", 39, RowTextBody(HebrewElohim)},
+        {"<430>", 40, RowTextBody(GreekAnechomai)},
+        {"<430>", 1, RowTextBody(HebrewElohim)},
+        {"<430>", 66, RowTextBody(GreekAnechomai)},
+        {"<7225>", 1, RowTextBody("beginning")},
+        {"<7225>", 40, LexiconNotFoundBody(u"7225")},
+        {"<H430>", 1, LexiconNotFoundBody(u"H430")},
+        {"<4{3}0>", 1, LexiconNotFoundBody(u"4{3}0")},
+        {"<430 or 1=1>", 1, LexiconNotFoundBody(u"430 or 1=1")},
         {"<>", 1, std::nullopt},
         {"<430", 1, std::nullopt},
         {"<", 1, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " in book " + std::to_string(c.book));
-        const QString before = m_lookup.Document();
-        const std::optional<QString> document = LookUp(QString::fromUtf8(c.word), c.book);
-        EXPECT_EQ(document, c.document);
-        EXPECT_EQ(m_lookup.Document(), c.document.value_or(before));
+        const QString before = m_lookup.Body();
+        const std::optional<QString> body = LookUp(QString::fromUtf8(c.word), c.book);
+        EXPECT_EQ(body, c.body);
+        EXPECT_EQ(m_lookup.Body(), c.body.value_or(before));
     }
     EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
 }
@@ -85,7 +81,7 @@ TEST_F(WordLookupTest, AMissingLexiconEndsTheLookupSilently)
     m_modules.WriteLexicon(QStringLiteral("Hebrew"), {{430, HebrewElohim}});
     StartPage();
     EXPECT_EQ(LookUp(QStringLiteral("<430>"), 40), std::nullopt);
-    EXPECT_EQ(LookUp(QStringLiteral("<430>"), 39), RowTextDocument(Header, HebrewElohim));
+    EXPECT_EQ(LookUp(QStringLiteral("<430>"), 39), RowTextBody(HebrewElohim));
     EXPECT_TRUE(m_errors.shown.isEmpty());
 }
 
@@ -93,19 +89,19 @@ TEST_F(WordLookupTest, CrossReferencesReadTheVerseModule)
 {
     m_modules.WriteBible(QStringLiteral("KJV"), {{1003016, "Unto the woman he said"}});
     StartPage();
-    EXPECT_EQ(LookUp(QStringLiteral("{Gen-3-16}")), RowTextDocument(Header, {}))
+    EXPECT_EQ(LookUp(QStringLiteral("{Gen-3-16}")), RowTextBody({}))
         << "no Bible page has opened its module yet";
     m_lookup.SetVerseModule(m_modules.OpenBible(QStringLiteral("KJV")));
-    const QString empty = RowTextDocument(Header, {});
+    const QString empty = RowTextBody({});
     struct Case {
         const char* word;
-        std::optional<QString> document;
+        std::optional<QString> body;
     };
     const Case cases[] = {
-        {"{Gen-3-16}", RowTextDocument(Header, FixtureModules::VerseText(
-                                                   1003016, QStringLiteral("Unto the woman he said")))},
-        {"{Rev-22-21}", RowTextDocument(Header, FixtureModules::VerseText(
-                                                    66022021, FixtureModules::GeneratedWords(66022021)))},
+        {"{Gen-3-16}", RowTextBody(FixtureModules::VerseText(
+                           1003016, QStringLiteral("Unto the woman he said")))},
+        {"{Rev-22-21}", RowTextBody(FixtureModules::VerseText(
+                            66022021, FixtureModules::GeneratedWords(66022021)))},
         {"{Gen-3}", std::nullopt},
         {"{Gen}", std::nullopt},
         {"{Xyz-1-1}", empty},
@@ -114,8 +110,8 @@ TEST_F(WordLookupTest, CrossReferencesReadTheVerseModule)
         {"{Gen-1-32}", empty},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LookUp(QString::fromUtf8(c.word)), c.document) << c.word;
-    EXPECT_TRUE(m_lookup.Document().isEmpty()) << "a cross reference is not a lookup document";
+        EXPECT_EQ(LookUp(QString::fromUtf8(c.word)), c.body) << c.word;
+    EXPECT_TRUE(m_lookup.Body().isEmpty()) << "a cross reference is not a lookup body";
     EXPECT_TRUE(m_errors.shown.isEmpty());
 }
 
@@ -130,11 +126,10 @@ TEST_F(WordLookupTest, ACrossReferenceIsReadByItsCodeNotByItsPlaceInTheTable)
     StartPage();
     m_lookup.SetVerseModule(m_modules.OpenBible(QStringLiteral("KJV")));
     const auto verse = [](quint32 code) {
-        return RowTextDocument(Header,
-                               FixtureModules::VerseText(code, FixtureModules::GeneratedWords(code)));
+        return RowTextBody(FixtureModules::VerseText(code, FixtureModules::GeneratedWords(code)));
     };
     EXPECT_EQ(LookUp(QStringLiteral("{Gen-1-4}")), verse(1001004));
-    EXPECT_EQ(LookUp(QStringLiteral("{Gen-1-5}")), RowTextDocument(Header, {}));
+    EXPECT_EQ(LookUp(QStringLiteral("{Gen-1-5}")), RowTextBody({}));
     EXPECT_EQ(LookUp(QStringLiteral("{Gen-1-6}")), verse(1001006));
     EXPECT_EQ(LookUp(QStringLiteral("{Rev-22-21}")), verse(66022021));
     EXPECT_TRUE(m_errors.shown.isEmpty());
@@ -147,19 +142,19 @@ TEST_F(WordLookupTest, PlainWordsArePrefixesOfTheCurrentDictionary)
     StartPage();
     struct Case {
         const char* word;
-        QString document;
+        QString body;
     };
     const Case cases[] = {
-        {"grace", DictionaryEntryDocument(Header, "Grace", "\\cf2 favour")},
-        {"Gra", DictionaryEntryDocument(Header, "Grace", "\\cf2 favour")},
-        {"Lord's", DictionaryEntryDocument(Header, "Lord's Supper", "\\cf2 the supper")},
-        {"gracex", DictionaryNotFoundDocument(Header, u"gracex")},
-        {"Lord's' or ''='", DictionaryNotFoundDocument(Header, u"Lord's' or ''='")},
-        {"a{b\\c}", Header + "\\cf1\\b a\\{b\\\\c\\}\\b0\\cf2  not found in dictionary}"},
+        {"grace", DictionaryEntryBody("Grace", "\\cf2 favour")},
+        {"Gra", DictionaryEntryBody("Grace", "\\cf2 favour")},
+        {"Lord's", DictionaryEntryBody("Lord's Supper", "\\cf2 the supper")},
+        {"gracex", DictionaryNotFoundBody(u"gracex")},
+        {"Lord's' or ''='", DictionaryNotFoundBody(u"Lord's' or ''='")},
+        {"a{b\\c}", QStringLiteral("\\cf1\\b a\\{b\\\\c\\}\\b0\\cf2  not found in dictionary}")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LookUp(QString::fromUtf8(c.word)), c.document) << c.word;
-        EXPECT_EQ(m_lookup.Document(), c.document) << c.word;
+        EXPECT_EQ(LookUp(QString::fromUtf8(c.word)), c.body) << c.word;
+        EXPECT_EQ(m_lookup.Body(), c.body) << c.word;
     }
     EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
 }
@@ -201,8 +196,8 @@ TEST_F(WordLookupTest, APlainWordFindsTheFirstHeadwordThatBeginsWithIt)
         const QString word = QString::fromUtf8(c.word);
         const QString headword = QString::fromUtf8(c.headword);
         EXPECT_EQ(LookUp(word), c.headword
-                                    ? DictionaryEntryDocument(Header, headword, "of " + headword)
-                                    : DictionaryNotFoundDocument(Header, word))
+                                    ? DictionaryEntryBody(headword, "of " + headword)
+                                    : DictionaryNotFoundBody(word))
             << c.word;
     }
     EXPECT_TRUE(m_errors.shown.isEmpty()) << m_errors.shown.join(u'\n').toStdString();
@@ -214,7 +209,7 @@ TEST_F(WordLookupTest, TheFirstHeadwordInKeyOrderWhateverTheOrderOfTheRows)
         QStringLiteral("Easton"),
         {{"Abel-mizraim", "the mourning"}, {"ABEL", "the son"}, {"abel", "x"}});
     StartPage();
-    EXPECT_EQ(LookUp(QStringLiteral("abel")), DictionaryEntryDocument(Header, "ABEL", "the son"));
+    EXPECT_EQ(LookUp(QStringLiteral("abel")), DictionaryEntryBody("ABEL", "the son"));
 }
 
 TEST_F(WordLookupTest, AOneCharacterWordChangesNothing)
@@ -224,13 +219,13 @@ TEST_F(WordLookupTest, AOneCharacterWordChangesNothing)
     const std::optional<QString> grace = LookUp(QStringLiteral("grace"));
     EXPECT_EQ(LookUp(QStringLiteral("g")), std::nullopt);
     EXPECT_EQ(LookUp(QString()), std::nullopt);
-    EXPECT_EQ(m_lookup.Document(), grace);
+    EXPECT_EQ(m_lookup.Body(), grace);
 }
 
 TEST_F(WordLookupTest, NoDictionaryInstalled)
 {
     StartPage();
-    EXPECT_EQ(LookUp(QStringLiteral("grace")), NoDictionaryDocument(Header, u"grace"));
+    EXPECT_EQ(LookUp(QStringLiteral("grace")), NoDictionaryBody(u"grace"));
     EXPECT_TRUE(m_lookup.DictionaryMenuItems().isEmpty());
     m_lookup.ChooseDictionary(0);
     EXPECT_EQ(m_lookup.CurrentDictionary(), 0);
@@ -253,12 +248,12 @@ TEST_F(WordLookupTest, TheMenuChoosesTheDictionaryOfTheNextLookup)
     };
     const Case cases[] = {{2, 2, "smith"}, {3, 2, "smith"}, {-1, 2, "smith"},
                           {1, 1, "kjvd"},  {0, 0, "easton"}};
-    EXPECT_EQ(LookUp(QStringLiteral("grace")), DictionaryEntryDocument(Header, "Grace", "easton"));
+    EXPECT_EQ(LookUp(QStringLiteral("grace")), DictionaryEntryBody("Grace", "easton"));
     for (const Case& c : cases) {
         m_lookup.ChooseDictionary(c.index);
         EXPECT_EQ(m_lookup.CurrentDictionary(), c.current) << c.index;
         EXPECT_EQ(LookUp(QStringLiteral("grace")),
-                  DictionaryEntryDocument(Header, "Grace", QString::fromUtf8(c.text)))
+                  DictionaryEntryBody("Grace", QString::fromUtf8(c.text)))
             << c.index;
     }
 }
@@ -268,7 +263,7 @@ TEST_F(WordLookupTest, OnlyInstalledDictionariesAreOffered)
     m_modules.WriteDictionary(QStringLiteral("Smith"), {{"Grace", "smith"}});
     StartPage();
     EXPECT_EQ(m_lookup.DictionaryMenuItems(), QStringList{"Smith's Bible Dictionary"});
-    EXPECT_EQ(LookUp(QStringLiteral("grace")), DictionaryEntryDocument(Header, "Grace", "smith"));
+    EXPECT_EQ(LookUp(QStringLiteral("grace")), DictionaryEntryBody("Grace", "smith"));
 }
 
 TEST_F(WordLookupTest, DatabaseErrorsAreReportedAndThePreviousDocumentRules)
@@ -276,18 +271,18 @@ TEST_F(WordLookupTest, DatabaseErrorsAreReportedAndThePreviousDocumentRules)
     m_modules.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "favour"}});
     m_modules.WriteBytes(QStringLiteral("Hebrew"), QByteArray(4096, 'x'));
     StartPage();
-    const QString grace = DictionaryEntryDocument(Header, "Grace", "favour");
+    const QString grace = DictionaryEntryBody("Grace", "favour");
     ASSERT_EQ(LookUp(QStringLiteral("grace")), grace);
 
-    // A lexicon lookup has not changed the document when the failure comes.
+    // A lexicon lookup has not changed the body when the failure comes.
     EXPECT_EQ(LookUp(QStringLiteral("<430>"), 1), grace);
     ASSERT_EQ(m_errors.shown.size(), 1);
     EXPECT_TRUE(m_errors.shown.first().startsWith(u"Versora|Run-time error `"));
 
     // A dictionary lookup has: the page shows an empty entry.
     m_modules.WriteBytes(QStringLiteral("Easton"), QByteArray(4096, 'x'));
-    EXPECT_EQ(LookUp(QStringLiteral("grace")), DictionaryDocumentOpening(Header));
-    EXPECT_EQ(m_lookup.Document(), DictionaryDocumentOpening(Header));
+    EXPECT_EQ(LookUp(QStringLiteral("grace")), DictionaryBodyOpening());
+    EXPECT_EQ(m_lookup.Body(), DictionaryBodyOpening());
     EXPECT_EQ(m_errors.shown.size(), 2);
 }
 

@@ -1,7 +1,7 @@
 #include "core/modules/modulepassword.h"
 #include "core/modules/passwordverifier.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/errors/moduleerror.h"
 #include "support/temporarysettings.h"
 
@@ -16,6 +16,10 @@ namespace {
 
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// Keys as the file spells them, so that the table of keys is held to it.
+constexpr SettingKey PasswordKey{u"Modules", u"Password", u""};
+constexpr SettingKey SomeKey{u"Misc", u"Book", u"0"};
+
 // The file's permission bits, as ls shows them.
 mode_t Mode(const QString& path)
 {
@@ -28,10 +32,7 @@ protected:
     void SetUp() override { qunsetenv(ModulePasswordVariable); }
     void TearDown() override { qunsetenv(ModulePasswordVariable); }
 
-    static void StoreInSettings(const QString& password)
-    {
-        WriteProfileString(ModulePasswordSection.toString(), ModulePasswordKey.toString(), password);
-    }
+    void StoreInSettings(const QString& password) { m_settings.WriteText(PasswordKey, password); }
 
     TemporarySettings m_settings;
 };
@@ -58,7 +59,7 @@ TEST_F(ModulePasswordTest, TheEnvironmentWinsOverTheSettingsFileWhichWinsOverNot
             qputenv(ModulePasswordVariable, *test.environment);
         if (test.settings)
             StoreInSettings(*test.settings);
-        EXPECT_EQ(ModulePassword(), test.expected);
+        EXPECT_EQ(ModulePassword(m_settings), test.expected);
     }
 }
 
@@ -74,46 +75,46 @@ TEST_F(ModulePasswordTest, GeneratedPasswordsAreTenLettersOrDigitsAndDiffer)
 
 TEST_F(ModulePasswordTest, EnsuringAPasswordStoresOneForTheOwnerAlone)
 {
-    const QString password = EnsureModulePassword();
+    const QString password = EnsureModulePassword(m_settings);
     EXPECT_EQ(password.size(), GeneratedPasswordLength);
-    EXPECT_EQ(ModulePassword(), password);
+    EXPECT_EQ(ModulePassword(m_settings), password);
     EXPECT_EQ(Mode(m_settings.Path()), 0600u);
-    EXPECT_EQ(EnsureModulePassword(), password);
+    EXPECT_EQ(EnsureModulePassword(m_settings), password);
     // Every later write of the settings replaces the file; it stays private.
-    WriteProfileInt(QStringLiteral("Misc"), QStringLiteral("Book"), 43);
+    m_settings.WriteNumber(SomeKey, 43);
     EXPECT_EQ(Mode(m_settings.Path()), 0600u);
-    EXPECT_EQ(ModulePassword(), password);
+    EXPECT_EQ(ModulePassword(m_settings), password);
 }
 
 TEST_F(ModulePasswordTest, AnExistingSettingsFileIsMadePrivateAndKeepsItsKeys)
 {
-    WriteProfileInt(QStringLiteral("Misc"), QStringLiteral("Book"), 43);
+    m_settings.WriteNumber(SomeKey, 43);
     ASSERT_TRUE(QFile::setPermissions(m_settings.Path(), OwnerOnly | QFileDevice::ReadOther));
-    const QString password = EnsureModulePassword();
+    const QString password = EnsureModulePassword(m_settings);
     EXPECT_EQ(Mode(m_settings.Path()), 0600u);
-    EXPECT_EQ(GetProfileInt(QStringLiteral("Misc"), QStringLiteral("Book"), 0), 43);
-    EXPECT_EQ(ModulePassword(), password);
+    EXPECT_EQ(m_settings.ReadNumber(SomeKey), 43);
+    EXPECT_EQ(ModulePassword(m_settings), password);
 }
 
 TEST_F(ModulePasswordTest, AConfiguredPasswordIsUsedAndNothingIsWritten)
 {
     qputenv(ModulePasswordVariable, "machineWide");
-    EXPECT_EQ(EnsureModulePassword(), QStringLiteral("machineWide"));
+    EXPECT_EQ(EnsureModulePassword(m_settings), QStringLiteral("machineWide"));
     EXPECT_FALSE(QFile::exists(m_settings.Path()));
 }
 
 TEST_F(ModulePasswordTest, WithoutASettingsFileNoPasswordIsMadeUp)
 {
-    SetProfileFileName({});
+    Settings noFile({});
     try {
-        (void)EnsureModulePassword();
+        (void)EnsureModulePassword(noFile);
         FAIL() << "no error";
     } catch (const ModuleError& error) {
         EXPECT_TRUE(error.Description().contains(QLatin1String(ModulePasswordVariable)))
             << error.Description().toStdString();
     }
-    SetProfileFileName(m_settings.Folder() + QStringLiteral("/missing/Versora.ini"));
-    EXPECT_THROW((void)EnsureModulePassword(), ModuleError);
+    Settings inAMissingFolder(m_settings.Folder() + QStringLiteral("/missing/Versora.ini"));
+    EXPECT_THROW((void)EnsureModulePassword(inAMissingFolder), ModuleError);
 }
 
 TEST(PasswordVerifierTest, AcceptsItsPasswordAndNothingElse)

@@ -3,7 +3,7 @@
 // reader: the Search command's steps and the run on the open module.
 
 #include "core/chapter/versemarks.h"
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/modules/modulepassword.h"
 #include "core/scripture/canonsequence.h"
 #include "support/typedsearch.h"
@@ -26,11 +26,11 @@ constexpr quint32 Psalm39v4 = 19039004;  // "LORD, make me to know mine end"
 
 class RealKjvSearch : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    // The module password the RealModules fixture stored with the modules.
+    static ModuleKey RealModulesKey()
     {
-        // The module password the RealModules fixture stored with the modules.
-        qputenv("XDG_CONFIG_HOME", VERSORA_TEST_MODULE_DIR "-config");
-        SetUpSettingsFile();
+        static Settings settings(QStringLiteral(VERSORA_TEST_MODULE_DIR "-config/Versora/Versora.ini"));
+        return ConfiguredModuleKey(settings);
     }
 
     QList<quint32> Search(const QString& text, const SearchChoices& choices)
@@ -46,7 +46,7 @@ protected:
 
     static const BibleModule& Module()
     {
-        static const std::shared_ptr<const BibleModule> kjv = BibleModule::Open(Kjv, ModulePassword());
+        static const std::shared_ptr<const BibleModule> kjv = BibleModule::Open(Kjv, RealModulesKey());
         return *kjv;
     }
 
@@ -131,7 +131,7 @@ TEST_F(RealKjvSearch, TheWordsThatCarryTheNumberAreMarkedInTheActiveVerse)
         QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;\\red0\\green0\\blue0;}\\fs24 ");
     ChapterText chapter(header, Module().ChapterVerses(1, 1));
     StyleSheet style;
-    style.SearchHighLight = 0x00FF00;
+    style.searchHighlight = 0x00FF00;
     ChapterMarks marks;
     marks.activeVerse = 1001001;
     marks.strongsNumbers = {*ParseStrongsNumber(u"<430>")};
@@ -140,7 +140,7 @@ TEST_F(RealKjvSearch, TheWordsThatCarryTheNumberAreMarkedInTheActiveVerse)
     QStringList marked;
     for (const RichParagraph& paragraph : chapter.Document().paragraphs) {
         for (const TextRun& run : paragraph.runs) {
-            if (run.format.bold && run.format.colour == style.SearchHighLight)
+            if (run.format.bold && run.format.colour == style.searchHighlight)
                 marked.append(run.text);
         }
     }
@@ -156,7 +156,7 @@ TEST_F(RealKjvSearch, SpanishWordsAreFoundWithAndWithoutTheirAccents)
     const QString path = QStringLiteral(VERSORA_TEST_MODULE_DIR "/SpaRV.vrd");
     if (!QFile::exists(path))
         GTEST_SKIP() << "the SWORD module of SpaRV is not installed";
-    const std::shared_ptr<const BibleModule> spanish = BibleModule::Open(path, ModulePassword());
+    const std::shared_ptr<const BibleModule> spanish = BibleModule::Open(path, RealModulesKey());
     const struct {
         const char* accented;
         const char* bare;

@@ -4,6 +4,7 @@
 #include "core/search/searchtext.h"
 #include "support/capturingsink.h"
 #include "support/fixturemodules.h"
+#include "support/temporarysettings.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ protected:
         if (!reading.request)
             return std::nullopt;
         try {
-            OpenModuleToSearch(m_modules.Path(code))->FindVerses(*reading.request, m_hits);
+            OpenModuleToSearch(m_modules.Path(code), ConfiguredModuleKey(m_settings))
+                ->FindVerses(*reading.request, m_hits);
         } catch (const ModuleError& error) {
             m_failures.append(error.Description());
             return std::nullopt;
@@ -44,6 +46,7 @@ protected:
     }
 
     FixtureModules m_modules;
+    TemporarySettings m_settings; // the password is the environment's
     QStringList m_failures;
     SearchHits m_hits;
 };

@@ -166,7 +166,7 @@ TEST_F(StrongsSearch, TheWordsOfANumberAreMarkedInTheBooksOfItsLexicon)
     };
     const auto bible = m_modules.OpenBible(Bible);
     StyleSheet style;
-    style.SearchHighLight = 0x00FF00;
+    style.searchHighlight = 0x00FF00;
     for (const Case& c : cases) {
         const Reference verse = DecodeVerseCode(c.verse);
         ChapterText chapter(u"{\\rtf1 ", bible->ChapterVerses(verse.book, verse.chapter));
@@ -177,7 +177,7 @@ TEST_F(StrongsSearch, TheWordsOfANumberAreMarkedInTheBooksOfItsLexicon)
         QStringList marked;
         for (const RichParagraph& paragraph : chapter.Document().paragraphs) {
             for (const TextRun& run : paragraph.runs) {
-                if (run.format.bold && run.format.colour == style.SearchHighLight)
+                if (run.format.bold && run.format.colour == style.searchHighlight)
                     marked.append(run.text.trimmed());
             }
         }

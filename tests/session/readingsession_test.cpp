@@ -93,9 +93,8 @@ TEST(ReadingSessionChapters, AChosenChapterAndAClickedVerseBecomeCurrent)
 TEST(ReadingSessionLook, AChangedLookAsksForTheCurrentChapterAgain)
 {
     const TemporarySettings settings;
-    LoadStyleSheet();
     HeardSession heard({19, 119, 170});
-    heard.session.Look().SetStyle(SharedStyleSheet());
+    heard.session.Look().Load(settings);
     heard.heard.clear();
     heard.session.Look().ZoomIn();
     heard.session.Look().SetScheme(ColourScheme::Dark);

@@ -1,4 +1,4 @@
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "support/capturingsink.h"
 
@@ -10,35 +10,36 @@
 
 namespace {
 
+// Keys as the file spells them, so that the table of keys is held to it.
+constexpr SettingKey CurrentVerse{u"Misc", u"key", u"0"};
+constexpr SettingKey FirstSearch{u"Search", u"0", u""};
+constexpr SettingKey SecondSearch{u"Search", u"1", u""};
+
 class ConfigHome : public ::testing::Test {
 protected:
     void SetUp() override { qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8()); }
-    void TearDown() override
-    {
-        qunsetenv("XDG_CONFIG_HOME");
-        SetProfileFileName({});
-    }
+    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
     QTemporaryDir m_home;
 };
 
-TEST_F(ConfigHome, CreatesTheFolderAndPointsTheProfileAtIt)
+TEST_F(ConfigHome, CreatesTheFolderAndPointsTheSettingsAtIt)
 {
-    const QString path = SetUpSettingsFile();
+    Settings settings = Settings::InConfigFolder();
+    const QString path = settings.Path();
     EXPECT_EQ(path, m_home.path() + QStringLiteral("/Versora/Versora.ini"));
     EXPECT_TRUE(QFileInfo(m_home.path() + QStringLiteral("/Versora")).isDir());
-    EXPECT_EQ(ProfileFileName(), path);
-    WriteProfileInt("Misc", "key", 43003016);
-    EXPECT_EQ(GetProfileInt("Misc", "key", 0), 43003016);
+    settings.WriteNumber(CurrentVerse, 43003016);
+    EXPECT_EQ(settings.ReadNumber(CurrentVerse), 43003016);
     EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(ConfigHome, AnExistingFolderIsNoError)
 {
     ASSERT_TRUE(QDir(m_home.path()).mkdir(QStringLiteral("Versora")));
-    const QString path = SetUpSettingsFile();
-    WriteProfileString("Search", "0", "grace");
-    EXPECT_EQ(GetProfileString("Search", "0", ""), QStringLiteral("grace"));
-    EXPECT_EQ(SetUpSettingsFile(), path);
+    Settings settings = Settings::InConfigFolder();
+    settings.WriteText(FirstSearch, "grace");
+    EXPECT_EQ(settings.ReadText(FirstSearch), QStringLiteral("grace"));
+    EXPECT_EQ(Settings::InConfigFolder().Path(), settings.Path());
 }
 
 // The writes are lost, but not without a word: the user is told once, with
@@ -50,13 +51,14 @@ TEST_F(ConfigHome, AFileInPlaceOfTheFolderLeavesDefaultsAndLosesWritesWithOneMes
     blocker.write("not a folder");
     blocker.close();
     const CapturingSink errors;
-    const QString path = SetUpSettingsFile();
-    WriteProfileInt("Misc", "key", 2001001);
-    EXPECT_EQ(GetProfileInt("Misc", "key", 1001001), 1001001);
+    Settings settings = Settings::InConfigFolder();
+    const QString path = settings.Path();
+    settings.WriteNumber(CurrentVerse, 2001001);
+    EXPECT_EQ(settings.ReadNumber({u"Misc", u"key", u"1001001"}), 1001001);
     {
-        const ProfileWriteBatch oneSave;
-        WriteProfileString("Search", "0", "grace");
-        WriteProfileString("Search", "1", "mercy");
+        const SettingsWriteBatch oneSave(settings);
+        settings.WriteText(FirstSearch, "grace");
+        settings.WriteText(SecondSearch, "mercy");
     }
     ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
     EXPECT_EQ(blocker.readAll(), QByteArray("not a folder"));
@@ -70,19 +72,17 @@ TEST_F(ConfigHome, AFileInPlaceOfTheFolderLeavesDefaultsAndLosesWritesWithOneMes
 // around the equals sign.
 TEST_F(ConfigHome, AHandEditedStyleSheetReadsAsItLooks)
 {
-    const QString path = SetUpSettingsFile();
-    QFile file(path);
+    const Settings settings = Settings::InConfigFolder();
+    QFile file(settings.Path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Font]\nHighLight = \\red255\\green255\\blue0\nfontface = Verdana\n"
                "size = 28\nstrong = \"\\red1\\green2\\blue3\"\n");
     file.close();
-    LoadStyleSheet();
-    const StyleSheet& sheet = SharedStyleSheet();
-    EXPECT_EQ(sheet.HighLight, ColourValue(0x00FFFF));
+    const StyleSheet sheet = LoadStyleSheet(settings);
+    EXPECT_EQ(sheet.highlight, ColourValue(0x00FFFF));
     EXPECT_EQ(sheet.fontface, QStringLiteral("Verdana"));
     EXPECT_EQ(sheet.size, 28);
     EXPECT_EQ(sheet.strong, QStringLiteral("\\red1\\green2\\blue3"));
-    SharedStyleSheet() = StyleSheet{};
 }
 
 } // namespace

@@ -9,7 +9,7 @@ TEST(WindowPlacement, ReadsTenIntegersInAnyBaseScanfKnows)
     struct Case {
         const char* text;
         QRect normal;
-        qint32 showCmd;
+        qint32 showState;
     };
     const Case cases[] = {
         {"0 1 0 0 -1 -1 10 10 800 600", QRect(QPoint(10, 10), QPoint(799, 599)), 1},
@@ -20,7 +20,7 @@ TEST(WindowPlacement, ReadsTenIntegersInAnyBaseScanfKnows)
         const auto placement = WindowPlacement::FromText(QString::fromLatin1(c.text));
         ASSERT_TRUE(placement) << c.text;
         EXPECT_EQ(placement->normalPosition, c.normal) << c.text;
-        EXPECT_EQ(placement->showCmd, c.showCmd) << c.text;
+        EXPECT_EQ(placement->showState, c.showState) << c.text;
     }
 }
 
@@ -33,7 +33,7 @@ TEST(WindowPlacement, FewerThanTenValuesGiveNothing)
 TEST(WindowPlacement, WritesWhatItReads)
 {
     WindowPlacement placement;
-    placement.showCmd = WindowPlacement::ShowMaximized;
+    placement.showState = WindowPlacement::ShowMaximized;
     placement.normalPosition = QRect(50, 50, 640, 480);
     EXPECT_EQ(placement.ToText(), QStringLiteral("0 3 -1 -1 -1 -1 50 50 690 530"));
     EXPECT_EQ(WindowPlacement::FromText(placement.ToText())->normalPosition,

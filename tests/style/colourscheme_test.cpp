@@ -1,7 +1,8 @@
 #include "core/style/colourscheme.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/contrast.h"
+#include "core/style/stylesheet.h"
 #include "support/temporarysettings.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,8 @@ std::vector<Foreground> ForegroundsOf(const ColourSet& set)
         {"words of Jesus", ParseRtfColour(set.wordsOfJesus)},
         {"blue", ParseRtfColour(set.blue)},
         {"black", ParseRtfColour(set.black)},
-        {"active verse label", set.ActiveVerse},
-        {"search hit", set.SearchHighLight},
+        {"active verse label", set.activeVerse},
+        {"search hit", set.searchHighlight},
     };
 }
 
@@ -60,7 +61,7 @@ TEST(Contrast, EveryTextColourOnThePageAndTheActiveVerseInBothSets)
         const bool light = scheme == ColourScheme::Light;
         for (const Foreground& text : ForegroundsOf(set)) {
             for (const auto& [ground, colour] :
-                 {std::pair{"page", set.background}, std::pair{"active verse", set.HighLight}}) {
+                 {std::pair{"page", set.background}, std::pair{"active verse", set.highlight}}) {
                 const std::string pair = std::string(text.name) + " on " + ground;
                 const double ratio = ContrastRatio(text.colour, colour);
                 const bool known = light && ShortLightPairs.contains(pair);
@@ -87,28 +88,21 @@ TEST(ColourScheme, ADesktopIsDarkWhenItsWindowsAreDarkerThanMiddleGrey)
 
 class SchemeChoice : public ::testing::Test {
 protected:
-    static StyleSheet Loaded()
-    {
-        LoadStyleSheet();
-        BuildDocumentHeader();
-        return SharedStyleSheet();
-    }
-
     TemporarySettings m_settings;
 };
 
 TEST_F(SchemeChoice, TheDefaultColoursTurnDarkOnADarkDesktopAndStayOnALightOne)
 {
-    const StyleSheet saved = Loaded();
+    const StyleSheet saved = LoadStyleSheet(m_settings);
     const ColourSet& dark = ColoursOf(ColourScheme::Dark);
     EXPECT_EQ(InColourScheme(saved, ColourScheme::Light), saved);
 
     const StyleSheet shown = InColourScheme(saved, ColourScheme::Dark);
     EXPECT_EQ(shown.scheme, ColourScheme::Dark);
     EXPECT_EQ(shown.background, dark.background);
-    EXPECT_EQ(shown.HighLight, dark.HighLight);
-    EXPECT_EQ(shown.ActiveVerse, dark.ActiveVerse);
-    EXPECT_EQ(shown.SearchHighLight, dark.SearchHighLight);
+    EXPECT_EQ(shown.highlight, dark.highlight);
+    EXPECT_EQ(shown.activeVerse, dark.activeVerse);
+    EXPECT_EQ(shown.searchHighlight, dark.searchHighlight);
     EXPECT_EQ(shown.verseColour, ParseRtfColour(dark.verse));
     EXPECT_EQ(shown.size, saved.size);
     EXPECT_EQ(shown.fontface, saved.fontface);
@@ -120,9 +114,8 @@ TEST_F(SchemeChoice, TheDefaultColoursTurnDarkOnADarkDesktopAndStayOnALightOne)
     EXPECT_TRUE(header.startsWith(table))
         << qPrintable(header);
     // A default saved in the three-digit form is still the default.
-    WriteProfileString(QStringLiteral("Font"), QStringLiteral("verse"),
-                       QStringLiteral("\\red000\\green000\\blue000"));
-    EXPECT_EQ(InColourScheme(Loaded(), ColourScheme::Dark).verse, dark.verse);
+    m_settings.WriteText({u"Font", u"verse", {}}, QStringLiteral("\\red000\\green000\\blue000"));
+    EXPECT_EQ(InColourScheme(LoadStyleSheet(m_settings), ColourScheme::Dark).verse, dark.verse);
 }
 
 TEST_F(SchemeChoice, EditedColoursAreKeptWholeOnADarkDesktop)
@@ -134,10 +127,10 @@ TEST_F(SchemeChoice, EditedColoursAreKeptWholeOnADarkDesktop)
         {"strong", ""},
     };
     for (const auto& [key, value] : edits) {
-        const TemporarySettings settings;
-        WriteProfileString(QStringLiteral("Font"), QString::fromLatin1(key),
-                           QString::fromLatin1(value));
-        const StyleSheet saved = Loaded();
+        TemporarySettings settings;
+        const QString name = QString::fromLatin1(key);
+        settings.WriteText({u"Font", name, {}}, QString::fromLatin1(value));
+        const StyleSheet saved = LoadStyleSheet(settings);
         const StyleSheet shown = InColourScheme(saved, ColourScheme::Dark);
         EXPECT_EQ(shown, saved) << key;
         EXPECT_EQ(DocumentHeaderOf(shown), saved.documentHeader) << key;

@@ -11,10 +11,7 @@ class ReadingLookTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SharedStyleSheet() = StyleSheet{};
-        LoadStyleSheet();
-        BuildDocumentHeader();
-        look.SetStyle(SharedStyleSheet());
+        look.Load(m_settings);
         QObject::connect(&look, &ReadingLook::lookChanged, &look, [this] { ++changes; });
         changes = 0;
     }
@@ -26,12 +23,14 @@ protected:
 
 TEST_F(ReadingLookTest, TheLightLookAtZoom100IsTheSavedSheet)
 {
-    EXPECT_EQ(look.Shown(), SharedStyleSheet());
+    EXPECT_EQ(look.Shown(), look.Saved());
+    EXPECT_EQ(look.Saved(), LoadStyleSheet(m_settings));
+    EXPECT_EQ(look.Paper(), look.Saved());
 }
 
 TEST_F(ReadingLookTest, AZoomStepScalesTheShownSizeAndLeavesTheSavedSheet)
 {
-    const StyleSheet saved = SharedStyleSheet();
+    const StyleSheet saved = look.Saved();
     look.ZoomIn();
     EXPECT_EQ(look.Zoom(), 110);
     EXPECT_EQ(look.Shown().size, 26);
@@ -41,7 +40,7 @@ TEST_F(ReadingLookTest, AZoomStepScalesTheShownSizeAndLeavesTheSavedSheet)
     EXPECT_EQ(look.Shown().size, 19);
     look.ResetZoom();
     EXPECT_EQ(look.Shown(), saved);
-    EXPECT_EQ(SharedStyleSheet(), saved);
+    EXPECT_EQ(look.Saved(), saved);
     EXPECT_EQ(changes, 3);
 }
 
@@ -52,7 +51,7 @@ TEST_F(ReadingLookTest, ARequestThatChangesNothingSaysNothing)
     look.ZoomIn();
     look.SetZoom(9999);
     look.SetScheme(ColourScheme::Light);
-    look.SetStyle(SharedStyleSheet());
+    look.Load(m_settings);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(look.Zoom(), LargestZoom);
 }
@@ -66,19 +65,21 @@ TEST_F(ReadingLookTest, TheSchemeRecoloursTheShownSheetAndItsHeader)
     EXPECT_EQ(look.Shown().background, dark.background);
     EXPECT_TRUE(look.Shown().documentHeader.contains(dark.wordsOfJesus));
     EXPECT_TRUE(look.Shown().documentHeader.endsWith(QStringLiteral("\\fs36 ")));
+    EXPECT_EQ(look.Paper().background, ColoursOf(ColourScheme::Light).background)
+        << "paper stays white";
     look.SetScheme(ColourScheme::Light);
-    EXPECT_EQ(look.Shown().background, SharedStyleSheet().background);
+    EXPECT_EQ(look.Shown().background, look.Saved().background);
     EXPECT_EQ(look.Shown().size, 36);
 }
 
-TEST_F(ReadingLookTest, AChosenFontIsShownAtItsOwnSize)
+TEST_F(ReadingLookTest, AChosenFontIsSavedAndShownAtItsOwnSize)
 {
     look.SetZoom(200);
-    StyleSheet chosen = SharedStyleSheet();
-    chosen.size = 32;
-    chosen.fontface = QStringLiteral("DejaVu Serif");
-    chosen.documentHeader = DocumentHeaderOf(chosen);
-    look.ChooseFont(chosen);
+    look.ChooseFont(QStringLiteral("DejaVu Serif"), 32, m_settings);
+    const StyleSheet chosen = LoadStyleSheet(m_settings);
+    EXPECT_EQ(chosen.size, 32);
+    EXPECT_EQ(chosen.fontface, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(look.Saved(), chosen);
     EXPECT_EQ(look.Zoom(), NormalZoom);
     EXPECT_EQ(look.Shown(), chosen);
 }

@@ -1,6 +1,6 @@
 #include "core/style/stylesheet.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/text/rtfreader.h"
 #include "support/temporarysettings.h"
 
@@ -18,8 +18,6 @@ const QString DefaultHeader = QStringLiteral(
 
 class StyleSheetTest : public ::testing::Test {
 protected:
-    void SetUp() override { SharedStyleSheet() = StyleSheet{}; }
-
     QString SettingsText() const
     {
         QFile file(m_settings.Path());
@@ -27,16 +25,28 @@ protected:
     }
 
     // Loads the settings and expects every colour and the header as without them.
-    static void ExpectTheDefaultsAfterLoading()
+    StyleSheet ExpectTheDefaultsAfterLoading()
     {
-        LoadStyleSheet();
-        BuildDocumentHeader();
-        const StyleSheet& sheet = SharedStyleSheet();
+        const StyleSheet sheet = LoadStyleSheet(m_settings);
         EXPECT_EQ(sheet.documentHeader, DefaultHeader);
         EXPECT_EQ(sheet.background, 0xFFFFFFu);
-        EXPECT_EQ(sheet.ActiveVerse, 0x006400u);
-        EXPECT_EQ(sheet.HighLight, 0xFFFFEBu);
-        EXPECT_EQ(sheet.SearchHighLight, 0xFF0000u);
+        EXPECT_EQ(sheet.activeVerse, 0x006400u);
+        EXPECT_EQ(sheet.highlight, 0xFFFFEBu);
+        EXPECT_EQ(sheet.searchHighlight, 0xFF0000u);
+        return sheet;
+    }
+
+    // Keys of section "Font" as the file spells them, so that the table of
+    // keys is held to it.
+    void Write(const char* key, const QString& value)
+    {
+        const QString name = QString::fromLatin1(key);
+        m_settings.WriteText({u"Font", name, {}}, value);
+    }
+    [[nodiscard]] QString Saved(const char* key) const
+    {
+        const QString name = QString::fromLatin1(key);
+        return m_settings.ReadText({u"Font", name, u"absent"});
     }
 
     TemporarySettings m_settings;
@@ -61,8 +71,7 @@ const TextRun* RunOf(const RichDocument& document, const QString& text)
 
 TEST_F(StyleSheetTest, NoFontSectionGivesTheDefaultHeaderAndColours)
 {
-    ExpectTheDefaultsAfterLoading();
-    EXPECT_EQ(SharedStyleSheet().verseColour, 0u);
+    EXPECT_EQ(ExpectTheDefaultsAfterLoading().verseColour, 0u);
 }
 
 TEST_F(StyleSheetTest, ParseRtfColour)
@@ -90,21 +99,19 @@ TEST_F(StyleSheetTest, ParseRtfColour)
 
 TEST_F(StyleSheetTest, SizeAndFaceGoIntoTheHeaderUnchanged)
 {
-    WriteProfileInt("Font", "size", 25);
-    WriteProfileString("Font", "fontface", "DejaVu Serif");
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    EXPECT_TRUE(SharedStyleSheet().documentHeader.endsWith(
+    Write("size", "25");
+    Write("fontface", "DejaVu Serif");
+    EXPECT_TRUE(LoadStyleSheet(m_settings).documentHeader.endsWith(
         QStringLiteral("{\\f1 DejaVu Serif;} {\\f2 DejaVu Serif;}}\\f1\\fs25 ")));
 }
 
 TEST_F(StyleSheetTest, SaveAfterLoadWritesStringsVerbatimAndColoursInThreeDigits)
 {
-    WriteProfileString("Font", "verse", "\\red1\\green2\\blue3");
-    WriteProfileString("Font", "strong", "");
-    WriteProfileString("Font", "HighLight", "\\red9\\green8\\blue7");
-    LoadStyleSheet();
-    SaveStyleSheet();
+    Write("verse", "\\red1\\green2\\blue3");
+    Write("strong", "");
+    Write("HighLight", "\\red9\\green8\\blue7");
+    const StyleSheet sheet = LoadStyleSheet(m_settings);
+    SaveStyleSheet(sheet, m_settings);
     struct Expected {
         const char* key;
         const char* value;
@@ -123,16 +130,13 @@ TEST_F(StyleSheetTest, SaveAfterLoadWritesStringsVerbatimAndColoursInThreeDigits
         {"SearchHighLight", "\\red000\\green000\\blue255"},
     };
     for (const Expected& e : expected)
-        EXPECT_EQ(GetProfileString("Font", QString::fromLatin1(e.key), "absent"),
-                  QString::fromLatin1(e.value))
-            << e.key;
-    EXPECT_EQ(SharedStyleSheet().verseColour, 0x030201u);
+        EXPECT_EQ(Saved(e.key), QString::fromLatin1(e.value)) << e.key;
+    EXPECT_EQ(sheet.verseColour, 0x030201u);
 }
 
 TEST_F(StyleSheetTest, SaveWritesTheKeysInTheirOrder)
 {
-    LoadStyleSheet();
-    SaveStyleSheet();
+    SaveStyleSheet(LoadStyleSheet(m_settings), m_settings);
     const QString text = SettingsText();
     qsizetype previous = -1;
     for (const char* key : {"strong=", "footnote=", "fontface=", "size=", "normal=", "verse=",
@@ -146,13 +150,9 @@ TEST_F(StyleSheetTest, SaveWritesTheKeysInTheirOrder)
 
 TEST_F(StyleSheetTest, TwoLoadsGiveTheSameHeader)
 {
-    WriteProfileString("Font", "crossref", "\\red1\\green1\\blue1");
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    const QString first = SharedStyleSheet().documentHeader;
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    EXPECT_EQ(SharedStyleSheet().documentHeader, first);
+    Write("crossref", "\\red1\\green1\\blue1");
+    const QString first = LoadStyleSheet(m_settings).documentHeader;
+    EXPECT_EQ(LoadStyleSheet(m_settings).documentHeader, first);
     EXPECT_TRUE(first.contains(QStringLiteral(";  \\red1\\green1\\blue1; ")));
 }
 
@@ -176,20 +176,18 @@ TEST_F(StyleSheetTest, ColourSettingsOfAnotherShapeTakeTheirDefaultsOnScreenAndI
         {"SearchHighLight", "", "\\red000\\green000\\blue255"},
     };
     for (const Case& c : cases)
-        WriteProfileString("Font", QString::fromLatin1(c.key), QString::fromLatin1(c.junk));
-    ExpectTheDefaultsAfterLoading();
+        Write(c.key, QString::fromLatin1(c.junk));
+    const StyleSheet sheet = ExpectTheDefaultsAfterLoading();
 
-    const RichDocument chapter = ChapterWithHeader(SharedStyleSheet().documentHeader);
+    const RichDocument chapter = ChapterWithHeader(sheet.documentHeader);
     EXPECT_EQ(PlainText(chapter), QStringLiteral("Gen 1:1 In <7225> God"));
     const TextRun* strong = RunOf(chapter, QStringLiteral("<7225>"));
     ASSERT_TRUE(strong);
     EXPECT_EQ(strong->format.colour, std::optional<ColourValue>(0x2A2AA5));
 
-    SaveStyleSheet();
+    SaveStyleSheet(sheet, m_settings);
     for (const Case& c : cases)
-        EXPECT_EQ(GetProfileString("Font", QString::fromLatin1(c.key), "absent"),
-                  QString::fromLatin1(c.saved))
-            << c.key;
+        EXPECT_EQ(Saved(c.key), QString::fromLatin1(c.saved)) << c.key;
 }
 
 TEST_F(StyleSheetTest, TheColourShapeThatIsAccepted)
@@ -238,15 +236,13 @@ TEST_F(StyleSheetTest, SizesOutOfRangeTakeTheDefaultOnScreenAndInTheFile)
                                                                           // integers are read
     };
     for (const Case& c : cases) {
-        WriteProfileString("Font", "size", QString::fromLatin1(c.text));
-        LoadStyleSheet();
-        BuildDocumentHeader();
-        EXPECT_EQ(SharedStyleSheet().size, c.size) << c.text;
-        EXPECT_TRUE(
-            SharedStyleSheet().documentHeader.endsWith(QStringLiteral("\\fs%1 ").arg(c.size)))
+        Write("size", QString::fromLatin1(c.text));
+        const StyleSheet sheet = LoadStyleSheet(m_settings);
+        EXPECT_EQ(sheet.size, c.size) << c.text;
+        EXPECT_TRUE(sheet.documentHeader.endsWith(QStringLiteral("\\fs%1 ").arg(c.size)))
             << c.text;
-        SaveStyleSheet();
-        EXPECT_EQ(GetProfileString("Font", "size", "absent"), QString::number(c.size)) << c.text;
+        SaveStyleSheet(sheet, m_settings);
+        EXPECT_EQ(Saved("size"), QString::number(c.size)) << c.text;
     }
 }
 
@@ -264,21 +260,19 @@ TEST_F(StyleSheetTest, AFontFaceStaysInItsPlaceInTheHeader)
         {"Evil;}}{\\cf999 x", "Verdana", "Verdana", "Verdana"},
     };
     for (const Case& c : cases) {
-        WriteProfileString("Font", "fontface", QString::fromLatin1(c.stored));
-        LoadStyleSheet();
-        BuildDocumentHeader();
+        Write("fontface", QString::fromLatin1(c.stored));
+        const StyleSheet sheet = LoadStyleSheet(m_settings);
         const QString inHeader = QString::fromLatin1(c.inHeader);
-        EXPECT_TRUE(SharedStyleSheet().documentHeader.endsWith(
+        EXPECT_TRUE(sheet.documentHeader.endsWith(
             QStringLiteral("{\\f1 %1;} {\\f2 %1;}}\\f1\\fs24 ").arg(inHeader)))
             << c.stored;
-        const RichDocument chapter = ChapterWithHeader(SharedStyleSheet().documentHeader);
+        const RichDocument chapter = ChapterWithHeader(sheet.documentHeader);
         EXPECT_EQ(PlainText(chapter), QStringLiteral("Gen 1:1 In <7225> God")) << c.stored;
         const TextRun* strong = RunOf(chapter, QStringLiteral("<7225>"));
         ASSERT_TRUE(strong) << c.stored;
         EXPECT_EQ(strong->format.fontFace, QString::fromLatin1(c.shown)) << c.stored;
-        SaveStyleSheet();
-        EXPECT_EQ(GetProfileString("Font", "fontface", "absent"), QString::fromLatin1(c.saved))
-            << c.stored;
+        SaveStyleSheet(sheet, m_settings);
+        EXPECT_EQ(Saved("fontface"), QString::fromLatin1(c.saved)) << c.stored;
     }
 }
 

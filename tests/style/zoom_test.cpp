@@ -1,8 +1,6 @@
 #include "core/style/zoom.h"
 
-#include "core/settings/profile.h"
 #include "core/style/stylesheet.h"
-#include "support/temporarysettings.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +48,14 @@ TEST(Zoom, TheFontSizeIsScaledRoundedAndKeptWithinTheFontLimits)
     EXPECT_EQ(ZoomedFontSize(SmallestFontSize, SmallestZoom), SmallestFontSize);
 }
 
-TEST(Zoom, TheSettingIsReadBackAndAHandEditedValueClampedOrIgnored)
+TEST(Zoom, AHandEditedValueIsClampedOrIgnored)
 {
     struct Case {
-        const char* stored; // nullptr: no key
+        const char* stored;
         int zoom;
     };
     const Case cases[] = {
-        {nullptr, 100},
+        {"100", 100}, // what a missing key reads as
         {"125", 125},
         {"113", 113},
         {" 150 ", 150},
@@ -70,24 +68,8 @@ TEST(Zoom, TheSettingIsReadBackAndAHandEditedValueClampedOrIgnored)
         {"big", 100},
         {"", 100},
     };
-    for (const Case& c : cases) {
-        const TemporarySettings settings;
-        if (c.stored)
-            WriteProfileString(QStringLiteral("View"), QStringLiteral("Zoom"),
-                               QString::fromLatin1(c.stored));
-        EXPECT_EQ(LoadZoom(), c.zoom) << (c.stored ? c.stored : "(none)");
-    }
-}
-
-TEST(Zoom, EveryStepSurvivesASaveAndALoad)
-{
-    const TemporarySettings settings;
-    for (int zoom = SmallestZoom;; zoom = ZoomedIn(zoom)) {
-        SaveZoom(zoom);
-        EXPECT_EQ(LoadZoom(), zoom);
-        if (zoom == LargestZoom)
-            break;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoomFromText(QString::fromLatin1(c.stored)), c.zoom) << c.stored;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/readingsession.h"
+#include "support/fixturemodules.h"
 
 #include <QStringList>
 
@@ -13,5 +14,5 @@ inline void OpenFixtureTranslations(ReadingSession& session, const QStringList& 
     modules.translations.longNames = codes;
     modules.translations.count = qint32(codes.size());
     session.SetModules(modules);
-    session.OpenTranslations();
+    session.OpenTranslations(FixtureModules::Password());
 }

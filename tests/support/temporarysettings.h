@@ -1,18 +1,18 @@
 #pragma once
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 
 #include <QTemporaryDir>
 
-// Points the program's settings at a fresh, empty folder for one test.
-class TemporarySettings {
+// The folder is made before the settings that live in it.
+struct TemporarySettingsFolder {
+    QTemporaryDir folder;
+};
+
+// Settings of their own for one test, in a fresh, empty folder.
+class TemporarySettings : private TemporarySettingsFolder, public Settings {
 public:
-    TemporarySettings() { SetProfileFileName(Path()); }
-    ~TemporarySettings() { SetProfileFileName({}); }
+    TemporarySettings() : Settings(folder.filePath(QStringLiteral("Versora.ini"))) {}
 
-    [[nodiscard]] QString Folder() const { return m_folder.path(); }
-    [[nodiscard]] QString Path() const { return m_folder.filePath(QStringLiteral("Versora.ini")); }
-
-private:
-    QTemporaryDir m_folder;
+    [[nodiscard]] QString Folder() const { return folder.path(); }
 };

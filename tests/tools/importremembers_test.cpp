@@ -1,4 +1,4 @@
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/modules/moduleformat.h"
 #include "core/modules/sqlitehandles.h"
 #include "core/modules/modulepassword.h"
@@ -55,9 +55,8 @@ TEST(ImportTool, TheNewModuleOpensWithoutTheSlowHashAfterwards)
     // The password the import stored in the settings, not one the caller's
     // environment may give.
     qunsetenv(ModulePasswordVariable);
-    SetProfileFileName(settings);
-    EXPECT_TRUE(PasswordAcceptedBefore(verifier, ModulePassword()));
-    SetProfileFileName({});
+    Settings stored(settings);
+    EXPECT_TRUE(PasswordAcceptedBefore(verifier, ConfiguredModuleKey(stored)));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "readerwindow.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "ui/controls/fontdialog.h"
 #include "support/fixturemodules.h"
@@ -101,17 +101,18 @@ private Q_SLOTS:
         FixtureModules modules;
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
+        WriteSetting(config, QStringLiteral("Font"), QStringLiteral("size"),
+                     QString::number(sheetSize));
         ReaderWindow window(config.path());
-        SharedStyleSheet().size = sheetSize;
         QString offered;
         RunFontsCommand(window, [&](FontDialog& dialog) {
             offered = dialog.SizeBox()->currentText();
             ClickButton(dialog, QStringLiteral("OK"));
         });
         QCOMPARE(offered, shown);
-        QCOMPARE(SharedStyleSheet().size, saved);
-        QCOMPARE(GetProfileInt(QStringLiteral("Font"), QStringLiteral("size"), 0), saved);
-        QVERIFY(SharedStyleSheet().documentHeader.endsWith(QStringLiteral("\\fs%1 ").arg(saved)));
+        QCOMPARE(window.SavedStyle().size, saved);
+        QCOMPARE(Settings(SettingsFileIn(config)).ReadNumber({u"Font", u"size", u"0"}), saved);
+        QVERIFY(window.SavedStyle().documentHeader.endsWith(QStringLiteral("\\fs%1 ").arg(saved)));
         QVERIFY(!window.ShownText().isEmpty());
     }
 
@@ -144,8 +145,8 @@ private Q_SLOTS:
         });
         QCOMPARE(preselected, offered);
         QCOMPARE(window.Session().Look().Zoom(), 100);
-        QCOMPARE(SharedStyleSheet().size, 28);
-        QCOMPARE(GetProfileInt(QStringLiteral("Font"), QStringLiteral("size"), 0), 28);
+        QCOMPARE(window.SavedStyle().size, 28);
+        QCOMPARE(Settings(SettingsFileIn(config)).ReadNumber({u"Font", u"size", u"0"}), 28);
         QCOMPARE(FormatAt(*window.Page()->TextView(), 0).fontPointSize(), 14.0);
     }
 
@@ -154,18 +155,18 @@ private Q_SLOTS:
         FixtureModules modules;
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
+        WriteSetting(config, QStringLiteral("Font"), QStringLiteral("size"), QStringLiteral("40"));
         ReaderWindow window(config.path());
-        SharedStyleSheet().size = 40;
-        const QByteArray settings = FileBytes(ProfileFileName());
-        const QString header = SharedStyleSheet().documentHeader;
+        const QByteArray settings = FileBytes(SettingsFileIn(config));
+        const QString header = window.SavedStyle().documentHeader;
         const QString shown = window.ShownText();
         RunFontsCommand(window, [](FontDialog& dialog) {
             dialog.SizeBox()->setCurrentIndex(3);
             ClickButton(dialog, QStringLiteral("Cancel"));
         });
-        QCOMPARE(SharedStyleSheet().size, 40);
-        QCOMPARE(SharedStyleSheet().documentHeader, header);
-        QCOMPARE(FileBytes(ProfileFileName()), settings);
+        QCOMPARE(window.SavedStyle().size, 40);
+        QCOMPARE(window.SavedStyle().documentHeader, header);
+        QCOMPARE(FileBytes(SettingsFileIn(config)), settings);
         QCOMPARE(window.ShownText(), shown);
     }
 };

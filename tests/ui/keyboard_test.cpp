@@ -98,10 +98,10 @@ private Q_SLOTS:
         // Marked as from the history: the verse's background and its label.
         const BiblePage& page = *window.Page();
         QCOMPARE(LabelColour(page, QStringLiteral("John 3:16")),
-                 ToQColor(SharedStyleSheet().ActiveVerse));
+                 ToQColor(window.SavedStyle().activeVerse));
         const qint32 verse = FindInText(*page.TextView(), QStringLiteral("John 3:16"));
         QCOMPARE(FormatAt(*page.TextView(), verse + 12).background().color(),
-                 ToQColor(SharedStyleSheet().HighLight));
+                 ToQColor(window.SavedStyle().highlight));
     }
 
     void theEntryCompletesBookNames()
@@ -140,14 +140,14 @@ private Q_SLOTS:
         Press(QKeyCombination(Qt::CTRL, Qt::Key_Down));
         QCOMPARE(session.CurrentReference(), (Reference{1, 1, 2}));
         QCOMPARE(LabelColour(*window.Page(), QStringLiteral("Gen 1:2")),
-                 ToQColor(SharedStyleSheet().ActiveVerse));
+                 ToQColor(window.SavedStyle().activeVerse));
         QCOMPARE(LabelColour(*window.Page(), QStringLiteral("Gen 1:1")),
-                 ToQColor(SharedStyleSheet().verseColour));
+                 ToQColor(window.SavedStyle().verseColour));
         Press(QKeyCombination(Qt::CTRL, Qt::Key_Up));
         Press(QKeyCombination(Qt::CTRL, Qt::Key_Up));
         QCOMPARE(session.CurrentReference(), (Reference{1, 1, 1}));
         QCOMPARE(LabelColour(*window.Page(), QStringLiteral("Gen 1:1")),
-                 ToQColor(SharedStyleSheet().ActiveVerse));
+                 ToQColor(window.SavedStyle().activeVerse));
 
         // Across the chapter's edge the neighbouring chapter is shown.
         session.MakeVerseActive(1001031);

@@ -20,14 +20,6 @@ QString ReadSettingsFile(const QTemporaryDir& config)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void WriteSetting(const QTemporaryDir& config, const char* section, const char* key,
-                  const QString& value)
-{
-    SetProfileFileName(config.filePath(QStringLiteral("Versora/Versora.ini")));
-    QDir().mkpath(config.filePath(QStringLiteral("Versora")));
-    WriteProfileString(QLatin1String(section), QLatin1String(key), value);
-}
-
 // Clicks the expand arrow of a book, as a person opens it without choosing it.
 void ClickArrowOf(QTreeWidget& tree, QTreeWidgetItem* book)
 {
@@ -185,8 +177,8 @@ private Q_SLOTS:
             cursor.setPosition(position + 1);
             return cursor.charFormat().foreground().color();
         };
-        QCOMPARE(colourAt(verse7), ToQColor(SharedStyleSheet().ActiveVerse));
-        QCOMPARE(colourAt(0), ToQColor(SharedStyleSheet().verseColour));
+        QCOMPARE(colourAt(verse7), ToQColor(window.SavedStyle().activeVerse));
+        QCOMPARE(colourAt(0), ToQColor(window.SavedStyle().verseColour));
     }
 
     void aDoubleClickPicksTheWordAndLooksItUp()

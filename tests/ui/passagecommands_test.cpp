@@ -2,7 +2,6 @@
 
 #include "core/chapter/copyoptions.h"
 #include "core/chapter/printedchapters.h"
-#include "ui/controls/paperstyle.h"
 #include "ui/window/chapterpages.h"
 #include "ui/window/chapterrangedialog.h"
 #include "support/fixturemodules.h"
@@ -69,7 +68,8 @@ private Q_SLOTS:
         QVERIFY(copied->html().contains(Words(43, 3, 16)));
 
         // The chosen format is read from the settings at every copy.
-        SaveCopyOptions({true, false, false});
+        Settings settings(SettingsFileIn(config));
+        SaveCopyOptions({true, false, false}, settings);
         window.Session().ShowChapter({64, 1, 1}); // III John: 14 verses
         window.MenuAction(QStringLiteral("Copy &Chapter"))->trigger();
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
@@ -143,7 +143,8 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         const PrintedChapters chapters = BuildPrintedChapters(
-            window.Page()->Translation().reader.OpenedModule(), "KJV", {{1, 1, 1}, {1, 6, 1}}, PaperStyleSheet());
+            window.Page()->Translation().reader.OpenedModule(), "KJV", {{1, 1, 1}, {1, 6, 1}},
+            window.Session().Look().Paper());
         const QString path = config.filePath(QStringLiteral("Genesis.pdf"));
         const qint32 pages = ExportChaptersAsPdf(chapters, path);
         QVERIFY2(pages > 1, QByteArray::number(pages));

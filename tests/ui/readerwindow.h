@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/window/mainwindow.h"
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "ui/window/readerprogram.h"
 #include "ui/window/readerpane.h"
 #include "ui/window/pagesheet.h"
@@ -17,6 +17,7 @@
 #include "textformat.h"
 
 #include <QAction>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -29,6 +30,22 @@ template <typename List>
 [[nodiscard]] bool Shows(const ReadingSession& session)
 {
     return dynamic_cast<const List*>(&session.ShownList()) != nullptr;
+}
+
+// The settings file of the window a test starts on `config`.
+[[nodiscard]] inline QString SettingsFileIn(const QTemporaryDir& config)
+{
+    return config.filePath(QStringLiteral("Versora/Versora.ini"));
+}
+
+// Writes one key of that file as the file spells it, as a user or another
+// process may: before the window starts, or while it runs.
+inline void WriteSetting(const QTemporaryDir& config, const QString& section, const QString& key,
+                         const QString& value)
+{
+    QDir().mkpath(config.filePath(QStringLiteral("Versora")));
+    Settings settings(SettingsFileIn(config));
+    settings.WriteText({section, key, {}}, value);
 }
 
 // A point inside the character at a position of the control.
@@ -48,7 +65,6 @@ class ReaderWindow {
 public:
     explicit ReaderWindow(const QString& configFolder, const QString& importerPath = {})
     {
-        SharedStyleSheet() = StyleSheet{};
         qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
         m_program = std::make_unique<ReaderProgram>(importerPath);
     }
@@ -61,6 +77,8 @@ public:
     [[nodiscard]] SearchPage* Search() const { return Bottom()->Search(); }
     [[nodiscard]] LookupPage* Lookup() const { return Bottom()->Lookup(); }
     [[nodiscard]] NavigationPane* Navigation() const { return Frame().Navigation(); }
+    // The style sheet as the settings hold it, light and at the font size.
+    [[nodiscard]] const StyleSheet& SavedStyle() const { return Session().Look().Saved(); }
     // The visible page's text, position for position.
     [[nodiscard]] QString ShownText(int page = 0) const { return Page(page)->TextView()->Text(); }
 

@@ -231,9 +231,9 @@ private Q_SLOTS:
         const QString label = ReferenceLabel(Verse(1, 1, 1));
         const qint32 first = FindInText(control, label);
         for (qint32 i = first; i < first + label.size(); ++i)
-            QCOMPARE(looks.at(i).colour, Colour(SharedStyleSheet().ActiveVerse));
+            QCOMPARE(looks.at(i).colour, Colour(window.SavedStyle().activeVerse));
         const qint32 second = FindInText(control, ReferenceLabel(Verse(1, 1, 2)));
-        QCOMPARE(looks.at(second).colour, Colour(SharedStyleSheet().verseColour));
+        QCOMPARE(looks.at(second).colour, Colour(window.SavedStyle().verseColour));
     }
 
     void searchWordsAreMarkedInTheActiveVerseOnly_data()
@@ -280,8 +280,8 @@ private Q_SLOTS:
             const Look& look = looks.at(wordsAt + i);
             QVERIFY2(look.bold == inMark, qPrintable(QString::number(i)));
             if (inMark)
-                QCOMPARE(look.colour, Colour(SharedStyleSheet().SearchHighLight));
-            QCOMPARE(look.background, Colour(SharedStyleSheet().HighLight));
+                QCOMPARE(look.colour, Colour(window.SavedStyle().searchHighlight));
+            QCOMPARE(look.background, Colour(window.SavedStyle().highlight));
         }
         // The same words in the verses around it stay as they are.
         for (const Reference other : {Verse(19, 23, 2), Verse(19, 23, 4)}) {
@@ -304,7 +304,7 @@ private Q_SLOTS:
         const RichTextView& control = *page.TextView();
         const auto [start, end] = VerseRange(page, Verse(1, 1, 31));
         QCOMPARE(end, qint32(control.Text().size()));
-        const QColor highlight = Colour(SharedStyleSheet().HighLight);
+        const QColor highlight = Colour(window.SavedStyle().highlight);
         QCOMPARE(LookAt(control, start).background, highlight);
         QCOMPARE(LookAt(control, qint32(control.Text().size()) - 1).background, highlight);
         QVERIFY(!LookAt(control, start - 2).background.isValid());
@@ -378,9 +378,9 @@ private Q_SLOTS:
         const qint32 newAt = FindInText(control, newLabel);
         for (qint32 i = 0; i < after.size(); ++i) {
             if (i >= oldAt && i < oldAt + oldLabel.size())
-                QCOMPARE(after.at(i).colour, Colour(SharedStyleSheet().verseColour));
+                QCOMPARE(after.at(i).colour, Colour(window.SavedStyle().verseColour));
             else if (i >= newAt && i < newAt + newLabel.size())
-                QCOMPARE(after.at(i).colour, Colour(SharedStyleSheet().ActiveVerse));
+                QCOMPARE(after.at(i).colour, Colour(window.SavedStyle().activeVerse));
             else
                 QVERIFY2(after.at(i) == before.at(i), qPrintable(QString::number(i)));
         }

@@ -1,7 +1,7 @@
 #include "readerwindow.h"
 #include "textformat.h"
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/style/stylesheet.h"
 #include "core/scripture/canon.h"
 #include "support/fixturemodules.h"
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(control.Text().mid(word, 4), QStringLiteral("LORD"));
         const QTextCharFormat marked = FormatAt(control, word);
         QCOMPARE(marked.fontWeight(), int(QFont::Bold));
-        QCOMPARE(marked.foreground().color(), ToQColor(SharedStyleSheet().SearchHighLight));
+        QCOMPARE(marked.foreground().color(), ToQColor(window.SavedStyle().searchHighlight));
         QVERIFY(FormatAt(control, word + 5).fontWeight() < QFont::Bold);
         QCOMPARE(page.SearchTextBox()->itemText(0), QStringLiteral("lord"));
         QVERIFY(window.errors.shown.isEmpty());
@@ -174,9 +174,11 @@ private Q_SLOTS:
         QCOMPARE(ComboItems(*page.SearchTextBox()).count(QStringLiteral("lord")), 1);
 
         window.Close();
-        for (qsizetype i = 0; i < front.size(); ++i)
-            QCOMPARE(GetProfileString(QStringLiteral("Search"), QString::number(i), QString()),
-                     front.at(i));
+        const Settings saved(SettingsFileIn(config));
+        for (qsizetype i = 0; i < front.size(); ++i) {
+            const QString key = QString::number(i);
+            QCOMPARE(saved.ReadText({u"Search", key, {}}), front.at(i));
+        }
     }
 
     void theOldTestamentPresetWithAnEarlierLastBook()
@@ -327,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(word > 0);
         QCOMPARE(FormatAt(control, word).fontWeight(), int(QFont::Bold));
         QCOMPARE(FormatAt(control, word).foreground().color(),
-                 ToQColor(SharedStyleSheet().SearchHighLight));
+                 ToQColor(window.SavedStyle().searchHighlight));
         QVERIFY(FormatAt(control, word - 2).fontWeight() < QFont::Bold);
         QVERIFY(FormatAt(control, word + 5).fontWeight() < QFont::Bold);
         QVERIFY(window.errors.shown.isEmpty());
@@ -379,11 +381,11 @@ private Q_SLOTS:
         QCOMPARE(control.Text(), QStringLiteral("Shepherd one who tends sheep"));
         const QTextCharFormat headword = FormatAt(control, 0);
         QCOMPARE(headword.fontWeight(), int(QFont::Bold));
-        QCOMPARE(headword.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().verse)));
+        QCOMPARE(headword.foreground().color(), ToQColor(ParseRtfColour(window.SavedStyle().verse)));
         const QTextCharFormat text =
             FormatAt(control, FindInText(control, QStringLiteral("tends")));
         QVERIFY(text.fontWeight() < QFont::Bold);
-        QCOMPARE(text.foreground().color(), ToQColor(ParseRtfColour(SharedStyleSheet().normal)));
+        QCOMPARE(text.foreground().color(), ToQColor(ParseRtfColour(window.SavedStyle().normal)));
     }
 
     // A further dictionary (Nave's topics) is offered after the built-in

@@ -50,7 +50,7 @@ std::function<void(const QTemporaryDir&)> SettingsFileOf(QByteArray bytes)
 
 QString DefaultSearch(int index)
 {
-    return DefaultSearches.at(size_t(index)).toString();
+    return SettingKeys::RecentSearches.at(size_t(index)).fallback.toString();
 }
 
 struct StartCase {
@@ -214,10 +214,9 @@ private Q_SLOTS:
             QCOMPARE(ReadBytes(untouched), bytesBefore);
         } else if (QFileInfo(config.filePath(SettingsPath)).isFile()) {
             // What was read is saved again, with the chapter the reader left at.
-            QCOMPARE(GetProfileInt(QStringLiteral("Misc"), QStringLiteral("key"), 0),
-                     qint32(JohnThreeSixteen));
-            QCOMPARE(GetProfileString(QStringLiteral("Search"), QStringLiteral("0"), {}),
-                     start.firstSearch);
+            const Settings saved(config.filePath(SettingsPath));
+            QCOMPARE(saved.ReadNumber({u"Misc", u"key", u"0"}), qint32(JohnThreeSixteen));
+            QCOMPARE(saved.ReadText({u"Search", u"0", {}}), start.firstSearch);
         }
     }
 

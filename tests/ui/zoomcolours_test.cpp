@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(again.Session().Look().Zoom(), 125);
         QCOMPARE(ShownPointSize(*again.Page()->TextView()), 15.0);
         // The font size the dialog chose is kept apart from the zoom.
-        QCOMPARE(SharedStyleSheet().size, 24);
+        QCOMPARE(again.SavedStyle().size, 24);
     }
 
     void aPaletteSwitchRecoloursTheOpenChapter()
@@ -232,10 +232,11 @@ private Q_SLOTS:
             window.Close();
         }
         // What was saved is the light look, which a dark desktop does not own.
-        QCOMPARE(GetProfileString(QStringLiteral("Font"), QStringLiteral("background"), {}),
+        const Settings saved(SettingsFileIn(config));
+        QCOMPARE(saved.ReadText({u"Font", u"background", {}}),
                  QStringLiteral("\\red255\\green255\\blue255"));
-        WriteProfileString(QStringLiteral("Font"), QStringLiteral("background"),
-                           QStringLiteral("\\red250\\green240\\blue230"));
+        WriteSetting(config, QStringLiteral("Font"), QStringLiteral("background"),
+                     QStringLiteral("\\red250\\green240\\blue230"));
         ReaderWindow edited(config.path());
         QCOMPARE(edited.Page()->TextView()->palette().color(QPalette::Base), QColor(250, 240, 230));
     }

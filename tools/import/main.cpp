@@ -3,7 +3,7 @@
 // a full-text index) cost every start of a program that links it more than
 // printing a chapter takes; versora-tool itself stays free of them.
 
-#include "core/settings/profile.h"
+#include "core/settings/settings.h"
 #include "core/library/importerlines.h"
 #include "tools/toolcommands.h"
 
@@ -18,6 +18,6 @@ int main(int argc, char* argv[])
         return 2;
     if (arguments == QStringList{QLatin1String(ImporterListOption)})
         return RunImportableList();
-    SetUpSettingsFile();
-    return RunImport(arguments);
+    Settings settings = Settings::InConfigFolder();
+    return RunImport(arguments, settings);
 }

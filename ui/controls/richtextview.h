@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/controls/textdocumentfill.h"
-#include "core/style/stylesheet.h"
+#include "core/style/colourvalue.h"
 
 #include <QTextEdit>
 

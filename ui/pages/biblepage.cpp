@@ -1,7 +1,5 @@
 #include "ui/pages/biblepage.h"
 
-#include "ui/controls/paperstyle.h"
-#include "core/style/stylesheet.h"
 #include "core/chapter/passagecopy.h"
 #include "core/errors/errorreport.h"
 #include "core/errors/handlerguard.h"
@@ -16,8 +14,9 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-BiblePage::BiblePage(ReadingSession& session, qsizetype translation, QWidget* parent)
-    : SheetPage(parent), m_session(session), m_translation(translation),
+BiblePage::BiblePage(ReadingSession& session, Settings& settings, qsizetype translation,
+                     QWidget* parent)
+    : SheetPage(parent), m_session(session), m_settings(settings), m_translation(translation),
       m_textView(new RichTextView(this))
 {
     auto* layout = new QVBoxLayout(this);
@@ -54,9 +53,6 @@ bool BiblePage::IsInFront() const
 
 void BiblePage::CreateContent()
 {
-    LoadStyleSheet();
-    BuildDocumentHeader();
-    m_session.Look().SetStyle(SharedStyleSheet());
     m_textView->SetBackgroundColour(m_session.Look().Shown().background);
 }
 
@@ -118,7 +114,7 @@ void BiblePage::MoveActiveLabel()
         RecolourLabel(*active, m_session.Look().Shown().verseColour);
     m_labelledVerse = current;
     if (const ChapterVerse* now = m_chapter.FindVerse(current))
-        RecolourLabel(*now, m_session.Look().Shown().ActiveVerse);
+        RecolourLabel(*now, m_session.Look().Shown().activeVerse);
 }
 
 void BiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)
@@ -151,7 +147,7 @@ void BiblePage::CopyVerses(VerseSpan span)
     try {
         const CopiedPassage copied =
             CopyPassage(Translation().reader.OpenedModule(), Translation().code, span,
-                        LoadCopyOptions(), PaperStyleSheet());
+                        LoadCopyOptions(m_settings), m_session.Look().Paper());
         auto* data = new QMimeData;
         data->setText(copied.plainText);
         data->setHtml(copied.html);

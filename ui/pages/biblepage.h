@@ -7,6 +7,7 @@
 
 class ReadingSession;
 struct OpenTranslation;
+class Settings;
 
 // The page of one of the session's translations: while it is the translation
 // in front, it shows the chapter of the current reference whenever the
@@ -18,8 +19,10 @@ class BiblePage : public SheetPage {
     Q_OBJECT
 
 public:
-    // `translation`: the index of its translation in the session's texts.
-    BiblePage(ReadingSession& session, qsizetype translation, QWidget* parent);
+    // `translation`: the index of its translation in the session's texts;
+    // the settings give the copy options.
+    BiblePage(ReadingSession& session, Settings& settings, qsizetype translation,
+              QWidget* parent);
 
     void ShowChapter();
 
@@ -52,6 +55,7 @@ private:
     void RecolourLabel(const ChapterVerse& verse, ColourValue colour);
 
     ReadingSession& m_session;
+    Settings& m_settings;
     qsizetype m_translation = 0;
     RichTextView* m_textView = nullptr;
     ChapterText m_chapter;

@@ -2,7 +2,6 @@
 
 #include "core/errors/handlerguard.h"
 #include "core/lookup/lookupword.h"
-#include "core/style/stylesheet.h"
 #include "core/session/readingsession.h"
 
 #include <QActionGroup>
@@ -11,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LookupPage::LookupPage(ReadingSession& session, QWidget* parent)
+LookupPage::LookupPage(ReadingSession& session, Settings& settings, QWidget* parent)
     : SheetPage(parent), m_session(session), m_text(new RichTextView(this)),
       m_findOccurrences(new QPushButton(QStringLiteral("Find all occurrences"), this)),
-      m_lookup(session.Modules().dictionaries)
+      m_lookup(session.Modules().dictionaries, settings)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,20 +51,18 @@ void LookupPage::OnLookupWord()
 {
     MakeActivePage();
     m_lookup.SetVerseModule(m_session.Texts().CrossReferenceSource());
-    const std::optional<QString> document =
+    const std::optional<QString> body =
         m_lookup.OnLookupWord(m_session.LookupWord(), m_session.CurrentReference().book);
-    if (!document)
+    if (!body)
         return;
-    ShowDocument(*document);
+    ShowBody(*body);
     m_findOccurrences->setVisible(KindOfLookupWord(m_session.LookupWord())
                                   == LookupKind::StrongsNumber);
 }
 
-void LookupPage::ShowDocument(const QString& document)
+void LookupPage::ShowBody(const QString& body)
 {
-    // Every look-up document begins with the header it was given.
-    const QString& savedHeader = SharedStyleSheet().documentHeader;
-    m_shownBody = document.startsWith(savedHeader) ? document.mid(savedHeader.size()) : document;
+    m_shownBody = body;
     m_text->ShowRtf(m_session.Look().Shown().documentHeader + m_shownBody);
 }
 

@@ -6,6 +6,7 @@
 
 class QPushButton;
 class ReadingSession;
+class Settings;
 
 // The Lookup page: shows what a double-clicked word means — a dictionary
 // entry, a Strong's lexicon entry or a cross-referenced verse — and offers
@@ -18,7 +19,8 @@ class LookupPage : public SheetPage {
     Q_OBJECT
 
 public:
-    LookupPage(ReadingSession& session, QWidget* parent);
+    // The settings give the key to the dictionaries and lexicons.
+    LookupPage(ReadingSession& session, Settings& settings, QWidget* parent);
 
     void OnLookupWord();
     // Looks up the word at a point of the page's text.
@@ -37,9 +39,9 @@ protected:
     void CreateContent() override;
 
 private:
-    // Shows a look-up document, made on the saved style's header, in the
-    // colours and size of the reading look.
-    void ShowDocument(const QString& document);
+    // Shows a look-up's body under the header of the reading look, in its
+    // colours and size.
+    void ShowBody(const QString& body);
     void ShowInLook();
 
     ReadingSession& m_session;

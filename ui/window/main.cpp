@@ -4,7 +4,6 @@ int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(versora);
     ReaderApplication application(argc, argv);
-    if (!application.InitInstance())
-        return 1;
+    application.Start();
     return ReaderApplication::exec();
 }

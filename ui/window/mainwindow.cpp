@@ -7,12 +7,11 @@
 #include "ui/window/passagecommands.h"
 #include "core/errors/handlerguard.h"
 #include "ui/controls/fixedsplitter.h"
-#include "core/settings/profile.h"
 #include "core/settings/screenplacement.h"
+#include "core/settings/settings.h"
 #include "ui/window/readerpane.h"
 #include "core/settings/windowplacement.h"
 #include "core/style/colourscheme.h"
-#include "core/style/stylesheet.h"
 #include "core/style/zoom.h"
 #include "ui/controls/fontdialog.h"
 #include "ui/controls/richtextview.h"
@@ -22,6 +21,7 @@
 #include "ui/pages/searchpage.h"
 #include "core/session/cyclicstep.h"
 #include "core/session/readingsession.h"
+#include "core/session/savedreading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +80,8 @@ QWidget* FirstControlIn(QWidget* area)
 
 } // namespace
 
-MainWindow::MainWindow(ReadingSession& session, const QString& importerPath) : m_session(session)
+MainWindow::MainWindow(ReadingSession& session, Settings& settings, const QString& importerPath)
+    : m_session(session), m_settings(settings)
 {
     setWindowTitle(QStringLiteral("Versora"));
     setMinimumSize(640, 480);
@@ -122,7 +123,7 @@ void MainWindow::ShowCaptions()
 
 void MainWindow::CreateMenus()
 {
-    auto* passages = new PassageCommands(*this);
+    auto* passages = new PassageCommands(*this, m_settings);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     passages->AddToFileMenu(file);
@@ -286,8 +287,8 @@ void MainWindow::CreatePanes(const QString& importerPath)
     m_navigation = new NavigationPane(m_session, m_columns);
     connect(m_navigation, &NavigationPane::widthNeeded, this, [this] { ApplyLayout(); });
     m_rows = new FixedSplitter(Qt::Vertical, m_columns);
-    m_upperPane = new ReaderPane(SheetKind::Translations, m_session, importerPath, m_rows);
-    m_lowerPane = new ReaderPane(SheetKind::Bottom, m_session, importerPath, m_rows);
+    m_upperPane = new ReaderPane(SheetKind::Translations, m_session, m_settings, importerPath, m_rows);
+    m_lowerPane = new ReaderPane(SheetKind::Bottom, m_session, m_settings, importerPath, m_rows);
     connect(m_upperPane, &ReaderPane::modulesInstalled, this, &MainWindow::modulesInstalled);
     m_columns->addWidget(m_navigation);
     m_columns->addWidget(m_rows);
@@ -339,7 +340,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::OnFonts()
 {
     GuardHandler(u"change the font", [this] {
-        StyleSheet& sheet = SharedStyleSheet();
+        const StyleSheet& sheet = m_session.Look().Saved();
         FontDialog dialog(this);
         dialog.m_faceName = sheet.fontface;
         // A zoomed size is seldom one the dialog offers, and an unoffered
@@ -351,14 +352,7 @@ void MainWindow::OnFonts()
                                                 : FontDialog::NearestOfferedSize(shownPoints);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        sheet.fontface = dialog.m_faceName;
-        sheet.size = dialog.m_pointSize * 2;
-        BuildDocumentHeader();
-        {
-            const ProfileWriteBatch oneSave;
-            SaveStyleSheet();
-        }
-        m_session.Look().ChooseFont(sheet);
+        m_session.Look().ChooseFont(dialog.m_faceName, dialog.m_pointSize * 2, m_settings);
     });
 }
 
@@ -387,16 +381,16 @@ void MainWindow::OnCopy()
 QString MainWindow::WindowPlacementText() const
 {
     WindowPlacement placement;
-    placement.showCmd = isMaximized()   ? WindowPlacement::ShowMaximized
-                        : isMinimized() ? WindowPlacement::ShowMinimized
-                                        : WindowPlacement::ShowNormal;
+    placement.showState = isMaximized()   ? WindowPlacement::ShowMaximized
+                          : isMinimized() ? WindowPlacement::ShowMinimized
+                                          : WindowPlacement::ShowNormal;
     placement.normalPosition = normalGeometry().isValid() ? normalGeometry() : geometry();
     return placement.ToText();
 }
 
 void MainWindow::RestoreWindowPlacement()
 {
-    const QString saved = GetProfileString(QStringLiteral("Misc"), QStringLiteral("WindowPos"), {});
+    const QString saved = m_settings.ReadText(SettingKeys::WindowPlacement);
     if (saved.isEmpty()) {
         setGeometry(50, 50, 640, 480);
         return;
@@ -405,9 +399,9 @@ void MainWindow::RestoreWindowPlacement()
     if (!placement)
         return;
     setGeometry(PlaceOnScreen(placement->normalPosition, minimumSize(), AvailableScreenAreas()));
-    if (placement->showCmd == WindowPlacement::ShowMaximized)
+    if (placement->showState == WindowPlacement::ShowMaximized)
         showMaximized();
-    else if (placement->showCmd == WindowPlacement::ShowMinimized)
+    else if (placement->showState == WindowPlacement::ShowMinimized)
         showMinimized();
     update();
 }
@@ -423,13 +417,8 @@ void MainWindow::SaveOnClose()
     if (m_stateSaved)
         return;
     m_stateSaved = true;
-    const ProfileWriteBatch oneSave;
-    WriteProfileString(QStringLiteral("Misc"), QStringLiteral("WindowPos"), WindowPlacementText());
-    SaveStyleSheet();
-    const QStringList& recent = m_session.RecentSearches();
-    for (qsizetype i = 0; i < recent.size(); ++i)
-        WriteProfileString(QStringLiteral("Search"), QString::number(i), recent.at(i));
-    WriteProfileInt(QStringLiteral("Misc"), QStringLiteral("key"),
-                    qint32(EncodeVerseCode(m_session.CurrentReference())));
-    SaveZoom(m_session.Look().Zoom());
+    const SettingsWriteBatch oneSave(m_settings);
+    m_settings.WriteText(SettingKeys::WindowPlacement, WindowPlacementText());
+    m_session.Look().Save(m_settings);
+    SaveReading(m_session, m_settings);
 }

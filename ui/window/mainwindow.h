@@ -7,18 +7,20 @@ class GoToReferenceBox;
 class NavigationPane;
 class ReaderPane;
 class ReadingSession;
+class Settings;
 
 // The main window: the menu bar, the navigation pane on the left and the two
 // reader views on the right, held at fixed sizes by two splitters whose bars
 // cannot be moved. Menu commands are requests of the reading session, which
-// the window hands to every pane. Closing the window saves the placement and
+// the window hands to every pane, with the settings to those that keep
+// something in them. Closing the window saves the placement, the look and
 // the reading state.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // `importerPath`: versora-import, for a first start without translations.
-    MainWindow(ReadingSession& session, const QString& importerPath);
+    MainWindow(ReadingSession& session, Settings& settings, const QString& importerPath);
 
     // Fills the panes once the window stands, in the order they were made:
     // the book tree and the saved chapter, then both sheets.
@@ -34,7 +36,8 @@ public:
     [[nodiscard]] ReaderPane* LowerView() const { return m_lowerPane; }
     [[nodiscard]] GoToReferenceBox* GoToBox() const { return m_goTo; }
 
-    // The ten integers of "Misc"/"WindowPos" for the window as it is now.
+    // The ten integers of SettingKeys::WindowPlacement for the window as it
+    // is now.
     [[nodiscard]] QString WindowPlacementText() const;
 
 Q_SIGNALS:
@@ -66,6 +69,7 @@ private:
     void OnCopy();
 
     ReadingSession& m_session;
+    Settings& m_settings;
     FixedSplitter* m_columns = nullptr;  // navigation | right-hand side
     FixedSplitter* m_rows = nullptr; // upper view over lower view
     NavigationPane* m_navigation = nullptr;

@@ -8,8 +8,8 @@
 
 #include <QTabBar>
 
-PageSheet::PageSheet(SheetKind kind, ReadingSession& session, QWidget* parent)
-    : QTabWidget(parent), m_sheetKind(kind), m_session(session)
+PageSheet::PageSheet(SheetKind kind, ReadingSession& session, Settings& settings, QWidget* parent)
+    : QTabWidget(parent), m_sheetKind(kind), m_session(session), m_settings(settings)
 {
     // Tabs stay in one row and scroll when they do not fit.
     tabBar()->setUsesScrollButtons(true);
@@ -35,7 +35,7 @@ void PageSheet::AddTranslationPages()
 {
     const QList<OpenTranslation>& translations = m_session.Texts().Translations();
     for (qsizetype i = 0; i < translations.size(); ++i) {
-        auto* page = new BiblePage(m_session, i, this);
+        auto* page = new BiblePage(m_session, m_settings, i, this);
         m_biblePages.append(page);
         addTab(page, translations.at(i).code);
     }
@@ -45,7 +45,7 @@ void PageSheet::AddBottomPages()
 {
     m_searchPage = new SearchPage(m_session, this);
     addTab(m_searchPage, QStringLiteral("Search"));
-    m_lookupPage = new LookupPage(m_session, this);
+    m_lookupPage = new LookupPage(m_session, m_settings, this);
     addTab(m_lookupPage, QStringLiteral("Lookup"));
     // The Lookup page must hear look-up requests before it was ever shown.
     m_lookupPage->EnsureCreated();

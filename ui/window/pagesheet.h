@@ -8,6 +8,7 @@ class LookupPage;
 class SheetPage;
 class SearchPage;
 class ReadingSession;
+class Settings;
 
 // Which of the two sheets a sheet is.
 enum class SheetKind { Translations, Bottom };
@@ -21,7 +22,7 @@ class PageSheet : public QTabWidget {
     Q_OBJECT
 
 public:
-    PageSheet(SheetKind kind, ReadingSession& session, QWidget* parent);
+    PageSheet(SheetKind kind, ReadingSession& session, Settings& settings, QWidget* parent);
 
     [[nodiscard]] SheetKind Kind() const { return m_sheetKind; }
     // nullptr outside the translation pages.
@@ -39,4 +40,5 @@ private:
     SearchPage* m_searchPage = nullptr;
     SheetKind m_sheetKind = SheetKind::Translations;
     ReadingSession& m_session;
+    Settings& m_settings;
 };

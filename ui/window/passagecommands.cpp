@@ -8,8 +8,7 @@
 #include "ui/window/readerpane.h"
 #include "core/errors/errorreport.h"
 #include "core/errors/handlerguard.h"
-#include "core/settings/profile.h"
-#include "ui/controls/paperstyle.h"
+#include "core/settings/settings.h"
 #include "ui/pages/biblepage.h"
 #include "core/session/readingsession.h"
 
@@ -20,7 +19,10 @@
 
 #include <optional>
 
-PassageCommands::PassageCommands(MainWindow& window) : QObject(&window), m_window(window) {}
+PassageCommands::PassageCommands(MainWindow& window, Settings& settings)
+    : QObject(&window), m_window(window), m_settings(settings)
+{
+}
 
 void PassageCommands::AddToFileMenu(QMenu* file)
 {
@@ -74,11 +76,11 @@ void PassageCommands::CopyChapter()
 
 void PassageCommands::ChooseCopyOptions()
 {
-    CopyOptionsDialog dialog(LoadCopyOptions(), &m_window);
+    CopyOptionsDialog dialog(LoadCopyOptions(m_settings), &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const ProfileWriteBatch oneSave;
-    SaveCopyOptions(dialog.Chosen());
+    const SettingsWriteBatch oneSave(m_settings);
+    SaveCopyOptions(dialog.Chosen(), m_settings);
 }
 
 std::optional<PrintedChapters> PassageCommands::ChaptersToPrint(const QString& title)
@@ -91,7 +93,7 @@ std::optional<PrintedChapters> PassageCommands::ChaptersToPrint(const QString& t
         return std::nullopt;
     try {
         return BuildPrintedChapters(translation->reader.OpenedModule(), translation->code,
-                                    dialog.Chosen(), PaperStyleSheet());
+                                    dialog.Chosen(), m_window.Session().Look().Paper());
     } catch (const ModuleError& error) {
         ReportError(error);
         return std::nullopt;

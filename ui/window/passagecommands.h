@@ -9,6 +9,7 @@
 class BiblePage;
 class MainWindow;
 class QMenu;
+class Settings;
 
 // The commands that take a passage out of the reader: Copy Verse, Copy
 // Chapter and Copy Options... in the Edit menu, Print... and Export as PDF...
@@ -17,7 +18,8 @@ class PassageCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit PassageCommands(MainWindow& window);
+    // The settings keep the copy options.
+    PassageCommands(MainWindow& window, Settings& settings);
 
     void AddToFileMenu(QMenu* file);
     void AddToEditMenu(QMenu* edit);
@@ -37,4 +39,5 @@ private:
     [[nodiscard]] std::optional<PrintedChapters> ChaptersToPrint(const QString& title);
 
     MainWindow& m_window;
+    Settings& m_settings;
 };

@@ -35,10 +35,9 @@ ReaderApplication::~ReaderApplication()
     SetErrorSink(nullptr);
 }
 
-bool ReaderApplication::InitInstance()
+void ReaderApplication::Start()
 {
     m_errorBox = std::make_unique<MessageBoxErrorSink>();
     SetErrorSink(m_errorBox.get());
     m_program = std::make_unique<ReaderProgram>(ImporterPath(QCoreApplication::applicationDirPath()));
-    return true;
 }

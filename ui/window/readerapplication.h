@@ -18,10 +18,10 @@ public:
     ReaderApplication(int& argc, char** argv);
     ~ReaderApplication() override;
 
-    // False when the program cannot start; the process then ends.
-    bool InitInstance();
+    // Installs the error box and opens the reader (ReaderProgram).
+    void Start();
 
-    [[nodiscard]] MainWindow* MainFrame() const { return m_program ? &m_program->Frame() : nullptr; }
+    [[nodiscard]] MainWindow* Window() const { return m_program ? &m_program->Frame() : nullptr; }
 
 private:
     std::unique_ptr<MessageBoxErrorSink> m_errorBox;

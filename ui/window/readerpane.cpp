@@ -7,9 +7,10 @@
 
 #include <QVBoxLayout>
 
-ReaderPane::ReaderPane(SheetKind sheetKind, ReadingSession& session, const QString& importerPath,
-                       QWidget* parent)
-    : QWidget(parent), m_sheetKind(sheetKind), m_session(session), m_importerPath(importerPath)
+ReaderPane::ReaderPane(SheetKind sheetKind, ReadingSession& session, Settings& settings,
+                       const QString& importerPath, QWidget* parent)
+    : QWidget(parent), m_sheetKind(sheetKind), m_session(session), m_settings(settings),
+      m_importerPath(importerPath)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,7 +24,7 @@ void ReaderPane::CreateSheet()
         ShowNoTranslationMessage();
         return;
     }
-    m_sheet = new PageSheet(m_sheetKind, m_session, this);
+    m_sheet = new PageSheet(m_sheetKind, m_session, m_settings, this);
     layout()->addWidget(m_sheet);
     m_sheetCreated = true;
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class ReadingSession;
+class Settings;
 
 // One of the two reader panes on the right of the main window: the upper
 // holds the translation sheet, the lower the bottom sheet with the Search and
@@ -13,8 +14,8 @@ class ReaderPane : public QWidget {
     Q_OBJECT
 
 public:
-    ReaderPane(SheetKind sheetKind, ReadingSession& session, const QString& importerPath,
-               QWidget* parent);
+    ReaderPane(SheetKind sheetKind, ReadingSession& session, Settings& settings,
+               const QString& importerPath, QWidget* parent);
 
     // Builds the view's sheet; called once the whole window stands.
     void CreateSheet();
@@ -31,6 +32,7 @@ private:
     bool m_sheetCreated = false;
     SheetKind m_sheetKind = SheetKind::Translations;
     ReadingSession& m_session;
+    Settings& m_settings;
     QString m_importerPath;
     PageSheet* m_sheet = nullptr;
 };

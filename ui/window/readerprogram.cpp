@@ -1,18 +1,14 @@
 #include "ui/window/readerprogram.h"
 
 #include "ui/window/mainwindow.h"
-#include "core/settings/profile.h"
+#include "core/modules/modulepassword.h"
 #include "core/session/savedreading.h"
-#include "core/style/stylesheet.h"
 #include "core/library/furthermodules.h"
-#include "core/style/zoom.h"
 #include "core/session/readingsession.h"
 
-ReaderProgram::ReaderProgram(const QString& importerPath) : m_importerPath(importerPath)
+ReaderProgram::ReaderProgram(const QString& importerPath)
+    : m_importerPath(importerPath), m_settings(Settings::InConfigFolder())
 {
-    SetUpSettingsFile();
-    LoadStyleSheet();
-    BuildDocumentHeader();
     OpenWindow(false);
 }
 
@@ -20,18 +16,18 @@ ReaderProgram::~ReaderProgram() = default;
 
 void ReaderProgram::OpenWindow(bool fromGenesis)
 {
-    // What the start writes (the translations' modules remember that they took the
-    // password) is one save when the window stands, not one per module.
-    const ProfileWriteBatch oneSave;
-    SavedReading saved = LoadSavedReading();
+    // What the start writes (the translations' modules remember that they
+    // took the password) is one save when the window stands, not one per
+    // module.
+    const SettingsWriteBatch oneSave(m_settings);
+    SavedReading saved = LoadSavedReading(m_settings);
     if (fromGenesis)
         saved.currentReference = Reference{1, 1, 1};
     m_session = std::make_unique<ReadingSession>(saved);
-    m_session->Look().SetStyle(SharedStyleSheet());
-    m_session->Look().SetZoom(LoadZoom());
+    m_session->Look().Load(m_settings);
     m_session->SetModules(FindInstalledModules());
-    m_session->OpenTranslations();
-    m_frame = std::make_unique<MainWindow>(*m_session, m_importerPath);
+    m_session->OpenTranslations(ConfiguredModuleKey(m_settings));
+    m_frame = std::make_unique<MainWindow>(*m_session, m_settings, m_importerPath);
     // Queued: the window goes while none of its own calls is running.
     connect(m_frame.get(), &MainWindow::modulesInstalled, this, &ReaderProgram::StartOver,
             Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/settings.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,12 +11,13 @@ class MainWindow;
 class ReadingSession;
 
 // What the program opens at start, in the order that matters: the settings
-// file; the style sheet and document header, so that even a run without any
-// translation saves the user's colours and font rather than blanks; the
-// saved reading state and the module catalogues; the main window and its
-// panes' first updates; then the window, shown where it was left. When a
-// first start has built modules, the window and the session are made anew
-// the same way, on Genesis 1.
+// file, the one store of the process, which it hands to all that keep
+// something in it; the saved reading state, the style sheet and document
+// header, so that even a run without any translation saves the user's
+// colours and font rather than blanks, and the module catalogues; the main
+// window and its panes' first updates; then the window, shown where it was
+// left. When a first start has built modules, the window and the session are
+// made anew the same way, on Genesis 1.
 class ReaderProgram : public QObject {
     Q_OBJECT
 
@@ -33,8 +36,10 @@ private:
     void StartOver();
 
     QString m_importerPath;
-    // In this order, so that the window closes before the session goes: its
-    // panes still read the session as they close.
+    // In this order, so that the window closes before the session goes, and
+    // both before the settings: the panes still read the session as they
+    // close, and the window saves into the settings.
+    Settings m_settings;
     std::unique_ptr<ReadingSession> m_session;
     std::unique_ptr<MainWindow> m_frame;
 };
