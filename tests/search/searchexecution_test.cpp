@@ -31,7 +31,11 @@ protected:
             m_failures.append(error.Description());
             return std::nullopt;
         }
-        return m_hits;
+        // A fresh list, not m_hits itself: a list emptied by clear() keeps
+        // its storage, and comparing it with a list that never had any hands
+        // memcmp a null pointer, which the undefined-behaviour sanitizer
+        // rightly reports.
+        return SearchHits(m_hits.cbegin(), m_hits.cend());
     }
 
     // Hits that a failing search must leave alone: found by a search of a
