@@ -123,7 +123,13 @@ void MainWindow::ShowCaptions()
 
 void MainWindow::CreateMenus()
 {
-    auto* passages = new PassageCommands(*this, m_settings);
+    auto* passages = new PassageCommands(
+        m_session, m_settings,
+        [this]() -> BiblePage* {
+            const PageSheet* sheet = m_upperPane ? m_upperPane->Sheet() : nullptr;
+            return sheet ? sheet->BibleInFront() : nullptr;
+        },
+        *this);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     passages->AddToFileMenu(file);

@@ -31,6 +31,11 @@ BiblePage* PageSheet::BibleAt(int index) const
     return index >= 0 && index < m_biblePages.size() ? m_biblePages[index] : nullptr;
 }
 
+BiblePage* PageSheet::BibleInFront() const
+{
+    return BibleAt(int(m_session.Texts().FrontIndex()));
+}
+
 void PageSheet::AddTranslationPages()
 {
     const QList<OpenTranslation>& translations = m_session.Texts().Translations();

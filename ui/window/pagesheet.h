@@ -27,6 +27,9 @@ public:
     [[nodiscard]] SheetKind Kind() const { return m_sheetKind; }
     // nullptr outside the translation pages.
     [[nodiscard]] BiblePage* BibleAt(int index) const;
+    // The page of the translation the session holds in front; nullptr
+    // outside the translation pages.
+    [[nodiscard]] BiblePage* BibleInFront() const;
     [[nodiscard]] SearchPage* Search() const { return m_searchPage; }
     [[nodiscard]] LookupPage* Lookup() const { return m_lookupPage; }
 

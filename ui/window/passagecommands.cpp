@@ -3,9 +3,6 @@
 #include "ui/window/chapterpages.h"
 #include "ui/window/chapterrangedialog.h"
 #include "ui/window/copyoptionsdialog.h"
-#include "ui/window/mainwindow.h"
-#include "ui/window/pagesheet.h"
-#include "ui/window/readerpane.h"
 #include "core/errors/errorreport.h"
 #include "core/errors/handlerguard.h"
 #include "core/settings/settings.h"
@@ -19,8 +16,13 @@
 
 #include <optional>
 
-PassageCommands::PassageCommands(MainWindow& window, Settings& settings)
-    : QObject(&window), m_window(window), m_settings(settings)
+PassageCommands::PassageCommands(ReadingSession& session, Settings& settings,
+                                 PageInFront pageInFront, QWidget& dialogParent)
+    : QObject(&dialogParent),
+      m_session(session),
+      m_settings(settings),
+      m_pageInFront(std::move(pageInFront)),
+      m_dialogParent(dialogParent)
 {
 }
 
@@ -49,24 +51,18 @@ void PassageCommands::AddToEditMenu(QMenu* edit)
     });
 }
 
-BiblePage* PassageCommands::PageInFront() const
-{
-    const PageSheet* sheet = m_window.UpperView() ? m_window.UpperView()->Sheet() : nullptr;
-    return sheet ? sheet->BibleAt(int(m_window.Session().Texts().FrontIndex())) : nullptr;
-}
-
 void PassageCommands::CopyVerse()
 {
-    if (BiblePage* page = PageInFront()) {
-        const quint32 code = EncodeVerseCode(m_window.Session().CurrentReference());
+    if (BiblePage* page = m_pageInFront()) {
+        const quint32 code = EncodeVerseCode(m_session.CurrentReference());
         page->CopyVerses({code, code});
     }
 }
 
 void PassageCommands::CopyChapter()
 {
-    if (BiblePage* page = PageInFront()) {
-        Reference current = m_window.Session().CurrentReference();
+    if (BiblePage* page = m_pageInFront()) {
+        Reference current = m_session.CurrentReference();
         current.verse = 1;
         const quint32 first = EncodeVerseCode(current);
         current.verse = ChapterVerseCount(current.book, current.chapter);
@@ -76,7 +72,7 @@ void PassageCommands::CopyChapter()
 
 void PassageCommands::ChooseCopyOptions()
 {
-    CopyOptionsDialog dialog(LoadCopyOptions(m_settings), &m_window);
+    CopyOptionsDialog dialog(LoadCopyOptions(m_settings), &m_dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const SettingsWriteBatch oneSave(m_settings);
@@ -85,15 +81,15 @@ void PassageCommands::ChooseCopyOptions()
 
 std::optional<PrintedChapters> PassageCommands::ChaptersToPrint(const QString& title)
 {
-    const OpenTranslation* translation = m_window.Session().Texts().TranslationInFront();
+    const OpenTranslation* translation = m_session.Texts().TranslationInFront();
     if (!translation)
         return std::nullopt;
-    ChapterRangeDialog dialog(title, m_window.Session().CurrentReference(), &m_window);
+    ChapterRangeDialog dialog(title, m_session.CurrentReference(), &m_dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     try {
         return BuildPrintedChapters(translation->reader.OpenedModule(), translation->code,
-                                    dialog.Chosen(), m_window.Session().Look().Paper());
+                                    dialog.Chosen(), m_session.Look().Paper());
     } catch (const ModuleError& error) {
         ReportError(error);
         return std::nullopt;
@@ -107,7 +103,7 @@ void PassageCommands::Print()
         return;
     QPrinter printer;
     printer.setDocName(chapters->title);
-    QPrintDialog dialog(&printer, &m_window);
+    QPrintDialog dialog(&printer, &m_dialogParent);
     if (dialog.exec() == QDialog::Accepted)
         (void)PaintChapterPages(*chapters, printer);
 }
@@ -119,7 +115,7 @@ void PassageCommands::ExportAsPdf()
     if (!chapters)
         return;
     const QString path = QFileDialog::getSaveFileName(
-        &m_window, QStringLiteral("Export as PDF"), chapters->title + QStringLiteral(".pdf"),
+        &m_dialogParent, QStringLiteral("Export as PDF"), chapters->title + QStringLiteral(".pdf"),
         QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;

@@ -4,11 +4,13 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class BiblePage;
-class MainWindow;
 class QMenu;
+class QWidget;
+class ReadingSession;
 class Settings;
 
 // The commands that take a passage out of the reader: Copy Verse, Copy
@@ -18,8 +20,14 @@ class PassageCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The settings keep the copy options.
-    PassageCommands(MainWindow& window, Settings& settings);
+    // The translation page in front, or nullptr while there is none; asked
+    // at each command, since the pages are made after the menus.
+    using PageInFront = std::function<BiblePage*()>;
+
+    // The settings keep the copy options; the dialogs open over
+    // `dialogParent`, which also owns the commands.
+    PassageCommands(ReadingSession& session, Settings& settings, PageInFront pageInFront,
+                    QWidget& dialogParent);
 
     void AddToFileMenu(QMenu* file);
     void AddToEditMenu(QMenu* edit);
@@ -31,13 +39,13 @@ public:
     void ExportAsPdf();
 
 private:
-    // The translation page in front; nullptr while there is none.
-    [[nodiscard]] BiblePage* PageInFront() const;
     // The chapters the person chooses in a dialog titled `title`, starting
     // from the one shown, read from the page in front; nothing when there is
     // no page, the dialog is cancelled or the module fails (reported).
     [[nodiscard]] std::optional<PrintedChapters> ChaptersToPrint(const QString& title);
 
-    MainWindow& m_window;
+    ReadingSession& m_session;
     Settings& m_settings;
+    PageInFront m_pageInFront;
+    QWidget& m_dialogParent;
 };
