@@ -30,8 +30,8 @@ void Search(benchmark::State& state, const QString& text, SearchChoices choices)
 {
     ReadingSession session;
     InstalledModules modules;
-    modules.translations.codes = modules.translations.longNames = {QStringLiteral("KJV")};
-    modules.translations.count = 1;
+    modules.translations = {};
+    modules.translations.Append(QStringLiteral("KJV"), QStringLiteral("KJV"));
     session.SetModules(modules);
     session.OpenTranslations(ConfiguredModuleKey(ReaderSettings()));
     if (!session.Texts().TranslationInFront()->reader.Module()) {

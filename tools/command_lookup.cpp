@@ -75,16 +75,16 @@ std::optional<LookupOptions> ParseLookupOptions(QStringList arguments)
 bool ChooseNamedDictionary(WordLookup& lookup, const ModuleCatalogue& catalogue,
                            const QString& code)
 {
-    for (qint32 index = 0; index < catalogue.count; ++index) {
-        if (catalogue.codes.at(index).compare(code, Qt::CaseInsensitive) == 0) {
+    for (qint32 index = 0; index < catalogue.Count(); ++index) {
+        if (catalogue.Code(index).compare(code, Qt::CaseInsensitive) == 0) {
             lookup.ChooseDictionary(index);
             return true;
         }
     }
     std::fprintf(stderr, "versora-tool: the dictionary '%s' is not installed (installed: %s)\n",
                  qUtf8Printable(code),
-                 qUtf8Printable(catalogue.codes.isEmpty() ? QStringLiteral("none")
-                                                          : catalogue.codes.join(u' ')));
+                 qUtf8Printable(catalogue.Count() == 0 ? QStringLiteral("none")
+                                                       : catalogue.Codes().join(u' ')));
     return false;
 }
 
@@ -94,11 +94,11 @@ std::shared_ptr<const BibleModule> OpenVerseModule(Settings& settings)
 {
     ModuleCatalogue translations;
     BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, translations);
-    if (translations.count == 0) {
+    if (translations.Count() == 0) {
         std::fputs("versora-tool: no Bible module is installed to read the verse from\n", stderr);
         return nullptr;
     }
-    return BibleModule::Open(ModulePath(translations.Code(translations.count - 1)),
+    return BibleModule::Open(ModulePath(translations.Code(translations.Count() - 1)),
                              ConfiguredModuleKey(settings));
 }
 
@@ -154,7 +154,7 @@ int RunLookupCommand(const QStringList& arguments)
         return 2;
 
     if (KindOfLookupWord(options->word) == LookupKind::DictionaryWord
-        && dictionaries.count == 0) {
+        && dictionaries.Count() == 0) {
         std::fputs("versora-tool: No dictionary is installed.\n", stderr);
         return 1;
     }

@@ -50,22 +50,43 @@ QString RunningProgramDirectory()
 
 void CheckIndex(qsizetype index, const ModuleCatalogue& catalogue)
 {
-    if (index < 0 || index >= catalogue.count || index >= catalogue.codes.size())
+    if (index < 0 || index >= catalogue.Count())
         throw std::out_of_range("module catalogue index out of range");
 }
 
 } // namespace
 
+void ModuleCatalogue::Append(const QString& code, const QString& longName)
+{
+    m_modules.append({code, longName});
+}
+
 QString ModuleCatalogue::Code(qsizetype index) const
 {
     CheckIndex(index, *this);
-    return codes.at(index);
+    return m_modules.at(index).code;
 }
 
 QString ModuleCatalogue::LongName(qsizetype index) const
 {
     CheckIndex(index, *this);
-    return longNames.at(index);
+    return m_modules.at(index).longName;
+}
+
+QStringList ModuleCatalogue::Codes() const
+{
+    QStringList codes;
+    for (const Module& module : m_modules)
+        codes.append(module.code);
+    return codes;
+}
+
+QStringList ModuleCatalogue::LongNames() const
+{
+    QStringList names;
+    for (const Module& module : m_modules)
+        names.append(module.longName);
+    return names;
 }
 
 
@@ -101,14 +122,9 @@ void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue
 {
     catalogue = ModuleCatalogue{};
     for (const ModuleListEntry& module : list) {
-        if (QFileInfo::exists(ModulePath(module.code.toString()))) {
-            catalogue.longNames.append(module.longName.toString());
-            catalogue.codes.append(module.code.toString());
-        }
+        if (QFileInfo::exists(ModulePath(module.code.toString())))
+            catalogue.Append(module.code.toString(), module.longName.toString());
     }
-    for (const FurtherModule& module : further) {
-        catalogue.longNames.append(module.longName);
-        catalogue.codes.append(module.code);
-    }
-    catalogue.count = qint32(catalogue.longNames.size());
+    for (const FurtherModule& module : further)
+        catalogue.Append(module.code, module.longName);
 }

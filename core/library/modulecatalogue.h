@@ -36,15 +36,25 @@ struct FurtherModule {
     friend bool operator==(const FurtherModule&, const FurtherModule&) = default;
 };
 
+// The installed modules of one kind, in list order: the order of the reader
+// pages or of the dictionary menu.
 class ModuleCatalogue {
 public:
-    QStringList codes;     // the installed modules, in list order
-    QStringList longNames; // parallel to codes
-    qint32 count = 0;
+    void Append(const QString& code, const QString& longName);
 
-    // Both throw std::out_of_range for an index outside 0..count - 1.
+    [[nodiscard]] qint32 Count() const { return qint32(m_modules.size()); }
+    // Both throw std::out_of_range for an index outside 0..Count() - 1.
     [[nodiscard]] QString Code(qsizetype index) const;
     [[nodiscard]] QString LongName(qsizetype index) const;
+    [[nodiscard]] QStringList Codes() const;
+    [[nodiscard]] QStringList LongNames() const;
+
+private:
+    struct Module {
+        QString code;
+        QString longName;
+    };
+    QList<Module> m_modules;
 };
 
 // The folders modules are looked for in, most preferred first

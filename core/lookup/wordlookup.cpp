@@ -81,7 +81,7 @@ QString WordLookup::VerseTextOrNothing(quint32 code) const
 
 QString WordLookup::LookUpDictionaryWord(const QString& word)
 {
-    if (m_dictionary < 0 || m_dictionary >= m_dictionaries.count) {
+    if (m_dictionary < 0 || m_dictionary >= m_dictionaries.Count()) {
         m_body = NoDictionaryBody(word);
         return m_body;
     }
@@ -103,11 +103,11 @@ QStringList WordLookup::DictionaryMenuItems() const
 {
     if (m_dictionary < 0)
         return {};
-    return m_dictionaries.longNames.mid(0, m_dictionaries.count);
+    return m_dictionaries.LongNames();
 }
 
 void WordLookup::ChooseDictionary(qsizetype index)
 {
-    if (index >= 0 && index < m_dictionaries.count)
+    if (index >= 0 && index < m_dictionaries.Count())
         m_dictionary = qint32(index);
 }

@@ -6,7 +6,7 @@ void TextsInUse::OpenTranslations(const ModuleCatalogue& translations, const Mod
 {
     m_translations.clear();
     m_front = 0;
-    for (qint32 i = 0; i < translations.count; ++i) {
+    for (qint32 i = 0; i < translations.Count(); ++i) {
         OpenTranslation& opened = m_translations.emplace_back();
         opened.code = translations.Code(i);
         opened.longName = translations.LongName(i);

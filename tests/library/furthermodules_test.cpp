@@ -142,12 +142,12 @@ TEST_P(FurtherModulesInTheCatalogue, FollowTheBuiltInOnes)
     BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, translations);
     BuildCatalogueWithFurtherModules(DictionaryList, ModuleKind::Dictionary, dictionaries);
 
-    EXPECT_EQ(translations.codes, folderCase.translations);
-    EXPECT_EQ(translations.longNames, folderCase.translationNames);
-    EXPECT_EQ(translations.count, folderCase.translations.size());
-    EXPECT_EQ(dictionaries.codes, folderCase.dictionaries);
-    EXPECT_EQ(dictionaries.longNames, folderCase.dictionaryNames);
-    EXPECT_EQ(dictionaries.count, folderCase.dictionaries.size());
+    EXPECT_EQ(translations.Codes(), folderCase.translations);
+    EXPECT_EQ(translations.LongNames(), folderCase.translationNames);
+    EXPECT_EQ(translations.Count(), folderCase.translations.size());
+    EXPECT_EQ(dictionaries.Codes(), folderCase.dictionaries);
+    EXPECT_EQ(dictionaries.LongNames(), folderCase.dictionaryNames);
+    EXPECT_EQ(dictionaries.Count(), folderCase.dictionaries.size());
     EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join(u'\n').toStdString();
     qputenv("XDG_CONFIG_HOME", settingsFolder);
 }

@@ -44,10 +44,10 @@ TEST_F(ModuleFolder, ListsOnlyInstalledModulesInListOrder)
     ModuleCatalogue dictionaries;
     BuildModuleCatalogue(TranslationList, translations);
     BuildModuleCatalogue(DictionaryList, dictionaries);
-    EXPECT_EQ(translations.codes, (QStringList{"WEB", "Webster"}));
-    EXPECT_EQ(translations.longNames, (QStringList{"World English Bible", "Webster Bible"}));
-    EXPECT_EQ(translations.count, 2);
-    EXPECT_EQ(dictionaries.count, 0);
+    EXPECT_EQ(translations.Codes(), (QStringList{"WEB", "Webster"}));
+    EXPECT_EQ(translations.LongNames(), (QStringList{"World English Bible", "Webster Bible"}));
+    EXPECT_EQ(translations.Count(), 2);
+    EXPECT_EQ(dictionaries.Count(), 0);
 }
 
 TEST_F(ModuleFolder, AllTenTranslationsComeInListOrderWhateverTheirCreationOrder)
@@ -56,7 +56,7 @@ TEST_F(ModuleFolder, AllTenTranslationsComeInListOrderWhateverTheirCreationOrder
         AddFile(it->code.toString() + ModuleExtension.toString());
     ModuleCatalogue translations;
     BuildModuleCatalogue(TranslationList, translations);
-    ASSERT_EQ(translations.count, 10);
+    ASSERT_EQ(translations.Count(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(translations.Code(i), TranslationList[i].code);
 }
@@ -66,7 +66,7 @@ TEST_F(ModuleFolder, AFolderWithAModuleNameCountsAsInstalled)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("KJV.vrd")));
     ModuleCatalogue translations;
     BuildModuleCatalogue(TranslationList, translations);
-    EXPECT_EQ(translations.codes, QStringList{"KJV"});
+    EXPECT_EQ(translations.Codes(), QStringList{"KJV"});
 }
 
 TEST_F(ModuleFolder, ReadingPastTheLastEntryThrows)

@@ -10,9 +10,9 @@
 inline void OpenFixtureTranslations(ReadingSession& session, const QStringList& codes)
 {
     InstalledModules modules = session.Modules();
-    modules.translations.codes = codes;
-    modules.translations.longNames = codes;
-    modules.translations.count = qint32(codes.size());
+    modules.translations = {};
+    for (const QString& code : codes)
+        modules.translations.Append(code, code);
     session.SetModules(modules);
     session.OpenTranslations(FixtureModules::Password());
 }
