@@ -125,6 +125,47 @@ private Q_SLOTS:
         QVERIFY(window.errors.shown.isEmpty());
     }
 
+    // The search runs on the translation in front, whichever tab that is; a
+    // hit chosen further down the list, and the chapter before it reached by
+    // a step while the hits stay listed, show their words marked.
+    void theSecondTranslationInFrontIsSearchedAndAnyHitOrStepShowsItsWordsMarked()
+    {
+        const quint32 genesis = Code(1, 3, 1);
+        const quint32 firstPsalm = Code(19, 1, 1);
+        const quint32 secondPsalm = Code(19, 2, 1);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        modules.WriteBible(QStringLiteral("WEB"), {{genesis, FixtureVerse("Yahweh God said")},
+                                                   {firstPsalm, FixtureVerse("the law of Yahweh")},
+                                                   {secondPsalm, FixtureVerse("against Yahweh")}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        const int web = 1;
+        QCOMPARE(window.Translations()->tabText(web), QStringLiteral("WEB"));
+        window.Translations()->setCurrentIndex(web);
+        TypeAndSearch(*window.Search(), QStringLiteral("yahweh"));
+        QCOMPARE(Hits(window), (QList<quint32>{genesis, firstPsalm, secondPsalm}));
+
+        QTreeWidget& hits = *window.Navigation()->Tree();
+        hits.setCurrentItem(hits.topLevelItem(2));
+        QCOMPARE(EncodeVerseCode(window.Session().CurrentReference()), secondPsalm);
+        const auto markedWordIn = [&](quint32 code) {
+            const RichTextView& control = *window.Page(web)->TextView();
+            if (!control.Text().startsWith(ReferenceLabel(DecodeVerseCode(code))))
+                return false;
+            const qint32 word = FindInText(control, QStringLiteral("Yahweh"));
+            return word > 0
+                && FormatAt(control, word).foreground().color()
+                       == ToQColor(window.SavedStyle().searchHighlight);
+        };
+        QVERIFY(markedWordIn(secondPsalm));
+
+        window.MenuAction(QStringLiteral(" <<< "))->trigger();
+        QVERIFY(Shows<SearchHitsList>(window.Session()));
+        QVERIFY(markedWordIn(firstPsalm));
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
     void aSearchWithoutHitsKeepsTheTree()
     {
         FixtureModules modules;
