@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CodeRole = Qt::UserRole;
@@ -54,20 +56,32 @@ public:
 
     int Of(const QString& text)
     {
-        QString shape = text;
-        for (QChar& c : shape) {
-            if (c.isDigit())
-                c = u'0';
-        }
-        const auto found = m_widths.constFind(shape);
+        // One buffer for every shape: a copy of each text would cost an
+        // allocation per entry.
+        m_shape.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            m_shape[i] = text[i].isDigit() ? QChar(u'0') : text[i];
+        const auto found = m_widths.constFind(m_shape);
         if (found != m_widths.cend())
             return *found;
-        return *m_widths.insert(shape, m_metrics.horizontalAdvance(shape));
+        return *m_widths.insert(m_shape, m_metrics.horizontalAdvance(m_shape));
+    }
+
+    // The widest of the entries and their children, each level indented.
+    int Widest(const QList<NavigationEntry>& entries, int indentation, int level = 1)
+    {
+        int widest = 0;
+        for (const NavigationEntry& entry : entries) {
+            widest = std::max({widest, level * indentation + Of(entry.text),
+                               Widest(entry.children, indentation, level + 1)});
+        }
+        return widest;
     }
 
 private:
     const QFontMetrics& m_metrics;
     QHash<QString, int> m_widths;
+    QString m_shape;
 };
 
 } // namespace
@@ -112,15 +126,17 @@ void NavigationPane::EndFilling()
 void NavigationPane::ShowList()
 {
     const NavigationList& list = m_session.ShownList();
+    const QList<NavigationEntry> entries = list.Entries();
     BeginFilling();
     QList<QTreeWidgetItem*> items;
-    for (const NavigationEntry& entry : list.Entries())
+    for (const NavigationEntry& entry : entries)
         items.append(MakeItem(entry));
     m_tree->addTopLevelItems(items);
     // On demand over the list, so the pane keeps its caption and its room.
     m_tree->setToolTip(list.Summary());
     EndFilling();
-    Q_EMIT widthNeeded(WidthNeeded());
+    m_widthNeeded = MeasureWidthNeeded(entries);
+    Q_EMIT widthNeeded(m_widthNeeded);
     if (const std::optional<quint32> selected = list.EntryToSelect())
         SelectEntry(*selected);
 }
@@ -131,18 +147,10 @@ void NavigationPane::SelectEntry(quint32 code)
         m_tree->setCurrentItem(entry);
 }
 
-int NavigationPane::WidthNeeded() const
+int NavigationPane::MeasureWidthNeeded(const QList<NavigationEntry>& entries) const
 {
     const QFontMetrics metrics(m_tree->font());
-    EntryWidths widths(metrics);
-    const int indentation = m_tree->indentation();
-    int widest = 0;
-    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* top = m_tree->topLevelItem(i);
-        widest = std::max(widest, indentation + widths.Of(top->text(0)));
-        for (int j = 0; j < top->childCount(); ++j)
-            widest = std::max(widest, 2 * indentation + widths.Of(top->child(j)->text(0)));
-    }
+    const int widest = EntryWidths(metrics).Widest(entries, m_tree->indentation());
     const QStyle* style = m_tree->style();
     const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1);
     const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);

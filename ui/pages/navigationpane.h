@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+struct NavigationEntry;
 
 class ReadingSession;
 class QTreeWidget;
@@ -21,7 +24,7 @@ public:
     [[nodiscard]] QTreeWidget* Tree() const { return m_tree; }
     // The width the entries of the list shown need, frame and scroll bar
     // included.
-    [[nodiscard]] int WidthNeeded() const;
+    [[nodiscard]] int WidthNeeded() const { return m_widthNeeded; }
 
 Q_SIGNALS:
     void widthNeeded(int width);
@@ -31,6 +34,8 @@ private:
     void OnSelectionChanged(QTreeWidgetItem* previous);
     void MoveExpansion(QTreeWidgetItem* selected, QTreeWidgetItem* previous);
     void SelectEntry(quint32 code);
+    // Measured once per list shown: the window asks again at every resize.
+    [[nodiscard]] int MeasureWidthNeeded(const QList<NavigationEntry>& entries) const;
 
     // Starts and ends a refill: while it runs, selection changes are ignored
     // and the tree is not repainted.
@@ -40,4 +45,5 @@ private:
     ReadingSession& m_session;
     QTreeWidget* m_tree = nullptr;
     bool m_filling = false;
+    int m_widthNeeded = 0;
 };
