@@ -291,7 +291,9 @@ void MainWindow::CreatePanes(const QString& importerPath)
 {
     m_columns = new FixedSplitter(Qt::Horizontal, this);
     m_navigation = new NavigationPane(m_session, m_columns);
-    connect(m_navigation, &NavigationPane::widthNeeded, this, [this] { ApplyLayout(); });
+    // Only the columns: the rows are the window's height's business, and the
+    // height the window manager reports changes once its frame is known.
+    connect(m_navigation, &NavigationPane::widthNeeded, this, [this] { ApplyColumns(); });
     m_rows = new FixedSplitter(Qt::Vertical, m_columns);
     m_upperPane = new ReaderPane(SheetKind::Translations, m_session, m_settings, importerPath, m_rows);
     m_lowerPane = new ReaderPane(SheetKind::Bottom, m_session, m_settings, importerPath, m_rows);
@@ -317,20 +319,26 @@ void MainWindow::FillPanes()
 
 void MainWindow::ApplyLayout()
 {
-    // The navigation pane is 105 pixels wide, or as wide as its longest
-    // entry needs, so that no reference is cut; the lower view keeps what is
-    // left of 220 pixels after the frame and the menu bar, and the upper view
-    // takes every change of the window's height.
+    // The lower view keeps what is left of 220 pixels after the frame and
+    // the menu bar, and the upper view takes every change of the window's
+    // height.
     const int height = frameGeometry().height();
     if (height < LowerPaneShare)
         return;
+    ApplyColumns();
+    const int upper = height - LowerPaneShare;
+    const int lower = qMax(0, m_rows->height() - upper - m_rows->handleWidth());
+    m_rows->setSizes({upper, lower});
+}
+
+void MainWindow::ApplyColumns()
+{
+    // The navigation pane is 105 pixels wide, or as wide as its longest
+    // entry needs, so that no reference is cut.
     const int navigationWidth = qMax(NavigationPaneWidth, m_navigation->WidthNeeded());
     const int rightWidth = qMax(0, m_columns->width() - navigationWidth
                                        - m_columns->handleWidth());
     m_columns->setSizes({navigationWidth, rightWidth});
-    const int upper = height - LowerPaneShare;
-    const int lower = qMax(0, m_rows->height() - upper - m_rows->handleWidth());
-    m_rows->setSizes({upper, lower});
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

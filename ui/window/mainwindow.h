@@ -62,6 +62,7 @@ private:
     void OnKeyboardShortcuts();
     void CreatePanes(const QString& importerPath);
     void ApplyLayout();
+    void ApplyColumns();
     void SaveOnClose();
     void ShowCaptions();
     void OnFonts();
