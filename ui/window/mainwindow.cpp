@@ -196,6 +196,7 @@ void MainWindow::CreateGoMenu()
     m_goTo = new GoToReferenceBox(this);
     connect(m_goTo, &GoToReferenceBox::referenceChosen, this, [this](Reference reference) {
         GuardHandler(u"go to the reference", [this, reference] { m_session.GoToReference(reference); });
+        FocusChapterText();
     });
     QMenu* go = menuBar()->addMenu(QStringLiteral("&Go"));
     AddCommand(go, QStringLiteral("&Go to Reference..."), QKeySequence(Qt::CTRL | Qt::Key_L),
@@ -245,6 +246,16 @@ void MainWindow::CycleFocus(int step)
             return;
         }
     }
+}
+
+// Where a person reads on, and where Ctrl+D looks up, after going to a verse.
+void MainWindow::FocusChapterText()
+{
+    const PageSheet* translations = m_upperPane->Sheet();
+    if (!translations)
+        return;
+    if (QWidget* control = FirstControlIn(translations->currentWidget()))
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::CycleTranslations(int step)
