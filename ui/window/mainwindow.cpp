@@ -355,15 +355,21 @@ void MainWindow::OnFonts()
         FontDialog dialog(this);
         dialog.m_faceName = sheet.fontface;
         // A zoomed size is seldom one the dialog offers, and an unoffered
-        // size would preselect the smallest; the nearest keeps OK from
-        // shrinking the text.
+        // size would preselect the smallest; the nearest is the one that
+        // looks like the text.
         const int zoom = m_session.Look().Zoom();
         const qint32 shownPoints = ZoomedFontSize(sheet.size, zoom) / 2;
         dialog.m_pointSize = zoom == NormalZoom ? shownPoints
                                                 : FontDialog::NearestOfferedSize(shownPoints);
+        const QString face = sheet.fontface;
+        const qint32 offeredPoints = dialog.m_pointSize;
         if (dialog.exec() != QDialog::Accepted)
             return;
-        m_session.Look().ChooseFont(dialog.m_faceName, dialog.m_pointSize * 2, m_settings);
+        // A face chosen alone keeps the size and the zoom the reader set.
+        if (dialog.m_pointSize != offeredPoints)
+            m_session.Look().ChooseFont(dialog.m_faceName, dialog.m_pointSize * 2, m_settings);
+        else if (dialog.m_faceName != face)
+            m_session.Look().ChooseFace(dialog.m_faceName, m_settings);
     });
 }
 
