@@ -129,6 +129,14 @@ QString WriteFailingImporter(const QTemporaryDir& folder)
     return path;
 }
 
+// The reader's first start, with no module installed, on that importer.
+struct StartOnFailingImporter {
+    FixtureModules modules;
+    QTemporaryDir config;
+    QTemporaryDir importer;
+    ReaderWindow window{config.path(), WriteFailingImporter(importer)};
+};
+
 // What a label shows a person: its text read as rich text where the label
 // takes it so, as it stands otherwise.
 QString ShownText(const QLabel& label)
@@ -253,10 +261,8 @@ private Q_SLOTS:
     // module that was not built.
     void aFailedBuildSaysWhyAndEmptiesItsBar()
     {
-        FixtureModules modules;
-        QTemporaryDir config;
-        QTemporaryDir importer;
-        ReaderWindow window(config.path(), WriteFailingImporter(importer));
+        StartOnFailingImporter start;
+        ReaderWindow& window = start.window;
         FirstStartPanel* panel = Panel(window);
         QTRY_COMPARE(panel->Choices().size(), 6);
         for (QCheckBox* choice : panel->Choices().sliced(1))
@@ -273,13 +279,11 @@ private Q_SLOTS:
     // its bar need; the panel scrolls instead.
     void theModuleRowsAreNeverSquashed()
     {
-        FixtureModules modules;
-        QTemporaryDir config;
-        QTemporaryDir importer;
-        ReaderWindow window(config.path(), WriteFailingImporter(importer));
+        StartOnFailingImporter start;
+        ReaderWindow& window = start.window;
         FirstStartPanel* panel = Panel(window);
         QTRY_COMPARE(panel->Choices().size(), 6);
-        // Half the rows' height is all the pane has.
+        // A window so short that the pane cannot hold the whole panel.
         window.Frame().resize(640, 320);
         window.Frame().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window.Frame()));
