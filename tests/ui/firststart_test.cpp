@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTextDocument>
 
@@ -203,6 +204,8 @@ private Q_SLOTS:
         }
         QCOMPARE(reached.value(reached.indexOf(panel->Choices().at(0)) + 1), panel->Choices().at(1));
         QCOMPARE(reached.value(reached.indexOf(panel->Choices().at(1)) + 1), panel->BuildButton());
+        for (const QWidget* widget : std::as_const(reached))
+            QVERIFY2(!qobject_cast<const QScrollArea*>(widget), "no stop on the panel's area");
         panel->Choices().at(1)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(panel->Choices().at(1), Qt::Key_Space);
         QVERIFY(!panel->Choices().at(1)->isChecked());

@@ -52,6 +52,8 @@ FirstStartPanel::FirstStartPanel(const QStringList& moduleFolders, const QString
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // Tab and F6 go to the panel's controls, not to the area around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
