@@ -183,14 +183,20 @@ QString ReferenceLabel(Reference reference)
 
 QString FullNameWithDigit(QStringView fullName)
 {
-    static constexpr std::array<std::pair<QStringView, QStringView>, 3> Numerals = {{
+    static constexpr std::array<std::pair<QStringView, QStringView>, 9> Numbers = {{
         {u"III", u"3 "},
         {u"II", u"2 "},
         {u"I", u"1 "},
+        {u"First", u"1 "},
+        {u"Second", u"2 "},
+        {u"Third", u"3 "},
+        {u"1st", u"1 "},
+        {u"2nd", u"2 "},
+        {u"3rd", u"3 "},
     }};
-    for (const auto& [roman, digit] : Numerals) {
-        const qsizetype end = roman.size();
-        if (fullName.size() > end && fullName.startsWith(roman, Qt::CaseInsensitive)
+    for (const auto& [word, digit] : Numbers) {
+        const qsizetype end = word.size();
+        if (fullName.size() > end && fullName.startsWith(word, Qt::CaseInsensitive)
             && (fullName[end].isSpace() || fullName[end] == u'.'))
             return digit.toString().append(fullName.mid(end + 1).trimmed());
     }

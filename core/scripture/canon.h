@@ -52,8 +52,9 @@ extern const qint32 VerseCountTable[BookCount][VerseCountRowLength];
 // "Gen 1:1": how a verse is listed, and how the reader finds it in a chapter.
 [[nodiscard]] QString ReferenceLabel(Reference reference);
 
-// "I Samuel" -> "1 Samuel", "iii John" -> "3 John", "II. Kgs" -> "2 Kgs": a
-// name the way people and other texts write it, with a digit; other names,
+// "I Samuel" -> "1 Samuel", "iii John" -> "3 John", "II. Kgs" -> "2 Kgs",
+// "First Corinthians" -> "1 Corinthians", "2nd Kings" -> "2 Kings": a name
+// the way people and other texts write it, with a digit; other names,
 // "Isaiah" among them, unchanged.
 [[nodiscard]] QString FullNameWithDigit(QStringView fullName);
 

@@ -23,7 +23,8 @@ constexpr BookAlias BookAliases[] = {
     {u"Est", 17},   {u"Es", 17},     {u"Jb", 18},     {u"Psalm", 19},  {u"Psa", 19},
     {u"Psm", 19},   {u"Pss", 19},    {u"Pr", 20},     {u"Prv", 20},    {u"Pro", 20},
     {u"Ec", 21},    {u"Ecc", 21},    {u"Eccles", 21}, {u"Qoh", 21},    {u"SS", 22},
-    {u"Sng", 22},   {u"Song of Songs", 22}, {u"Canticles", 22}, {u"Is", 23}, {u"Je", 24},
+    {u"Sng", 22},   {u"Song of Songs", 22}, {u"Canticles", 22}, {u"Cant", 22},
+    {u"Is", 23},    {u"Je", 24},
     {u"Jr", 24},    {u"La", 25},     {u"Eze", 26},    {u"Ezk", 26},    {u"Da", 27},
     {u"Dn", 27},    {u"Ho", 28},     {u"Jl", 29},     {u"Am", 30},     {u"Ob", 31},
     {u"Oba", 31},   {u"Jon", 32},    {u"Jnh", 32},    {u"Mc", 33},     {u"Na", 34},
@@ -101,6 +102,13 @@ QString ShownName(qint32 book)
     return FullNameWithDigit(CanonTable[book - 1].fullName);
 }
 
+// The book by its name and the numbers as typed, "John 3:16-18", for a
+// problem that names what was read.
+QString NamedPlace(qint32 book, QStringView numbers)
+{
+    return QStringLiteral("%1 %2").arg(ShownName(book), numbers);
+}
+
 TypedReference Problem(QString problem)
 {
     return {std::nullopt, std::move(problem)};
@@ -121,39 +129,131 @@ TypedReference CheckedReference(Reference reference)
     return {reference, {}};
 }
 
-// What follows the book: nothing, "3", "3:16", "3.16" or "3 16".
-TypedReference ReadNumbers(qint32 book, QStringView numbers)
+// A chapter and perhaps a verse as typed at the start of a text: "3",
+// "3:16", "3.16", "3,16" or "3 16", and how many characters they took.
+struct TypedPlace {
+    qint32 first = 0;
+    std::optional<qint32> second;
+    qsizetype length = 0;
+};
+
+std::optional<TypedPlace> ReadPlace(QStringView text)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^(?:([0-9]+)(?:\\s*[:.]\\s*|\\s+))?([0-9]+)$"));
-    const bool oneChapter = CanonTable[book - 1].chapterCount == 1;
+        QStringLiteral("^([0-9]+)(?:(?:\\s*[:.,]\\s*|\\s+)([0-9]+))?"));
+    const QRegularExpressionMatch match = pattern.match(text.toString());
+    if (!match.hasMatch())
+        return std::nullopt;
+    TypedPlace place{SmallNumber(match.capturedView(1)), std::nullopt, match.capturedLength()};
+    if (match.hasCaptured(2))
+        place.second = SmallNumber(match.capturedView(2));
+    return place;
+}
+
+// "Jude 3" is a verse: the book has no other chapter; "John 3" is a chapter.
+Reference PlaceIn(qint32 book, const TypedPlace& place)
+{
+    if (place.second)
+        return {book, place.first, *place.second};
+    if (CanonTable[book - 1].chapterCount == 1)
+        return {book, 1, place.first};
+    return {book, place.first, 1};
+}
+
+// The end of "3:16-18" is a verse of chapter 3, of "3-4" a chapter, and of
+// "3:16-4:2" a chapter and verse.
+Reference RangeEndIn(const Reference& start, bool startHasVerse, const TypedPlace& end)
+{
+    if (end.second || !startHasVerse)
+        return PlaceIn(start.book, end);
+    return {start.book, start.chapter, end.first};
+}
+
+// What follows the mark of a range ("3:16-18", with a hyphen or a dash), or
+// nothing when the text does not begin with one.
+std::optional<QStringView> AfterRangeMark(QStringView text)
+{
+    static constexpr QStringView RangeMarks = u"-\u2013\u2014";
+    if (text.isEmpty() || !RangeMarks.contains(text.front()))
+        return std::nullopt;
+    return text.sliced(1).trimmed();
+}
+
+// The end of a range, read from the text after its mark: how much of the
+// text it took, or why it is no end of the range that begins at `start`.
+struct RangeEnd {
+    qsizetype length = 0;
+    QString problem;
+};
+
+RangeEnd ReadRangeEnd(const Reference& start, const TypedPlace& startPlace,
+                      const QString& startText, QStringView text)
+{
+    const std::optional<TypedPlace> place = ReadPlace(text);
+    if (!place)
+        return {0, QStringLiteral("Type where the range from %1 ends, such as %1-%2")
+                       .arg(startText)
+                       .arg(startPlace.second ? start.verse + 1 : start.chapter + 1)};
+    const Reference end = RangeEndIn(start, startPlace.second.has_value(), *place);
+    if (TypedReference checked = CheckedReference(end); !checked.reference)
+        return {0, checked.problem};
+    if (EncodeVerseCode(end) < EncodeVerseCode(start))
+        return {0, QStringLiteral("The range %1-%2 ends before it begins")
+                       .arg(startText, text.first(place->length))};
+    return {place->length, {}};
+}
+
+// What follows the book: nothing, a chapter and perhaps a verse, and perhaps
+// the end of a range, whose first verse is the reference.
+TypedReference ReadNumbers(qint32 book, QStringView numbers)
+{
     if (numbers.isEmpty()) {
-        if (oneChapter)
+        if (CanonTable[book - 1].chapterCount == 1)
             return {Reference{book, 1, 1}, {}};
         return Problem(QStringLiteral("Which chapter of %1? Type its number after the name")
                            .arg(ShownName(book)));
     }
-    const QRegularExpressionMatch match = pattern.match(numbers.toString());
-    if (!match.hasMatch())
+    const std::optional<TypedPlace> place = ReadPlace(numbers);
+    if (!place)
         return Problem(QStringLiteral("\"%1\" is not a chapter and verse, such as 3:16")
                            .arg(numbers));
-    const qint32 last = SmallNumber(match.capturedView(2));
-    if (match.hasCaptured(1))
-        return CheckedReference({book, SmallNumber(match.capturedView(1)), last});
-    // "Jude 3" is a verse: the book has no other chapter.
-    return CheckedReference(oneChapter ? Reference{book, 1, last} : Reference{book, last, 1});
+    const Reference start = PlaceIn(book, *place);
+    if (TypedReference checked = CheckedReference(start); !checked.reference)
+        return checked;
+    QStringView rest = numbers.sliced(place->length).trimmed();
+    if (const std::optional<QStringView> afterMark = AfterRangeMark(rest)) {
+        const QString startText = NamedPlace(book, numbers.first(place->length));
+        const RangeEnd end = ReadRangeEnd(start, *place, startText, *afterMark);
+        if (!end.problem.isEmpty())
+            return Problem(end.problem);
+        rest = afterMark->sliced(end.length).trimmed();
+    }
+    // The numbers are trimmed, so what was read is all before the rest.
+    const QStringView read = numbers.first(numbers.size() - rest.size()).trimmed();
+    if (!rest.isEmpty())
+        return Problem(
+            QStringLiteral("\"%1\" after %2 is not part of a reference; type only the "
+                           "book, the chapter and the verse")
+                .arg(rest, NamedPlace(book, read)));
+    return {start, {}};
 }
 
-// Where the book's name ends: after its last letter and the dot of an
-// abbreviation, so that "rev22", "1 Cor 13" and "Jn. 3" split where a person
-// sees the split.
+// Where the book's name ends: at the end of the letters, blanks and dots
+// that begin with its first letter (a number before it, as in "1 Cor", is
+// part of it), so that "rev22", "1 Cor 13", "Jn. 3" and "Gen 1:1a" split
+// where a person sees the split.
 qsizetype BookNameEnd(QStringView text)
 {
-    qsizetype end = text.size();
-    while (end > 0 && !text[end - 1].isLetter())
-        --end;
-    if (end > 0 && end < text.size() && text[end] == u'.')
+    qsizetype end = 0;
+    while (end < text.size() && !text[end].isLetter())
         ++end;
+    if (end == text.size())
+        return 0;
+    while (end < text.size()
+           && (text[end].isLetter() || text[end].isSpace() || text[end] == u'.'))
+        ++end;
+    while (text[end - 1].isSpace())
+        --end;
     return end;
 }
 

@@ -17,6 +17,17 @@ void ReadingLook::Save(Settings& settings) const
 
 void ReadingLook::ChooseFont(const QString& face, qint32 size, Settings& settings)
 {
+    m_zoom = NormalZoom;
+    SaveFont(face, size, settings);
+}
+
+void ReadingLook::ChooseFace(const QString& face, Settings& settings)
+{
+    SaveFont(face, m_saved.size, settings);
+}
+
+void ReadingLook::SaveFont(const QString& face, qint32 size, Settings& settings)
+{
     m_saved.fontface = face;
     m_saved.size = size;
     m_saved.documentHeader = DocumentHeaderOf(m_saved);
@@ -24,7 +35,6 @@ void ReadingLook::ChooseFont(const QString& face, qint32 size, Settings& setting
         const SettingsWriteBatch oneSave(settings);
         Save(settings);
     }
-    m_zoom = NormalZoom;
     Restyle();
 }
 

@@ -39,6 +39,9 @@ public:
     // sheet takes them and is saved at once, in one save, and then the size
     // chosen is the size shown.
     void ChooseFont(const QString& face, qint32 size, Settings& settings);
+    // The font dialog chose a face alone: the saved sheet takes it and is
+    // saved at once, and the size and the zoom stay as they are.
+    void ChooseFace(const QString& face, Settings& settings);
     void SetScheme(ColourScheme scheme);
     // Clamped to SmallestZoom .. LargestZoom.
     void SetZoom(int zoom);
@@ -54,6 +57,7 @@ Q_SIGNALS:
 
 private:
     void Restyle();
+    void SaveFont(const QString& face, qint32 size, Settings& settings);
 
     StyleSheet m_saved;
     StyleSheet m_shown;

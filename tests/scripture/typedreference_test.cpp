@@ -52,6 +52,60 @@ const Case Cases[] = {
     {u"  Ps 119:176  ", Reference{19, 119, 176}},
     {u"Gen 1:1", Reference{1, 1, 1}},
     {u"John 3 : 16", Reference{43, 3, 16}},
+    {u"John 3,16", Reference{43, 3, 16}},
+    {u"John 3, 16", Reference{43, 3, 16}},
+    // Ordinal words for the book's number, and the Latin name of the Song.
+    {u"First Corinthians 13", Reference{46, 13, 1}},
+    {u"second kings 2:11", Reference{12, 2, 11}},
+    {u"Third John 4", Reference{64, 1, 4}},
+    {u"1st John 4:8", Reference{62, 4, 8}},
+    {u"2nd Tim 3:16", Reference{55, 3, 16}},
+    {u"Cant 1", Reference{22, 1, 1}},
+    {u"Cant. 2:1", Reference{22, 2, 1}},
+    {u"Fourth Kings 1", std::nullopt, u"No book is called \"Fourth Kings\""},
+    {u"Firstly John 1", std::nullopt, u"No book is called \"Firstly John\""},
+    // A range names its first verse; its end must be in the canon and not
+    // before its start.
+    {u"John 3:16-18", Reference{43, 3, 16}},
+    {u"John 3:16 - 18", Reference{43, 3, 16}},
+    {u"John 3:16\u201318", Reference{43, 3, 16}},
+    {u"John 3:16-4:2", Reference{43, 3, 16}},
+    {u"John 3-4", Reference{43, 3, 1}},
+    {u"John 3,16-18", Reference{43, 3, 16}},
+    {u"Jude 3-5", Reference{65, 1, 3}},
+    {u"Gen 1:31-2:3", Reference{1, 1, 31}},
+    {u"John 3:16-37", std::nullopt, u"John 3 has 36 verses"},
+    {u"John 20-22", std::nullopt, u"John has 21 chapters"},
+    {u"John 3:18-16", std::nullopt, u"The range John 3:18-16 ends before it begins"},
+    {u"John 4-3:1", std::nullopt, u"The range John 4-3:1 ends before it begins"},
+    {u"John 3:16-", std::nullopt,
+     u"Type where the range from John 3:16 ends, such as John 3:16-17"},
+    {u"John 3-x", std::nullopt, u"Type where the range from John 3 ends, such as John 3-4"},
+    // What follows a readable reference is named, not taken for the book.
+    {u"Gen 1:1a", std::nullopt,
+     u"\"a\" after Genesis 1:1 is not part of a reference; type only the book, the chapter "
+     u"and the verse"},
+    {u"Gen 1:1 a", std::nullopt,
+     u"\"a\" after Genesis 1:1 is not part of a reference; type only the book, the chapter "
+     u"and the verse"},
+    {u"John 3a", std::nullopt,
+     u"\"a\" after John 3 is not part of a reference; type only the book, the chapter "
+     u"and the verse"},
+    {u"John 3:", std::nullopt,
+     u"\":\" after John 3 is not part of a reference; type only the book, the chapter "
+     u"and the verse"},
+    {u"John 3:16:1", std::nullopt,
+     u"\":1\" after John 3:16 is not part of a reference; type only the book, the chapter "
+     u"and the verse"},
+    {u"John 3:16-18b", std::nullopt,
+     u"\"b\" after John 3:16-18 is not part of a reference; type only the book, the chapter "
+     u"and the verse"},
+    {u"John 3:16-18-20", std::nullopt,
+     u"\"-20\" after John 3:16-18 is not part of a reference; type only the book, the chapter "
+     u"and the verse"},
+    {u"Ps 23 (KJV)", std::nullopt,
+     u"\"(KJV)\" after Psalms 23 is not part of a reference; type only the book, the chapter "
+     u"and the verse"},
     // A book of one chapter: one number is its verse, none its first verse.
     {u"Jude 3", Reference{65, 1, 3}},
     {u"Jude 1:25", Reference{65, 1, 25}},
@@ -75,17 +129,13 @@ const Case Cases[] = {
     {u"Jo 1", std::nullopt, u"No book is called \"Jo\""},
     {u"IV Kings 1", std::nullopt, u"No book is called \"IV Kings\""},
     {u"4 John 1", std::nullopt, u"No book is called \"4 John\""},
-    {u"John 3a", std::nullopt, u"No book is called \"John 3a\""},
     // Not a reference.
     {u"", std::nullopt, u"Type a reference, such as John 3:16"},
     {u"   ", std::nullopt, u"Type a reference, such as John 3:16"},
     {u"3", std::nullopt, u"Type the book before the chapter, such as John 3:16"},
     {u"1 3", std::nullopt, u"Type the book before the chapter, such as John 3:16"},
     {u"John", std::nullopt, u"Which chapter of John? Type its number after the name"},
-    {u"John 3:", std::nullopt, u"\"3:\" is not a chapter and verse, such as 3:16"},
     {u"John :16", std::nullopt, u"\":16\" is not a chapter and verse, such as 3:16"},
-    {u"John 3:16:1", std::nullopt, u"\"3:16:1\" is not a chapter and verse, such as 3:16"},
-    {u"John 3:16-18", std::nullopt, u"\"3:16-18\" is not a chapter and verse, such as 3:16"},
     {u"John -3", std::nullopt, u"\"-3\" is not a chapter and verse, such as 3:16"},
     {u"John \u0663", std::nullopt, u"\"\u0663\" is not a chapter and verse, such as 3:16"},
 };

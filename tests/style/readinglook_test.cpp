@@ -84,4 +84,19 @@ TEST_F(ReadingLookTest, AChosenFontIsSavedAndShownAtItsOwnSize)
     EXPECT_EQ(look.Shown(), chosen);
 }
 
+TEST_F(ReadingLookTest, AChosenFaceKeepsTheSizeAndTheZoom)
+{
+    look.SetZoom(300);
+    const qint32 size = look.Saved().size;
+    const qint32 shownSize = look.Shown().size;
+    look.ChooseFace(QStringLiteral("DejaVu Serif"), m_settings);
+    const StyleSheet chosen = LoadStyleSheet(m_settings);
+    EXPECT_EQ(chosen.fontface, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(chosen.size, size);
+    EXPECT_EQ(look.Saved(), chosen);
+    EXPECT_EQ(look.Zoom(), 300);
+    EXPECT_EQ(look.Shown().size, shownSize);
+    EXPECT_TRUE(look.Shown().documentHeader.contains(QStringLiteral("DejaVu Serif")));
+}
+
 } // namespace

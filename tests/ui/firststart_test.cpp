@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
+#include <QTextDocument>
 
 namespace {
 
@@ -102,6 +104,53 @@ void AddTinyKjvAndWeb(FakeSwordFolder& sword)
 
 const QString Importer = QStringLiteral(VERSORA_IMPORTER_PATH);
 
+// An importer that offers the six modules Debian's SWORD packages give and,
+// asked to build the first, reads it whole and then cannot write it, as into
+// a folder it may not write to.
+QString WriteFailingImporter(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("versora-import"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\n"
+                 "if [ \"$1\" = --list ]; then\n"
+                 "    printf 'module\\tKJV\\tKJV\\tKing James Version\\n'\n"
+                 "    printf 'module\\tWEB\\tWEB\\tWorld English Bible\\n'\n"
+                 "    printf 'module\\tStrongsGreek\\tStrongsGreek\\tStrong\\047s Greek\\n'\n"
+                 "    printf 'module\\tStrongsHebrew\\tStrongsHebrew\\tStrong\\047s Hebrew\\n'\n"
+                 "    printf 'module\\tSpaRV\\tRVA\\tReina-Valera 1909\\n'\n"
+                 "    printf 'module\\tNave\\tNave\\tNave\\047s Topical Bible\\n'\n"
+                 "    exit 0\n"
+                 "fi\n"
+                 "printf 'progress\\twriting\\t10\\t10\\n'\n"
+                 "echo 'versora-import: the folder \"Modules\" cannot be written to' >&2\n"
+                 "exit 1\n");
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// The reader's first start, with no module installed, on that importer.
+struct StartOnFailingImporter {
+    FixtureModules modules;
+    QTemporaryDir config;
+    QTemporaryDir importer;
+    ReaderWindow window{config.path(), WriteFailingImporter(importer)};
+};
+
+// What a label shows a person: its text read as rich text where the label
+// takes it so, as it stands otherwise.
+QString ShownText(const QLabel& label)
+{
+    const bool rich = label.textFormat() == Qt::RichText
+                      || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+    if (!rich)
+        return label.text();
+    QTextDocument document;
+    document.setHtml(label.text());
+    return document.toPlainText();
+}
+
 } // namespace
 
 class FirstStartTest : public QObject {
@@ -155,6 +204,8 @@ private Q_SLOTS:
         }
         QCOMPARE(reached.value(reached.indexOf(panel->Choices().at(0)) + 1), panel->Choices().at(1));
         QCOMPARE(reached.value(reached.indexOf(panel->Choices().at(1)) + 1), panel->BuildButton());
+        for (const QWidget* widget : std::as_const(reached))
+            QVERIFY2(!qobject_cast<const QScrollArea*>(widget), "no stop on the panel's area");
         panel->Choices().at(1)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(panel->Choices().at(1), Qt::Key_Space);
         QVERIFY(!panel->Choices().at(1)->isChecked());
@@ -207,6 +258,47 @@ private Q_SLOTS:
         QVERIFY(!window.Translations());
         QVERIFY(panel->BuildButton()->isEnabled());
         QVERIFY(!panel->CancelButton()->isVisible());
+    }
+
+    // The importer's own words, quotes and all, and an empty bar for the
+    // module that was not built.
+    void aFailedBuildSaysWhyAndEmptiesItsBar()
+    {
+        StartOnFailingImporter start;
+        ReaderWindow& window = start.window;
+        FirstStartPanel* panel = Panel(window);
+        QTRY_COMPARE(panel->Choices().size(), 6);
+        for (QCheckBox* choice : panel->Choices().sliced(1))
+            choice->setChecked(false);
+        QTest::mouseClick(panel->BuildButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->BuildButton()->isEnabled(), 30000);
+        QCOMPARE(ShownText(*panel->Status()),
+                 QStringLiteral("versora-import: the folder \"Modules\" cannot be written to"));
+        QCOMPARE(panel->ProgressBars().first()->value(), 0);
+        QVERIFY(!window.Translations());
+    }
+
+    // However short the pane, each row keeps the height its check box and
+    // its bar need; the panel scrolls instead.
+    void theModuleRowsAreNeverSquashed()
+    {
+        StartOnFailingImporter start;
+        ReaderWindow& window = start.window;
+        FirstStartPanel* panel = Panel(window);
+        QTRY_COMPARE(panel->Choices().size(), 6);
+        // A window so short that the pane cannot hold the whole panel.
+        window.Frame().resize(640, 320);
+        window.Frame().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.Frame()));
+        QTRY_VERIFY(panel->BuildButton()->isVisible());
+        for (qsizetype row = 0; row < panel->Choices().size(); ++row) {
+            const QCheckBox* choice = panel->Choices().at(row);
+            const QProgressBar* bar = panel->ProgressBars().at(row);
+            QVERIFY2(choice->height() >= choice->minimumSizeHint().height(),
+                     qPrintable(choice->text()));
+            QVERIFY2(bar->height() >= bar->minimumSizeHint().height(), qPrintable(choice->text()));
+        }
+        QVERIFY(panel->BuildButton()->height() >= panel->BuildButton()->minimumSizeHint().height());
     }
 
     void withoutSwordModulesItNamesTheDebianPackages()

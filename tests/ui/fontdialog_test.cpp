@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -75,7 +76,10 @@ private Q_SLOTS:
         faces.sort(Qt::CaseInsensitive);
         QCOMPARE(dialog.FaceBox()->count(), faces.size());
         QVERIFY(dialog.FaceBox()->count() > 0);
-        QCOMPARE(dialog.FaceBox()->currentIndex(), 0);
+        // A face that is not installed: the one the font system shows instead.
+        const QString substitute = QFontInfo(QFont(dialog.m_faceName)).family();
+        QVERIFY(faces.contains(substitute));
+        QCOMPARE(dialog.FaceBox()->currentText(), substitute);
 
         // A known face in other letter case is found.
         dialog.m_faceName = faces.last().toUpper();
@@ -83,37 +87,80 @@ private Q_SLOTS:
         QCOMPARE(dialog.FaceBox()->currentText(), faces.last());
     }
 
-    void theFontsCommandSavesTheChosenSize_data()
+    // The dialog preselects the face the text is shown in and the size it
+    // has on screen (or the first, when that is not offered), and OK without
+    // a change keeps face, size and zoom exactly as they were, even where
+    // the preselection differs from them.
+    void okWithoutAChangeKeepsFaceSizeAndZoom_data()
     {
+        QTest::addColumn<QString>("face"); // empty: the stock face
         QTest::addColumn<qint32>("sheetSize"); // half points
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<qint32>("saved");
-        QTest::newRow("24: 12 points") << 24 << "12" << 24;
-        QTest::newRow("25: rounded down to 12") << 25 << "12" << 24;
-        QTest::newRow("40: not offered, the first") << 40 << "8" << 16;
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("stock: 12 points") << QString() << 24 << 100 << "12";
+        QTest::newRow("a face not installed") << "No Such Face" << 24 << 100 << "12";
+        QTest::newRow("an installed face") << QFontDatabase::families().last() << 24 << 100
+                                           << "12";
+        QTest::newRow("25: offered rounded down") << QString() << 25 << 100 << "12";
+        QTest::newRow("40: not offered, the first") << QString() << 40 << 100 << "8";
+        QTest::newRow("300 %, the nearest offered") << "No Such Face" << 24 << 300 << "18";
     }
 
-    void theFontsCommandSavesTheChosenSize()
+    void okWithoutAChangeKeepsFaceSizeAndZoom()
     {
+        QFETCH(QString, face);
         QFETCH(qint32, sheetSize);
-        QFETCH(QString, shown);
-        QFETCH(qint32, saved);
+        QFETCH(int, zoom);
+        QFETCH(QString, offered);
         FixtureModules modules;
         modules.WriteBible(QStringLiteral("KJV"));
         QTemporaryDir config;
         WriteSetting(config, QStringLiteral("Font"), QStringLiteral("size"),
                      QString::number(sheetSize));
+        if (!face.isEmpty())
+            WriteSetting(config, QStringLiteral("Font"), QStringLiteral("fontface"), face);
         ReaderWindow window(config.path());
-        QString offered;
+        window.Session().Look().SetZoom(zoom);
+        const StyleSheet saved = window.SavedStyle();
+        const QByteArray settings = FileBytes(SettingsFileIn(config));
+        const QFont shown = FormatAt(*window.Page()->TextView(), 0).font();
+        QString preselectedFace;
+        QString preselectedSize;
         RunFontsCommand(window, [&](FontDialog& dialog) {
-            offered = dialog.SizeBox()->currentText();
+            preselectedFace = dialog.FaceBox()->currentText();
+            preselectedSize = dialog.SizeBox()->currentText();
             ClickButton(dialog, QStringLiteral("OK"));
         });
-        QCOMPARE(offered, shown);
-        QCOMPARE(window.SavedStyle().size, saved);
-        QCOMPARE(Settings(SettingsFileIn(config)).ReadNumber({u"Font", u"size", u"0"}), saved);
-        QVERIFY(window.SavedStyle().documentHeader.endsWith(QStringLiteral("\\fs%1 ").arg(saved)));
-        QVERIFY(!window.ShownText().isEmpty());
+        QCOMPARE(preselectedFace, QFontInfo(shown).family());
+        QCOMPARE(preselectedSize, offered);
+        QCOMPARE(window.SavedStyle(), saved);
+        QCOMPARE(window.Session().Look().Zoom(), zoom);
+        QCOMPARE(FileBytes(SettingsFileIn(config)), settings);
+        QCOMPARE(FormatAt(*window.Page()->TextView(), 0).font(), shown);
+    }
+
+    // Another face alone: the size and the zoom stay.
+    void aFaceChosenAloneKeepsTheSizeAndTheZoom()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        window.Session().Look().SetZoom(300);
+        const qint32 size = window.SavedStyle().size;
+        const qreal shownPoints = FormatAt(*window.Page()->TextView(), 0).fontPointSize();
+        QString chosen;
+        RunFontsCommand(window, [&](FontDialog& dialog) {
+            QComboBox& faces = *dialog.FaceBox();
+            faces.setCurrentIndex(faces.currentIndex() == 0 ? 1 : 0);
+            chosen = faces.currentText();
+            ClickButton(dialog, QStringLiteral("OK"));
+        });
+        QCOMPARE(window.SavedStyle().fontface, chosen);
+        QCOMPARE(Settings(SettingsFileIn(config)).ReadText({u"Font", u"fontface", u""}), chosen);
+        QCOMPARE(window.SavedStyle().size, size);
+        QCOMPARE(window.Session().Look().Zoom(), 300);
+        QCOMPARE(FormatAt(*window.Page()->TextView(), 0).fontPointSize(), shownPoints);
     }
 
     // One reading size: the dialog offers what the zoom shows, or the offered
@@ -145,6 +192,7 @@ private Q_SLOTS:
         });
         QCOMPARE(preselected, offered);
         QCOMPARE(window.Session().Look().Zoom(), 100);
+        QCOMPARE(window.SavedStyle().fontface, QStringLiteral("Verdana"));
         QCOMPARE(window.SavedStyle().size, 28);
         QCOMPARE(Settings(SettingsFileIn(config)).ReadNumber({u"Font", u"size", u"0"}), 28);
         QCOMPARE(FormatAt(*window.Page()->TextView(), 0).fontPointSize(), 14.0);

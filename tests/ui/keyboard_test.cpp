@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextCursor>
@@ -102,6 +103,61 @@ private Q_SLOTS:
         const qint32 verse = FindInText(*page.TextView(), QStringLiteral("John 3:16"));
         QCOMPARE(FormatAt(*page.TextView(), verse + 12).background().color(),
                  ToQColor(window.SavedStyle().highlight));
+    }
+
+    // The verse is seen whole near the top, not one line of it at the bottom
+    // edge, and the keys then work in the chapter, not in the history list.
+    void goToShowsTheVerseWholeNearTheTopWithTheFocusInTheText()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QVERIFY(ShowActive(window));
+        window.Navigation()->Tree()->setFocus();
+        Press(QKeyCombination(Qt::CTRL, Qt::Key_L));
+        GoToReferenceBox* box = window.Frame().GoToBox();
+        QTRY_VERIFY(box->isVisible());
+        QTest::keyClicks(box->Entry(), QStringLiteral("John 3:16-18"));
+        QTest::keyClick(box->Entry(), Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(window.Session().CurrentReference(), (Reference{43, 3, 16}));
+
+        RichTextView& text = *window.Page()->TextView();
+        QTRY_COMPARE(QApplication::focusWidget(), &text);
+        const auto lineAt = [&text](qint32 position) {
+            QTextCursor cursor(text.document());
+            cursor.setPosition(position);
+            return text.cursorRect(cursor);
+        };
+        const QRect first = lineAt(FindInText(text, QStringLiteral("John 3:16")));
+        const QRect last = lineAt(FindInText(text, QStringLiteral("John 3:17")) - 1);
+        const int viewHeight = text.viewport()->height();
+        QVERIFY2(text.verticalScrollBar()->value() > 0, "the chapter is longer than the view");
+        QVERIFY(first.top() >= 0);
+        QVERIFY(first.top() < viewHeight / 4);
+        QVERIFY(last.bottom() <= viewHeight);
+    }
+
+    // A problem of two lines is shown whole: the box grows to hold it.
+    void goToShowsALongProblemWhole()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        QVERIFY(ShowActive(window));
+        GoToReferenceBox* box = window.Frame().GoToBox();
+        box->Open();
+        QTRY_VERIFY(box->isVisible());
+        QTest::keyClicks(box->Entry(), QStringLiteral("Gen 1:1a"));
+        QTest::keyClick(box->Entry(), Qt::Key_Return);
+        QLabel* problem = box->Problem();
+        QVERIFY(problem->text().startsWith(QStringLiteral("\"a\" after Genesis 1:1 ")));
+        const int needed = problem->heightForWidth(problem->width());
+        QVERIFY2(needed >= 2 * problem->fontMetrics().lineSpacing(), "the problem takes two lines");
+        QTRY_VERIFY(problem->height() >= needed);
+        QVERIFY(box->rect().contains(problem->geometry()));
     }
 
     void theEntryCompletesBookNames()

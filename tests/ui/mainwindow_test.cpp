@@ -248,7 +248,7 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("ten values") << QStringLiteral("0 1 0 0 -1 -1 10 10 800 600")
                                     << QRect(QPoint(10, 10), QPoint(799, 599));
-        QTest::newRow("three values") << QStringLiteral("10 20 30") << QRect();
+        QTest::newRow("three values") << QStringLiteral("10 20 30") << QRect(); // ignored
     }
 
     void aSavedPlacementComesBackAndAShortOneIsIgnored()
@@ -262,8 +262,12 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         if (expected.isValid())
             QCOMPARE(window.Frame().geometry(), expected);
-        else
-            QVERIFY(window.Frame().geometry() != QRect(50, 50, 640, 480));
+        // Placed again from wherever it stands: an ignored value leaves it
+        // there, neither moved nor given the default.
+        const QRect elsewhere(70, 40, 660, 500);
+        window.Frame().setGeometry(elsewhere);
+        window.Frame().RestoreWindowPlacement();
+        QCOMPARE(window.Frame().geometry(), expected.isValid() ? expected : elsewhere);
     }
 
     void aPlacementOffTheScreenComesBackOnItAndIsSavedSo_data()

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -134,6 +135,23 @@ private Q_SLOTS:
         chapters.first()->setValue(1);
         QCOMPARE(dialog.Chosen().first, (Reference{19, 119, 1}));
         QCOMPARE(dialog.Chosen().last, (Reference{65, 1, 1}));
+    }
+
+    // "&From:" and "&To:" are the keys to their book boxes, not text.
+    void theRangeDialogsLabelsAreKeysToTheirBooks()
+    {
+        ChapterRangeDialog dialog(QStringLiteral("Print"), {19, 119, 5}, nullptr);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QList<QComboBox*> books = dialog.findChildren<QComboBox*>();
+        QCOMPARE(books.size(), 2);
+        QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), books.at(1));
+        QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), books.at(0));
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            QVERIFY2(label->buddy(), qPrintable(label->text()));
     }
 
     void exportAsPdfWritesEveryPageOfALongRange()

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QSet>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -396,9 +398,34 @@ private Q_SLOTS:
         ReaderWindow window(config.path());
         SearchFor(window, QStringLiteral("lord"));
         ShowChapterAt(window, Verse(19, 23, 1), NavigationDisplay::SearchHits);
-        const QString file = ArtefactFolder() + QStringLiteral("/marked-chapter.png");
-        QVERIFY(window.Frame().grab().save(file));
-        QVERIFY(QFileInfo(file).size() > 0);
+        const QImage picture = window.Frame().grab().toImage();
+        QVERIFY(picture.save(ArtefactFolder() + QStringLiteral("/marked-chapter.png")));
+        // The picture holds what the marks look like, not only their formats:
+        // the searched word in its colour on the verse's background, and a
+        // word that was not searched without that colour.
+        const RichTextView& control = *window.Page()->TextView();
+        const auto coloursOf = [&](const QString& word) {
+            const qint32 start = FindInText(control, word);
+            QTextCursor cursor(control.document());
+            cursor.setPosition(start);
+            const QRect first = control.cursorRect(cursor);
+            cursor.setPosition(start + qint32(word.size()));
+            const QRect area(control.viewport()->mapTo(&window.Frame(), first.topLeft()),
+                             control.viewport()->mapTo(&window.Frame(),
+                                                       control.cursorRect(cursor).bottomLeft()));
+            QSet<QRgb> colours;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x < area.right(); ++x)
+                    colours.insert(picture.pixel(x, y));
+            }
+            return colours;
+        };
+        const StyleSheet& shown = window.Session().Look().Shown();
+        const QRgb marked = Colour(shown.searchHighlight).rgb();
+        const QSet<QRgb> searched = coloursOf(QStringLiteral("LORD"));
+        QVERIFY(searched.contains(marked));
+        QVERIFY(searched.contains(Colour(shown.highlight).rgb()));
+        QVERIFY(!coloursOf(QStringLiteral("shepherd")).contains(marked));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -39,12 +40,17 @@ void FontDialog::CreateContent()
     families.sort(Qt::CaseInsensitive);
     m_cbFaces->addItems(families);
     // Whole-name match without regard to case, as the platform's list box does.
-    m_cbFaces->setCurrentIndex(qMax(0, m_cbFaces->findText(m_faceName, Qt::MatchFixedString)));
+    int face = m_cbFaces->findText(m_faceName, Qt::MatchFixedString);
+    if (face < 0)
+        face = m_cbFaces->findText(QFontInfo(QFont(m_faceName)).family(), Qt::MatchFixedString);
+    m_presetFace = qMax(0, face);
+    m_cbFaces->setCurrentIndex(m_presetFace);
 
     m_cbSizes->clear();
     for (qint32 size : PointSizes)
         m_cbSizes->addItem(QString::number(size));
-    m_cbSizes->setCurrentIndex(qMax(0, m_cbSizes->findText(QString::number(m_pointSize))));
+    m_presetSize = qMax(0, m_cbSizes->findText(QString::number(m_pointSize)));
+    m_cbSizes->setCurrentIndex(m_presetSize);
 }
 
 qint32 FontDialog::NearestOfferedSize(qint32 points)
@@ -56,7 +62,11 @@ qint32 FontDialog::NearestOfferedSize(qint32 points)
 
 void FontDialog::OnOkCommand()
 {
-    m_faceName = m_cbFaces->currentText();
-    m_pointSize = PointSizes[qBound(0, m_cbSizes->currentIndex(), int(PointSizes.size()) - 1)];
+    // A preselection is not a choice: a substitute face or a size that is
+    // not offered would otherwise replace what the reader set.
+    if (m_cbFaces->currentIndex() != m_presetFace)
+        m_faceName = m_cbFaces->currentText();
+    if (m_cbSizes->currentIndex() != m_presetSize)
+        m_pointSize = PointSizes[qBound(0, m_cbSizes->currentIndex(), int(PointSizes.size()) - 1)];
     accept();
 }

@@ -7,7 +7,9 @@
 class QComboBox;
 
 // "Select Font Name and Size": edits a face name and a point size. The caller
-// sets both before exec() and reads them back after Accepted.
+// sets both before exec() and reads them back after Accepted; a box left as
+// it was preselected leaves its member as the caller set it, so that OK
+// without a change changes nothing.
 class FontDialog : public QDialog {
     Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
     qint32 m_pointSize = 0;
 
     // Fills and preselects both boxes from the two members; called by exec().
+    // A face that is not installed preselects the face the font system shows
+    // in its place.
     void CreateContent();
 
     [[nodiscard]] QComboBox* FaceBox() const { return m_cbFaces; }
@@ -36,4 +40,6 @@ private:
 
     QComboBox* m_cbFaces = nullptr;
     QComboBox* m_cbSizes = nullptr;
+    int m_presetFace = 0;
+    int m_presetSize = 0;
 };

@@ -109,6 +109,16 @@ void RichTextView::PlaceCaret(qint32 position)
     ensureCursorVisible();
 }
 
+void RichTextView::ScrollNearTop(qint32 position)
+{
+    QTextCursor at(document());
+    at.setPosition(std::clamp(position, 0, std::max(0, document()->characterCount() - 1)));
+    const QRect line = cursorRect(at);
+    // The line above stays in view, so that the place is seen in its context.
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + line.top() - line.height());
+    ensureCursorVisible();
+}
+
 void RichTextView::SetBackgroundColour(ColourValue colour)
 {
     QPalette colours = palette();

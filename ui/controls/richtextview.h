@@ -34,6 +34,10 @@ public:
     void ShowFormats(const RichDocument& document, qint32 start, qint32 end);
     // Moves the caret there, selecting nothing, and brings it into view.
     void PlaceCaret(qint32 position);
+    // Scrolls the line of `position` near the top, one line below it (as far
+    // as the text goes), so that what begins there is seen whole when it fits;
+    // the caret stays in view.
+    void ScrollNearTop(qint32 position);
 
     void SetBackgroundColour(ColourValue colour);
 

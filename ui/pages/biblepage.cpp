@@ -75,6 +75,9 @@ void BiblePage::ShowChapter()
     const qint32 caret = MarkChapter(m_chapter, marks, m_session.Look().Shown());
     m_labelledVerse = marks.activeVerse;
     m_textView->ShowRichDocument(m_chapter.Document(), caret);
+    // The caret alone would leave the verse at the bottom edge, one line of it seen.
+    if (const ChapterVerse* active = m_chapter.FindVerse(marks.activeVerse))
+        m_textView->ScrollNearTop(active->start);
     m_session.AddToHistory(EncodeVerseCode(current));
 }
 

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSpinBox>
 
 #include <utility>
@@ -36,7 +37,11 @@ ChapterRangeDialog::ChapterChoice ChapterRangeDialog::AddChoice(const QString& l
     auto* row = new QHBoxLayout;
     row->addWidget(choice.book, 1);
     row->addWidget(choice.chapter);
-    form->addRow(label, row);
+    // A form's text label takes its mnemonic only with a buddy, which a row
+    // of two fields does not give it.
+    auto* caption = new QLabel(label);
+    caption->setBuddy(choice.book);
+    form->addRow(caption, row);
     return choice;
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +23,9 @@ QLabel* NewText(const QString& html, QWidget* parent)
 {
     auto* label = new QLabel(html, parent);
     label->setWordWrap(true);
+    // Always HTML: a message escaped for it but free of tags would otherwise
+    // be shown as plain text, its entities and all.
+    label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -43,7 +47,18 @@ FirstStartPanel::FirstStartPanel(const QStringList& moduleFolders, const QString
     : QWidget(parent), m_moduleFolders(moduleFolders),
       m_import(new ModuleImport(importerPath, moduleFolders.value(0), this))
 {
-    auto* layout = new QVBoxLayout(this);
+    // A short pane scrolls the panel rather than squash its rows.
+    auto* content = new QWidget(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // Tab and F6 go to the panel's controls, not to the area around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
     layout->addStretch();
     layout->addWidget(NewText(QStringLiteral("<p><b>No Bible translation is installed.</b></p>"), this));
     layout->addWidget(NewText(FoldersText(moduleFolders), this));
@@ -167,6 +182,10 @@ void FirstStartPanel::OnModuleBuilt(qsizetype index)
 void FirstStartPanel::OnStopped(const QString& message)
 {
     SetRunning(false);
+    for (const qsizetype offered : std::as_const(m_building)) {
+        if (!m_built.contains(offered))
+            m_bars.at(offered)->setValue(0);
+    }
     if (message.isEmpty()) {
         m_status->setText(QStringLiteral("The modules are built."));
         Q_EMIT modulesBuilt();

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 GoToReferenceBox::GoToReferenceBox(QWidget* parent)
     : QDialog(parent), m_entry(new QLineEdit(this)), m_problem(new QLabel(this))
 {
@@ -45,6 +47,8 @@ void GoToReferenceBox::accept()
     const TypedReference read = ReadTypedReference(m_entry->text());
     if (!read.reference) {
         m_problem->setText(read.problem);
+        // A box laid out for an empty line would clip a problem of two lines.
+        resize(width(), std::max(height(), heightForWidth(width())));
         m_entry->selectAll();
         return;
     }

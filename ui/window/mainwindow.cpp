@@ -202,6 +202,7 @@ void MainWindow::CreateGoMenu()
     m_goTo = new GoToReferenceBox(this);
     connect(m_goTo, &GoToReferenceBox::referenceChosen, this, [this](Reference reference) {
         GuardHandler(u"go to the reference", [this, reference] { m_session.GoToReference(reference); });
+        FocusChapterText();
     });
     QMenu* go = menuBar()->addMenu(QStringLiteral("&Go"));
     AddCommand(go, QStringLiteral("&Go to Reference..."), QKeySequence(Qt::CTRL | Qt::Key_L),
@@ -251,6 +252,16 @@ void MainWindow::CycleFocus(int step)
             return;
         }
     }
+}
+
+// Where a person reads on, and where Ctrl+D looks up, after going to a verse.
+void MainWindow::FocusChapterText()
+{
+    const PageSheet* translations = m_upperPane->Sheet();
+    if (!translations)
+        return;
+    if (QWidget* control = FirstControlIn(translations->currentWidget()))
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::CycleTranslations(int step)
@@ -358,15 +369,21 @@ void MainWindow::OnFonts()
         FontDialog dialog(this);
         dialog.m_faceName = sheet.fontface;
         // A zoomed size is seldom one the dialog offers, and an unoffered
-        // size would preselect the smallest; the nearest keeps OK from
-        // shrinking the text.
+        // size would preselect the smallest; the nearest is the one that
+        // looks like the text.
         const int zoom = m_session.Look().Zoom();
         const qint32 shownPoints = ZoomedFontSize(sheet.size, zoom) / 2;
         dialog.m_pointSize = zoom == NormalZoom ? shownPoints
                                                 : FontDialog::NearestOfferedSize(shownPoints);
+        const QString face = sheet.fontface;
+        const qint32 offeredPoints = dialog.m_pointSize;
         if (dialog.exec() != QDialog::Accepted)
             return;
-        m_session.Look().ChooseFont(dialog.m_faceName, dialog.m_pointSize * 2, m_settings);
+        // A face chosen alone keeps the size and the zoom the reader set.
+        if (dialog.m_pointSize != offeredPoints)
+            m_session.Look().ChooseFont(dialog.m_faceName, dialog.m_pointSize * 2, m_settings);
+        else if (dialog.m_faceName != face)
+            m_session.Look().ChooseFace(dialog.m_faceName, m_settings);
     });
 }
 

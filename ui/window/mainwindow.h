@@ -57,6 +57,7 @@ private:
     void CreateGoMenu();
     void CycleFocus(int step);
     void CycleTranslations(int step);
+    void FocusChapterText();
     void FocusSearchText();
     void LookUpWordAtCaret();
     void OnKeyboardShortcuts();
