@@ -28,6 +28,10 @@ SqliteConnection OpenReadOnly(const QString& path)
         throw ModuleError(ErrorKind::Failure, QStringLiteral("Could not find file '%1'.").arg(path));
     if (file.isDir())
         throw NotAModuleError(path, QStringLiteral("it is a folder"));
+    // Opening a named pipe waits for a writer that never comes, and a device
+    // or socket holds no database either.
+    if (!file.isFile())
+        throw NotAModuleError(path, QStringLiteral("it is not a regular file"));
     // SQLite would only say it is "unable to open database file".
     if (!file.isReadable())
         throw ModuleError(ErrorKind::Failure,

@@ -75,6 +75,13 @@ const BadModule BadModules[] = {
          return Kjv(modules);
      },
      ErrorKind::Failure, "'%1' is not a Versora module: it is a folder."},
+    // Opened as a file, it would wait for a writer for ever.
+    {"NamedPipe",
+     [](FixtureModules& modules) {
+         modules.MakePipe(QStringLiteral("KJV"));
+         return Kjv(modules);
+     },
+     ErrorKind::Failure, "'%1' is not a Versora module: it is not a regular file."},
     {"RandomBytes",
      [](FixtureModules& modules) {
          QByteArray bytes(8192, '\0');

@@ -145,6 +145,29 @@ TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
     }
 }
 
+// A named pipe would keep a command waiting for a writer for ever; it is
+// told as any other file that is no module.
+TEST_F(ReaderCommandsTest, APipeUnderAModuleNameIsNoModule)
+{
+    const QString translation = m_modules.MakePipe(QStringLiteral("ESV"));
+    m_modules.MakePipe(QStringLiteral("KJVD"));
+    const QStringList commands[] = {
+        {"chapter", "ESV", "Gen 1"},
+        {"search", "ESV", "grace"},
+        {"lookup", "grace", "--dictionary", "KJVD"},
+        {"verify", translation},
+    };
+    for (const QStringList& arguments : commands) {
+        const ToolRun run = Run(arguments);
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        // verify prints its problems as its findings, on standard output.
+        const QString said = run.errors + run.output;
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(said.contains(u"is not a Versora module: it is not a regular file"))
+            << said.toStdString();
+    }
+}
+
 // A look-up that finds nothing, or fails, says so on standard error and
 // leaves standard output empty, so that a script can trust both.
 TEST_F(ReaderCommandsTest, LookupsThatFindNothingFailWithoutOutput)
