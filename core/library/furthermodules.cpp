@@ -33,6 +33,9 @@ std::optional<FoundModule> FoundModuleOf(const QString& path, const QString& cod
 {
     try {
         const ModuleIdentity identity = ModuleDatabase::Identify(path);
+        // Offered, it would show an error box at every visit.
+        if (!identity.holdsItsTable)
+            return std::nullopt;
         return FoundModule{identity.kind,
                            {code, identity.longName.isEmpty() ? code : identity.longName}};
     } catch (const ModuleError&) {

@@ -78,7 +78,8 @@ ModuleDatabase ModuleDatabase::Open(const QString& path, const ModuleKey& key)
 ModuleIdentity ModuleDatabase::Identify(const QString& path)
 {
     const ModuleDatabase database = OpenWithoutPassword(path);
-    return {database.Kind(), database.Info(InfoLongName)};
+    return {database.Kind(), database.Info(InfoLongName),
+            !database.MainTableProblem(database.Kind())};
 }
 
 ModuleDatabase ModuleDatabase::OpenWithoutPassword(const QString& path)
@@ -132,6 +133,20 @@ bool ModuleDatabase::HasTable(const QString& name) const
         Prepare(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
     SqliteBindText(statement.get(), 1, name);
     return StepToRow(statement.get());
+}
+
+std::optional<QString> ModuleDatabase::MainTableProblem(ModuleKind kind) const
+{
+    const QString table = MainTableName(kind).toString();
+    if (!HasTable(table))
+        return QStringLiteral("it has no table %1").arg(table);
+    QStringList names;
+    for (const TableColumn& column : Columns(table))
+        names << column.name;
+    if (names != QStringList{QStringLiteral("Code"), QStringLiteral("Text")})
+        return QStringLiteral("table %1 has the columns (%2), not (Code, Text)")
+            .arg(table, names.join(QStringLiteral(", ")));
+    return std::nullopt;
 }
 
 QList<TableColumn> ModuleDatabase::Columns(const QString& name) const

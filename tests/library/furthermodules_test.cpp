@@ -105,6 +105,18 @@ const FolderCase FolderCases[] = {
      },
      BuiltInTranslations, BuiltInTranslationNames, BuiltInsAnd(BuiltInDictionaries, {u"Smith"_s}),
      BuiltInsAnd(BuiltInDictionaryNames, {u"Smith's Bible Dictionary"_s})},
+    {"a sound ModuleInfo without the table of its kind",
+     [](FixtureModules& modules) {
+         WriteNamedBible(modules, u"FakeBible"_s, u"Fake Bible"_s);
+         ASSERT_EQ(modules.Execute(u"FakeBible"_s, u"DROP TABLE BibleTable"_s), QString());
+         WriteNamedDictionary(modules, u"FakeDict"_s, u"Fake dictionary"_s);
+         ASSERT_EQ(modules.Execute(u"FakeDict"_s, u"DROP TABLE DictionaryTable"_s), QString());
+         WriteNamedBible(modules, u"Renamed"_s, u"Renamed column"_s);
+         ASSERT_EQ(modules.Execute(u"Renamed"_s,
+                                   u"ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"_s),
+                   QString());
+     },
+     BuiltInTranslations, BuiltInTranslationNames, BuiltInDictionaries, BuiltInDictionaryNames},
     {"names that are no plain code",
      [](FixtureModules& modules) {
          const QString bible = modules.WriteShortBible(u"Source"_s, 2);
