@@ -37,6 +37,8 @@ QString CutChapterText(QString text)
 
 BibleModule::BibleModule(ModuleDatabase database) : m_database(std::move(database))
 {
+    if (m_database.Kind() != ModuleKind::Bible)
+        throw WrongKindError(m_database.Path(), m_database.Kind(), ModuleKind::Bible);
     if (const std::optional<QString> problem = m_database.MainTableProblem(ModuleKind::Bible))
         m_database.ThrowNotAModule(*problem);
     // Code is UNIQUE: its index finds a chapter's range and a single verse.

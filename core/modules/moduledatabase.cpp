@@ -61,7 +61,27 @@ QString RejectedPasswordMessage(const ModuleKey& key)
     return rejected + u' ' + WhyNoModulePassword(key);
 }
 
+QString KindDescription(ModuleKind kind)
+{
+    switch (kind) {
+    case ModuleKind::Bible:
+        return QStringLiteral("a Bible translation");
+    case ModuleKind::Dictionary:
+        return QStringLiteral("a dictionary module");
+    case ModuleKind::Lexicon:
+        return QStringLiteral("a Strong's lexicon");
+    }
+    return {};
+}
+
 } // namespace
+
+ModuleError WrongKindError(const QString& path, ModuleKind found, ModuleKind wanted)
+{
+    return ModuleError(ErrorKind::Failure, QStringLiteral("'%1' is %2, not %3.")
+                                               .arg(path, KindDescription(found),
+                                                    KindDescription(wanted)));
+}
 
 ModuleError NotAModuleError(const QString& path, const QString& why)
 {

@@ -97,3 +97,7 @@ private:
 
 // "'<path>' is not a Versora module: <why>." as a ModuleError.
 [[nodiscard]] ModuleError NotAModuleError(const QString& path, const QString& why);
+
+// "'<path>' is a dictionary module, not a Bible translation." as a
+// ModuleError: a sound module, of another kind than it was opened as.
+[[nodiscard]] ModuleError WrongKindError(const QString& path, ModuleKind found, ModuleKind wanted);

@@ -117,7 +117,7 @@ const BadModule BadModules[] = {
          modules.WriteDictionary(QStringLiteral("KJV"), {{"grace", "favour"}});
          return Kjv(modules);
      },
-     ErrorKind::Failure, "'%1' is not a Versora module: it has no table BibleTable.", true},
+     ErrorKind::Failure, "'%1' is a dictionary module, not a Bible translation.", true},
     {"RenamedColumn", Tampered("ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"), ErrorKind::Failure,
      "'%1' is not a Versora module: table BibleTable has the columns (Code, Verse), not (Code, "
      "Text)."},

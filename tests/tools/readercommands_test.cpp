@@ -115,6 +115,7 @@ TEST_F(ReaderCommandsTest, LookupPrintsTheDocumentAsText)
 TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
 {
     m_modules.WriteBytes(QStringLiteral("Smith"), QByteArray(4096, 'x'));
+    m_modules.WriteDictionary(QStringLiteral("ESV"), {{"Grace", "favour"}});
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -127,6 +128,7 @@ TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
         {{"chapter", "../KJV", "Gen 1"}, 2, "not a translation"},
         {{"chapter", "KJV", "Gen 51"}, 2, "not a chapter of the Bible: Genesis has 50 chapters"},
         {{"chapter", "WEB", "Gen 1"}, 1, "Run-time error"},
+        {{"chapter", "ESV", "Gen 1"}, 1, "is a dictionary module, not a Bible translation."},
         {{"lookup"}, 2, "usage"},
         {{"lookup", "grace", "--book"}, 2, "needs a value"},
         {{"lookup", "grace", "--book", "67"}, 2, "--book"},
