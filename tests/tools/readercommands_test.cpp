@@ -132,7 +132,7 @@ TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
         {{"lookup"}, 2, "usage"},
         {{"lookup", "grace", "--book"}, 2, "needs a value"},
         {{"lookup", "grace", "--book", "67"}, 2, "--book"},
-        {{"lookup", "grace", "--dictionary", "KJVD"}, 2, "not installed"},
+        {{"lookup", "grace", "--dictionary", "KJVD"}, 1, "not installed"},
         {{"lookup", "<430"}, 1, "nothing to show"},
         {{"lookup", "<430>", "--book", "1"}, 1, "nothing to show"},
         {{"lookup", "grace", "--dictionary", "Smith"}, 1, "Run-time error"},
@@ -144,6 +144,44 @@ TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.errors.contains(QLatin1String(c.message))) << run.errors.toStdString();
+    }
+}
+
+// Every command takes a module code by one rule: a known code in any case;
+// anything else is no translation or dictionary, with status 2; a known
+// module that is missing fails with 1.
+TEST_F(ReaderCommandsTest, ModuleCodesFollowOneRuleInEveryCommand)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* message; // begins standard error; nothing for none
+    };
+    const Case cases[] = {
+        {{"chapter", "kjv", "Gen 3"}, 0, nullptr},
+        {{"search", "kjv", "woman"}, 0, nullptr},
+        {{"lookup", "grace", "--dictionary", "EASTON"}, 0, nullptr},
+        {{"chapter", "Xyz", "Gen 3"},
+         2,
+         "versora-tool: 'Xyz' is not a translation (known: KJV WEB"},
+        {{"search", "Xyz", "woman"}, 2, "versora-tool: 'Xyz' is not a translation (known: KJV WEB"},
+        {{"search", "../KJV", "woman"}, 2, "versora-tool: '../KJV' is not a translation"},
+        {{"lookup", "grace", "--dictionary", "Xyz"},
+         2,
+         "versora-tool: 'Xyz' is not a dictionary (known: Easton KJVD Smith)"},
+        {{"chapter", "web", "Gen 3"}, 1, "Versora: Run-time error"},
+        {{"search", "web", "woman"}, 1, "Versora: Run-time error"},
+        {{"lookup", "grace", "--dictionary", "kjvd"}, 1, "versora-tool: the dictionary 'KJVD'"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (c.message)
+            EXPECT_TRUE(run.errors.startsWith(QString::fromUtf8(c.message)))
+                << run.errors.toStdString();
+        else
+            EXPECT_EQ(run.errors, QString());
     }
 }
 
