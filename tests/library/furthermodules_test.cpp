@@ -181,7 +181,8 @@ TEST(FurtherModules, AModuleOfAnotherKindUnderABuiltInCodeIsToldOnceAndNotOffere
          {u"WEB"_s}, BuiltInDictionaries, "'%1' is a dictionary module, not a Bible translation."},
         {"a Bible as Easton",
          [](FixtureModules& modules) { WriteNamedBible(modules, u"Easton"_s, u"Mine"_s); },
-         "Easton", BuiltInTranslations, {}, "'%1' is a Bible translation, not a dictionary module."},
+         "Easton", BuiltInTranslations, {},
+         "'%1' is a Bible translation, not a dictionary module."},
         {"a lexicon as Smith",
          [](FixtureModules& modules) { modules.WriteLexicon(u"Smith"_s, {{430, u"God"_s}}); },
          "Smith", BuiltInTranslations, BuiltInDictionaries,
@@ -200,8 +201,8 @@ TEST(FurtherModules, AModuleOfAnotherKindUnderABuiltInCodeIsToldOnceAndNotOffere
 
         EXPECT_EQ(installed.translations.codes, c.translations);
         EXPECT_EQ(installed.dictionaries.codes, c.dictionaries);
-        EXPECT_EQ(told.shown, QStringList{u"Versora|"_s + QString::fromUtf8(c.told).arg(
-                                                              modules.Path(QString::fromUtf8(c.code)))});
+        const QString path = modules.Path(QString::fromUtf8(c.code));
+        EXPECT_EQ(told.shown, QStringList{u"Versora|"_s + QString::fromUtf8(c.told).arg(path)});
     }
 }
 

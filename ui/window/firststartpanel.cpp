@@ -188,11 +188,12 @@ void FirstStartPanel::OnStopped(const QString& message)
 // failure: the program starts over on it.
 void FirstStartPanel::OnCancelled()
 {
-    const bool translationBuilt = std::ranges::any_of(m_built, [this](qsizetype index) {
-        const QString& code = m_offered.at(index).code;
+    const auto isTranslation = [](const QString& code) {
         return std::ranges::any_of(TranslationList,
                                    [&code](const ModuleListEntry& entry) { return entry.code == code; });
-    });
+    };
+    const bool translationBuilt = std::ranges::any_of(
+        m_built, [&](qsizetype index) { return isTranslation(m_offered.at(index).code); });
     if (translationBuilt) {
         SetRunning(false);
         Q_EMIT modulesBuilt();
