@@ -21,7 +21,7 @@ int RunChapterCommand(const QStringList& arguments)
                    stderr);
         return 2;
     }
-    const std::optional<QString> code = KnownTranslationCode(arguments.first());
+    const std::optional<QString> code = KnownModuleCode(arguments.first(), ModuleKind::Bible);
     if (!code)
         return 2;
     // An unquoted "Song of Solomon 2" arrives as several arguments.

@@ -58,7 +58,12 @@ std::optional<LookupOptions> ParseLookupOptions(QStringList arguments)
     }
     LookupOptions options;
     options.word = arguments.first();
-    options.dictionary = dictionary.value_or(QString());
+    if (dictionary) {
+        const std::optional<QString> code = KnownModuleCode(*dictionary, ModuleKind::Dictionary);
+        if (!code)
+            return std::nullopt;
+        options.dictionary = *code;
+    }
     if (book) {
         bool isNumber = false;
         options.book = book->toInt(&isNumber);
@@ -71,15 +76,14 @@ std::optional<LookupOptions> ParseLookupOptions(QStringList arguments)
     return options;
 }
 
-// Makes the named dictionary current, as the page's menu would.
+// Makes the dictionary of a known code current, as the page's menu would.
 bool ChooseNamedDictionary(WordLookup& lookup, const ModuleCatalogue& catalogue,
                            const QString& code)
 {
-    for (qint32 index = 0; index < catalogue.Count(); ++index) {
-        if (catalogue.Code(index).compare(code, Qt::CaseInsensitive) == 0) {
-            lookup.ChooseDictionary(index);
-            return true;
-        }
+    const qsizetype index = catalogue.Codes().indexOf(code);
+    if (index >= 0) {
+        lookup.ChooseDictionary(index);
+        return true;
     }
     std::fprintf(stderr, "versora-tool: the dictionary '%s' is not installed (installed: %s)\n",
                  qUtf8Printable(code),
@@ -149,9 +153,11 @@ int RunLookupCommand(const QStringList& arguments)
     look.Load(settings);
     WordLookup lookup(dictionaries, settings);
     lookup.Initialise();
+    // A known dictionary that is missing is a module missing, as for the
+    // other commands.
     if (!options->dictionary.isEmpty()
         && !ChooseNamedDictionary(lookup, dictionaries, options->dictionary))
-        return 2;
+        return 1;
 
     if (KindOfLookupWord(options->word) == LookupKind::DictionaryWord
         && dictionaries.Count() == 0) {

@@ -103,22 +103,26 @@ std::optional<SearchArguments> ParseArguments(const QStringList& arguments)
         Complain(QStringLiteral("needs a module code and the text to search for"));
         return std::nullopt;
     }
-    parsed.moduleCode = positional.takeFirst();
-    // The code names a file in the module folder and nothing else.
-    if (!IsPlainModuleCode(parsed.moduleCode)) {
-        Complain(QStringLiteral("'%1' is not a module code").arg(parsed.moduleCode));
+    const std::optional<QString> code = KnownModuleCode(positional.takeFirst(), ModuleKind::Bible);
+    if (!code)
         return std::nullopt;
-    }
+    parsed.moduleCode = *code;
     parsed.words = positional;
     return parsed;
 }
 
+// A search that reached the limit read no further, so more verses may
+// answer it: the count says the list is the first of them.
 void PrintHits(const SearchHits& hits)
 {
     QByteArray output;
     for (const quint32 code : hits)
         output += ReferenceLabel(DecodeVerseCode(code)).toUtf8() + '\n';
-    output += QByteArray::number(hits.size()) + " results\n";
+    const QByteArray count = QByteArray::number(hits.size());
+    output += count + " results";
+    if (hits.size() >= SearchHitLimit)
+        output += " (the first " + count + ")";
+    output += '\n';
     std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
 }
 

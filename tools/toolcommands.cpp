@@ -3,6 +3,7 @@
 #include "core/library/furthermodules.h"
 
 #include <cstdio>
+#include <span>
 
 bool TakeOption(QStringList& arguments, const char* name, std::optional<QString>& value)
 {
@@ -30,21 +31,21 @@ bool TakeModuleDirectoryOption(QStringList& arguments)
     return true;
 }
 
-std::optional<QString> KnownTranslationCode(const QString& typed)
+std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind)
 {
-    for (const ModuleListEntry& translation : TranslationList) {
-        if (translation.code.compare(typed, Qt::CaseInsensitive) == 0)
-            return translation.code.toString();
-    }
+    const bool translation = kind == ModuleKind::Bible;
     QStringList known;
-    for (const ModuleListEntry& translation : TranslationList)
-        known.append(translation.code.toString());
-    for (const FurtherModule& further : FindFurtherModules(ModuleFolders(), ModuleKind::Bible)) {
-        if (further.code.compare(typed, Qt::CaseInsensitive) == 0)
-            return further.code;
+    const std::span<const ModuleListEntry> builtIn =
+        translation ? std::span<const ModuleListEntry>(TranslationList) : DictionaryList;
+    for (const ModuleListEntry& entry : builtIn)
+        known.append(entry.code.toString());
+    for (const FurtherModule& further : FindFurtherModules(ModuleFolders(), kind))
         known.append(further.code);
+    for (const QString& code : known) {
+        if (code.compare(typed, Qt::CaseInsensitive) == 0)
+            return code;
     }
-    std::fprintf(stderr, "versora-tool: '%s' is not a translation (known: %s)\n",
-                 qUtf8Printable(typed), qUtf8Printable(known.join(u' ')));
+    std::fprintf(stderr, "versora-tool: '%s' is not a %s (known: %s)\n", qUtf8Printable(typed),
+                 translation ? "translation" : "dictionary", qUtf8Printable(known.join(u' ')));
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modules/moduleformat.h"
 #include "core/text/richtext.h"
 
 class Settings;
@@ -31,11 +32,15 @@ struct ToolCommand {
 // standard error) when the option lacks its value.
 bool TakeModuleDirectoryOption(QStringList& arguments);
 
-// The module code of a known translation, built in or further, typed in any
-// case ("kjv" -> "KJV");
-// nothing, with a message on standard error, for any other text, so that a
-// typed code never names a file outside the module folder.
-[[nodiscard]] std::optional<QString> KnownTranslationCode(const QString& typed);
+// The one rule for a module code typed to any command: the code of a known
+// translation (ModuleKind::Bible) or dictionary (ModuleKind::Dictionary),
+// built in or further, typed in any case ("kjv" -> "KJV", "sparv" ->
+// "SpaRV"); nothing, with "versora-tool: 'X' is not a translation (known:
+// ...)" or "... is not a dictionary ..." on standard error, for any other
+// text, so that a typed code never names a file outside the module folder.
+// The command then exits with 2; a known module that is missing or cannot
+// be read fails when it is opened, with 1.
+[[nodiscard]] std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind);
 
 // Prints an RTF document as plain text on standard output: one line per
 // paragraph, a line break inside a paragraph as a blank.

@@ -33,6 +33,9 @@ std::optional<FoundModule> FoundModuleOf(const QString& path, const QString& cod
 {
     try {
         const ModuleIdentity identity = ModuleDatabase::Identify(path);
+        // Offered, it would show an error box at every visit.
+        if (!identity.holdsItsTable)
+            return std::nullopt;
         return FoundModule{identity.kind,
                            {code, identity.longName.isEmpty() ? code : identity.longName}};
     } catch (const ModuleError&) {
@@ -88,7 +91,7 @@ QList<FurtherModule> FindFurtherModules(const QStringList& folders, ModuleKind k
 void BuildCatalogueWithFurtherModules(std::span<const ModuleListEntry> list, ModuleKind kind,
                                       ModuleCatalogue& catalogue)
 {
-    BuildModuleCatalogue(list, catalogue, FindFurtherModules(ModuleFolders(), kind));
+    BuildModuleCatalogue(list, kind, catalogue, FindFurtherModules(ModuleFolders(), kind));
 }
 
 InstalledModules FindInstalledModules()
@@ -96,9 +99,9 @@ InstalledModules FindInstalledModules()
     // One pass over the folders: each further module's file is opened once.
     const QList<FoundModule> further = FindFurtherModulesOfEveryKind(ModuleFolders());
     InstalledModules installed;
-    BuildModuleCatalogue(TranslationList, installed.translations,
+    BuildModuleCatalogue(TranslationList, ModuleKind::Bible, installed.translations,
                          OfKind(further, ModuleKind::Bible));
-    BuildModuleCatalogue(DictionaryList, installed.dictionaries,
+    BuildModuleCatalogue(DictionaryList, ModuleKind::Dictionary, installed.dictionaries,
                          OfKind(further, ModuleKind::Dictionary));
     return installed;
 }

@@ -13,7 +13,8 @@
 // a dictionary, with the long name it gives (its code when it gives none).
 // They are read at start-up, so reading them is read-only and never fails:
 // a file that is not a plain code plus ".vrd", cannot be opened, is no module
-// of this format, or is of another kind is passed over in silence. The
+// of this format, lacks the table of its kind (moduleformat.h), or is of
+// another kind is passed over in silence. The
 // password is not needed to read ModuleInfo and is not asked for.
 
 // The further modules of `kind` in `folders`, ordered by code (ignoring case,

@@ -1,5 +1,8 @@
 #include "core/library/modulecatalogue.h"
 
+#include "core/errors/errorreport.h"
+#include "core/modules/moduledatabase.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -46,6 +49,22 @@ QString RunningProgramDirectory()
         return QCoreApplication::applicationDirPath();
     // Without an application object (the core's tests) ask the kernel.
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+}
+
+// A module of another kind under a code of the list would be offered under
+// a name that is not its own.
+bool IsOfAnotherKind(const QString& path, ModuleKind wanted)
+{
+    try {
+        const ModuleKind found = ModuleDatabase::Identify(path).kind;
+        if (found == wanted)
+            return false;
+        ReportMessage(WrongKindError(path, found, wanted).Description());
+        return true;
+    } catch (const ModuleError&) {
+        // No module at all: opening it says what is wrong with it.
+        return false;
+    }
 }
 
 void CheckIndex(qsizetype index, const ModuleCatalogue& catalogue)
@@ -117,12 +136,13 @@ QString ModulePath(const QString& code)
     return FindModuleFile(ModuleFolders(), code);
 }
 
-void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue,
-                          const QList<FurtherModule>& further)
+void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleKind kind,
+                          ModuleCatalogue& catalogue, const QList<FurtherModule>& further)
 {
     catalogue = ModuleCatalogue{};
     for (const ModuleListEntry& module : list) {
-        if (QFileInfo::exists(ModulePath(module.code.toString())))
+        const QString path = ModulePath(module.code.toString());
+        if (QFileInfo::exists(path) && !IsOfAnotherKind(path, kind))
             catalogue.Append(module.code.toString(), module.longName.toString());
     }
     for (const FurtherModule& module : further)

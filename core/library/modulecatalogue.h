@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/library/modulefolders.h"
+#include "core/modules/moduleformat.h"
 
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,9 @@ void ResetProgramDirectoryCache();
 
 // Fills the catalogue afresh with every module of the list whose file (or any
 // directory entry of that name) exists in a module folder, then the further
-// modules in the order given.
-void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleCatalogue& catalogue,
-                          const QList<FurtherModule>& further = {});
+// modules in the order given. A sound module of another kind than `kind`
+// under a code of the list is left out, and the user told so
+// (ReportMessage, WrongKindError's text); a file that is no module at all
+// stays, so that opening it says what is wrong.
+void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleKind kind,
+                          ModuleCatalogue& catalogue, const QList<FurtherModule>& further = {});

@@ -33,24 +33,14 @@ QString CutChapterText(QString text)
     return text;
 }
 
-void CheckBibleTable(const ModuleDatabase& database)
-{
-    const QString table = BibleTableName.toString();
-    if (!database.HasTable(table))
-        database.ThrowNotAModule(QStringLiteral("it has no table %1").arg(table));
-    QStringList names;
-    for (const TableColumn& column : database.Columns(table))
-        names << column.name;
-    if (names != QStringList{QStringLiteral("Code"), QStringLiteral("Text")})
-        database.ThrowNotAModule(QStringLiteral("table %1 has the columns (%2), not (Code, Text)")
-                                     .arg(table, names.join(QStringLiteral(", "))));
-}
-
 } // namespace
 
 BibleModule::BibleModule(ModuleDatabase database) : m_database(std::move(database))
 {
-    CheckBibleTable(m_database);
+    if (m_database.Kind() != ModuleKind::Bible)
+        throw WrongKindError(m_database.Path(), m_database.Kind(), ModuleKind::Bible);
+    if (const std::optional<QString> problem = m_database.MainTableProblem(ModuleKind::Bible))
+        m_database.ThrowNotAModule(*problem);
     // Code is UNIQUE: its index finds a chapter's range and a single verse.
     m_chapter = m_database.Prepare(QStringLiteral(
         "SELECT Code, Text FROM BibleTable WHERE Code BETWEEN ?1 AND ?2 ORDER BY Code"));

@@ -25,8 +25,8 @@ public:
     static constexpr qsizetype ChapterTextCapacity = 65000;
 
     // Opens the module at `path` (ModuleDatabase::Open: a missing file, a
-    // foreign or damaged one, a wrong password), then checks that it holds a
-    // BibleTable of the columns (Code, Text).
+    // foreign or damaged one, a wrong password), then checks that it is a
+    // Bible (WrongKindError) and holds a BibleTable of the columns (Code, Text).
     [[nodiscard]] static std::shared_ptr<const BibleModule> Open(const QString& path,
                                                                  const ModuleKey& key);
     // The same check on a module already opened.

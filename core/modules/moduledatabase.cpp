@@ -28,6 +28,10 @@ SqliteConnection OpenReadOnly(const QString& path)
         throw ModuleError(ErrorKind::Failure, QStringLiteral("Could not find file '%1'.").arg(path));
     if (file.isDir())
         throw NotAModuleError(path, QStringLiteral("it is a folder"));
+    // Opening a named pipe waits for a writer that never comes, and a device
+    // or socket holds no database either.
+    if (!file.isFile())
+        throw NotAModuleError(path, QStringLiteral("it is not a regular file"));
     // SQLite would only say it is "unable to open database file".
     if (!file.isReadable())
         throw ModuleError(ErrorKind::Failure,
@@ -57,7 +61,27 @@ QString RejectedPasswordMessage(const ModuleKey& key)
     return rejected + u' ' + WhyNoModulePassword(key);
 }
 
+QString KindDescription(ModuleKind kind)
+{
+    switch (kind) {
+    case ModuleKind::Bible:
+        return QStringLiteral("a Bible translation");
+    case ModuleKind::Dictionary:
+        return QStringLiteral("a dictionary module");
+    case ModuleKind::Lexicon:
+        return QStringLiteral("a Strong's lexicon");
+    }
+    return {};
+}
+
 } // namespace
+
+ModuleError WrongKindError(const QString& path, ModuleKind found, ModuleKind wanted)
+{
+    return ModuleError(ErrorKind::Failure, QStringLiteral("'%1' is %2, not %3.")
+                                               .arg(path, KindDescription(found),
+                                                    KindDescription(wanted)));
+}
 
 ModuleError NotAModuleError(const QString& path, const QString& why)
 {
@@ -74,7 +98,8 @@ ModuleDatabase ModuleDatabase::Open(const QString& path, const ModuleKey& key)
 ModuleIdentity ModuleDatabase::Identify(const QString& path)
 {
     const ModuleDatabase database = OpenWithoutPassword(path);
-    return {database.Kind(), database.Info(InfoLongName)};
+    return {database.Kind(), database.Info(InfoLongName),
+            !database.MainTableProblem(database.Kind())};
 }
 
 ModuleDatabase ModuleDatabase::OpenWithoutPassword(const QString& path)
@@ -128,6 +153,20 @@ bool ModuleDatabase::HasTable(const QString& name) const
         Prepare(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
     SqliteBindText(statement.get(), 1, name);
     return StepToRow(statement.get());
+}
+
+std::optional<QString> ModuleDatabase::MainTableProblem(ModuleKind kind) const
+{
+    const QString table = MainTableName(kind).toString();
+    if (!HasTable(table))
+        return QStringLiteral("it has no table %1").arg(table);
+    QStringList names;
+    for (const TableColumn& column : Columns(table))
+        names << column.name;
+    if (names != QStringList{QStringLiteral("Code"), QStringLiteral("Text")})
+        return QStringLiteral("table %1 has the columns (%2), not (Code, Text)")
+            .arg(table, names.join(QStringLiteral(", ")));
+    return std::nullopt;
 }
 
 QList<TableColumn> ModuleDatabase::Columns(const QString& name) const

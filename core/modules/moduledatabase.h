@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // A read-only connection to a module file whose format and password have
 // been checked, the common ground of the module types and the module checker.
 // Every failure throws ModuleError with a description for the user: the file is
@@ -25,6 +27,8 @@ struct TableColumn {
 struct ModuleIdentity {
     ModuleKind kind = ModuleKind::Bible;
     QString longName; // empty when the module names none
+    // The table of its kind is there, with the columns the readers read.
+    bool holdsItsTable = false;
 };
 
 class ModuleDatabase {
@@ -34,7 +38,8 @@ public:
     // Nothing else is prepared before the password has been checked.
     [[nodiscard]] static ModuleDatabase Open(const QString& path, const ModuleKey& key);
     // Opens `path` read-only and checks its format as Open does, but reads
-    // ModuleInfo alone and asks for no password. Throws as Open does.
+    // ModuleInfo and the shape of its kind's table alone and asks for no
+    // password. Throws as Open does.
     [[nodiscard]] static ModuleIdentity Identify(const QString& path);
 
     [[nodiscard]] sqlite3* Handle() const { return m_connection.get(); }
@@ -55,6 +60,10 @@ public:
     [[nodiscard]] bool StepToRow(sqlite3_stmt* statement) const;
 
     [[nodiscard]] bool HasTable(const QString& name) const;
+    // Why the table of a module of `kind` (MainTableName) cannot be read
+    // here: "it has no table BibleTable", or the columns it has in place of
+    // (Code, Text). Nothing when it can.
+    [[nodiscard]] std::optional<QString> MainTableProblem(ModuleKind kind) const;
     // In declared order; empty for a table that does not exist.
     [[nodiscard]] QList<TableColumn> Columns(const QString& name) const;
 
@@ -88,3 +97,7 @@ private:
 
 // "'<path>' is not a Versora module: <why>." as a ModuleError.
 [[nodiscard]] ModuleError NotAModuleError(const QString& path, const QString& why);
+
+// "'<path>' is a dictionary module, not a Bible translation." as a
+// ModuleError: a sound module, of another kind than it was opened as.
+[[nodiscard]] ModuleError WrongKindError(const QString& path, ModuleKind found, ModuleKind wanted);

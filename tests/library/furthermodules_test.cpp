@@ -100,11 +100,20 @@ const FolderCase FolderCases[] = {
                    QString());
          modules.WriteLexicon(u"Strongs"_s, {{430, u"God"_s}});
          NameModule(modules, u"Strongs"_s, u"A lexicon"_s);
-         // A built-in code stays the built-in module's, of whatever kind.
-         WriteNamedBible(modules, u"Smith"_s, u"Not Smith's dictionary"_s);
      },
-     BuiltInTranslations, BuiltInTranslationNames, BuiltInsAnd(BuiltInDictionaries, {u"Smith"_s}),
-     BuiltInsAnd(BuiltInDictionaryNames, {u"Smith's Bible Dictionary"_s})},
+     BuiltInTranslations, BuiltInTranslationNames, BuiltInDictionaries, BuiltInDictionaryNames},
+    {"a sound ModuleInfo without the table of its kind",
+     [](FixtureModules& modules) {
+         WriteNamedBible(modules, u"FakeBible"_s, u"Fake Bible"_s);
+         ASSERT_EQ(modules.Execute(u"FakeBible"_s, u"DROP TABLE BibleTable"_s), QString());
+         WriteNamedDictionary(modules, u"FakeDict"_s, u"Fake dictionary"_s);
+         ASSERT_EQ(modules.Execute(u"FakeDict"_s, u"DROP TABLE DictionaryTable"_s), QString());
+         WriteNamedBible(modules, u"Renamed"_s, u"Renamed column"_s);
+         ASSERT_EQ(modules.Execute(u"Renamed"_s,
+                                   u"ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"_s),
+                   QString());
+     },
+     BuiltInTranslations, BuiltInTranslationNames, BuiltInDictionaries, BuiltInDictionaryNames},
     {"names that are no plain code",
      [](FixtureModules& modules) {
          const QString bible = modules.WriteShortBible(u"Source"_s, 2);
@@ -153,6 +162,49 @@ TEST_P(FurtherModulesInTheCatalogue, FollowTheBuiltInOnes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FurtherModulesInTheCatalogue, ::testing::ValuesIn(FolderCases));
+
+// A sound module of another kind under a built-in code is neither the
+// built-in module nor a further one; the user is told what it is, once.
+TEST(FurtherModules, AModuleOfAnotherKindUnderABuiltInCodeIsToldOnceAndNotOffered)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FixtureModules&)> write;
+        const char* code;
+        QStringList translations;
+        QStringList dictionaries;
+        const char* told; // %1 stands for the module's path
+    };
+    const Case cases[] = {
+        {"a dictionary as KJV",
+         [](FixtureModules& modules) { WriteNamedDictionary(modules, u"KJV"_s, u"Mine"_s); }, "KJV",
+         {u"WEB"_s}, BuiltInDictionaries, "'%1' is a dictionary module, not a Bible translation."},
+        {"a Bible as Easton",
+         [](FixtureModules& modules) { WriteNamedBible(modules, u"Easton"_s, u"Mine"_s); },
+         "Easton", BuiltInTranslations, {},
+         "'%1' is a Bible translation, not a dictionary module."},
+        {"a lexicon as Smith",
+         [](FixtureModules& modules) { modules.WriteLexicon(u"Smith"_s, {{430, u"God"_s}}); },
+         "Smith", BuiltInTranslations, BuiltInDictionaries,
+         "'%1' is a Strong's lexicon, not a dictionary module."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureModules modules;
+        modules.WriteShortBible(u"WEB"_s, 2);
+        modules.WriteShortBible(u"KJV"_s, 2);
+        modules.WriteDictionary(u"Easton"_s, {{u"Aaron"_s, u"a priest"_s}});
+        c.write(modules);
+        const CapturingSink told;
+
+        const InstalledModules installed = FindInstalledModules();
+
+        EXPECT_EQ(installed.translations.Codes(), c.translations);
+        EXPECT_EQ(installed.dictionaries.Codes(), c.dictionaries);
+        const QString path = modules.Path(QString::fromUtf8(c.code));
+        EXPECT_EQ(told.shown, QStringList{u"Versora|"_s + QString::fromUtf8(c.told).arg(path)});
+    }
+}
 
 // Where two folders hold a code, the file of the first decides, as it does
 // for the page that opens it.

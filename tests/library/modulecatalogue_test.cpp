@@ -42,8 +42,8 @@ TEST_F(ModuleFolder, ListsOnlyInstalledModulesInListOrder)
     AddFile(QStringLiteral("web.vrd.bak"));
     ModuleCatalogue translations;
     ModuleCatalogue dictionaries;
-    BuildModuleCatalogue(TranslationList, translations);
-    BuildModuleCatalogue(DictionaryList, dictionaries);
+    BuildModuleCatalogue(TranslationList, ModuleKind::Bible, translations);
+    BuildModuleCatalogue(DictionaryList, ModuleKind::Dictionary, dictionaries);
     EXPECT_EQ(translations.Codes(), (QStringList{"WEB", "Webster"}));
     EXPECT_EQ(translations.LongNames(), (QStringList{"World English Bible", "Webster Bible"}));
     EXPECT_EQ(translations.Count(), 2);
@@ -55,7 +55,7 @@ TEST_F(ModuleFolder, AllTenTranslationsComeInListOrderWhateverTheirCreationOrder
     for (auto it = TranslationList.rbegin(); it != TranslationList.rend(); ++it)
         AddFile(it->code.toString() + ModuleExtension.toString());
     ModuleCatalogue translations;
-    BuildModuleCatalogue(TranslationList, translations);
+    BuildModuleCatalogue(TranslationList, ModuleKind::Bible, translations);
     ASSERT_EQ(translations.Count(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(translations.Code(i), TranslationList[i].code);
@@ -65,7 +65,7 @@ TEST_F(ModuleFolder, AFolderWithAModuleNameCountsAsInstalled)
 {
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("KJV.vrd")));
     ModuleCatalogue translations;
-    BuildModuleCatalogue(TranslationList, translations);
+    BuildModuleCatalogue(TranslationList, ModuleKind::Bible, translations);
     EXPECT_EQ(translations.Codes(), QStringList{"KJV"});
 }
 
@@ -73,7 +73,7 @@ TEST_F(ModuleFolder, ReadingPastTheLastEntryThrows)
 {
     AddFile(QStringLiteral("Smith.vrd"));
     ModuleCatalogue dictionaries;
-    BuildModuleCatalogue(DictionaryList, dictionaries);
+    BuildModuleCatalogue(DictionaryList, ModuleKind::Dictionary, dictionaries);
     EXPECT_EQ(dictionaries.LongName(0), QStringLiteral("Smith's Bible Dictionary"));
     EXPECT_THROW((void)dictionaries.Code(1), std::out_of_range);
     EXPECT_THROW((void)dictionaries.LongName(-1), std::out_of_range);

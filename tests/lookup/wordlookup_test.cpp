@@ -21,7 +21,7 @@ protected:
     void StartPage()
     {
         m_dictionaries = ModuleCatalogue();
-        BuildModuleCatalogue(DictionaryList, m_dictionaries);
+        BuildModuleCatalogue(DictionaryList, ModuleKind::Dictionary, m_dictionaries);
         m_lookup.Initialise();
     }
 

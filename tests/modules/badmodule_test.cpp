@@ -75,6 +75,13 @@ const BadModule BadModules[] = {
          return Kjv(modules);
      },
      ErrorKind::Failure, "'%1' is not a Versora module: it is a folder."},
+    // Opened as a file, it would wait for a writer for ever.
+    {"NamedPipe",
+     [](FixtureModules& modules) {
+         modules.MakePipe(QStringLiteral("KJV"));
+         return Kjv(modules);
+     },
+     ErrorKind::Failure, "'%1' is not a Versora module: it is not a regular file."},
     {"RandomBytes",
      [](FixtureModules& modules) {
          QByteArray bytes(8192, '\0');
@@ -110,7 +117,7 @@ const BadModule BadModules[] = {
          modules.WriteDictionary(QStringLiteral("KJV"), {{"grace", "favour"}});
          return Kjv(modules);
      },
-     ErrorKind::Failure, "'%1' is not a Versora module: it has no table BibleTable.", true},
+     ErrorKind::Failure, "'%1' is a dictionary module, not a Bible translation.", true},
     {"RenamedColumn", Tampered("ALTER TABLE BibleTable RENAME COLUMN Text TO Verse"), ErrorKind::Failure,
      "'%1' is not a Versora module: table BibleTable has the columns (Code, Verse), not (Code, "
      "Text)."},

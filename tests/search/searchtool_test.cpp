@@ -1,6 +1,7 @@
 #include "support/fixturemodules.h"
 #include "support/toolrun.h"
 
+#include "core/search/searchrequest.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,13 @@ std::vector<ToolCase> ToolCases()
         {"OptionWithoutValue", {"KJV", "lamb", "--to"}, 2, NoOutput, "--to needs a value"},
         {"UnknownOption", {"KJV", "--fast", "lamb"}, 2, NoOutput, "unknown option '--fast'"},
         {"NoText", {"KJV"}, 2, NoOutput, "needs a module code and the text"},
-        {"CodeThatIsAPath", {"../KJV", "lamb"}, 2, NoOutput, "'../KJV' is not a module code"},
+        {"CodeInAnyCase", {"kjv", "lamb"}, 0, "Gen 1:2\nJohn 1:29\nRev 5:6\n3 results\n", {}},
+        {"UnknownCode",
+         {"XYZ", "lamb"},
+         2,
+         NoOutput,
+         "versora-tool: 'XYZ' is not a translation (known: KJV WEB"},
+        {"CodeThatIsAPath", {"../KJV", "lamb"}, 2, NoOutput, "'../KJV' is not a translation"},
         {"MissingModule", {"WEB", "lamb"}, 1, NoOutput, "Could not find file"},
         {"TextAfterDoubleDash", {"KJV", "--", "--fast"}, 0, "0 results\n", {}},
     };
@@ -109,6 +116,21 @@ TEST_P(SearchTool, PrintsTheHitsOrSaysWhatIsWrong)
         EXPECT_EQ(run.errors, QString());
     else
         EXPECT_TRUE(run.errors.contains(c.errorPart)) << qPrintable(run.errors);
+}
+
+// The list stops at the limit, and the count says that more verses may
+// answer.
+TEST(SearchToolLimit, SaysTheListIsTheFirstOfTheHits)
+{
+    FixtureModules modules;
+    modules.WriteBible(QStringLiteral("KJV"));
+    // Every verse of the fixture says "fixture words of <code>".
+    const ToolRun run = RunSearch({"KJV", "fixture"});
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    const QStringList lines = run.output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), SearchHitLimit + 1);
+    EXPECT_EQ(lines.first(), QStringLiteral("Gen 1:1"));
+    EXPECT_EQ(lines.last(), QStringLiteral("%1 results (the first %1)").arg(SearchHitLimit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SearchTool, ::testing::ValuesIn(ToolCases()),

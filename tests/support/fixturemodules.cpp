@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace {
 
 const PasswordVerifier& FixtureVerifier()
@@ -191,6 +193,14 @@ QString FixtureModules::WriteBytes(const QString& code, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
+    return path;
+}
+
+QString FixtureModules::MakePipe(const QString& code)
+{
+    const QString path = Path(code);
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        throw std::runtime_error("could not make the pipe " + path.toStdString());
     return path;
 }
 

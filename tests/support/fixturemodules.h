@@ -68,6 +68,8 @@ public:
     QString WriteLexicon(const QString& code, const QList<std::pair<qint64, QString>>& entries);
     // Any bytes at all under a module's name.
     QString WriteBytes(const QString& code, const QByteArray& bytes);
+    // A named pipe under a module's name, which no one ever writes to.
+    QString MakePipe(const QString& code);
     // Runs `sql` on a written module, to damage it on purpose. Returns
     // SQLite's message when it refuses, else an empty string.
     [[nodiscard]] QString Execute(const QString& code, const QString& sql);

@@ -130,6 +130,40 @@ TEST_F(ModuleWriterTest, AnAbandonedWriteKeepsTheOldModule)
     EXPECT_EQ(FolderEntries(), QStringList{"KJV.vrd"});
 }
 
+// A killed import leaves its temporary file; the next write to the same
+// module removes it, and nothing else: not a write still running, not
+// another module's, not a name of another pattern.
+TEST_F(ModuleWriterTest, TheTemporaryFileOfAKilledWriteGoesWhenTheModuleIsWrittenAgain)
+{
+    ModuleWriter running(ModuleKind::Bible, Target("KJV"), {"KJV", {}, {}}, Verifier());
+    WriteVerses(running, 2);
+    const QStringList runningEntries = FolderEntries();
+    ASSERT_EQ(runningEntries.size(), 1);
+    const QStringList left = {".KJV.vrd.Ab12Cd", ".KJV.vrd.000000"};
+    const QStringList others = {".KJV.vrd.Ab12C", ".KJV.vrd.Ab12Cd.bak", "KJV.vrd.Ab12Cd",
+                                ".WEB.vrd.Ab12Cd", ".KJV.vrd.Ab-2Cd"};
+    for (const QString& name : left + others) {
+        QFile file(QDir(m_modules.Folder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (name != left.last()) // killed before its first row: empty
+            file.write("SQLite format 3");
+    }
+
+    ModuleWriter again(ModuleKind::Bible, Target("KJV"), {"KJV", {}, {}}, Verifier());
+    WriteVerses(again, 3);
+    again.Finish();
+
+    QStringList expected = others + runningEntries + QStringList{"KJV.vrd"};
+    QStringList entries = FolderEntries();
+    expected.sort();
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+    running.Finish(); // its own temporary file was kept, and becomes the module
+    const auto written = m_modules.OpenBible(QStringLiteral("KJV"));
+    EXPECT_TRUE(written->VerseText(1001002).has_value());
+    EXPECT_FALSE(written->VerseText(1001003).has_value());
+}
+
 TEST_F(ModuleWriterTest, AFinishedWriteReplacesTheOldModule)
 {
     const QString path = m_modules.WriteShortBible(QStringLiteral("KJV"), 3);

@@ -115,6 +115,7 @@ TEST_F(ReaderCommandsTest, LookupPrintsTheDocumentAsText)
 TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
 {
     m_modules.WriteBytes(QStringLiteral("Smith"), QByteArray(4096, 'x'));
+    m_modules.WriteDictionary(QStringLiteral("ESV"), {{"Grace", "favour"}});
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -127,10 +128,11 @@ TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
         {{"chapter", "../KJV", "Gen 1"}, 2, "not a translation"},
         {{"chapter", "KJV", "Gen 51"}, 2, "not a chapter of the Bible: Genesis has 50 chapters"},
         {{"chapter", "WEB", "Gen 1"}, 1, "Run-time error"},
+        {{"chapter", "ESV", "Gen 1"}, 1, "is a dictionary module, not a Bible translation."},
         {{"lookup"}, 2, "usage"},
         {{"lookup", "grace", "--book"}, 2, "needs a value"},
         {{"lookup", "grace", "--book", "67"}, 2, "--book"},
-        {{"lookup", "grace", "--dictionary", "KJVD"}, 2, "not installed"},
+        {{"lookup", "grace", "--dictionary", "KJVD"}, 1, "not installed"},
         {{"lookup", "<430"}, 1, "nothing to show"},
         {{"lookup", "<430>", "--book", "1"}, 1, "nothing to show"},
         {{"lookup", "grace", "--dictionary", "Smith"}, 1, "Run-time error"},
@@ -142,6 +144,67 @@ TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.errors.contains(QLatin1String(c.message))) << run.errors.toStdString();
+    }
+}
+
+// Every command takes a module code by one rule: a known code in any case;
+// anything else is no translation or dictionary, with status 2; a known
+// module that is missing fails with 1.
+TEST_F(ReaderCommandsTest, ModuleCodesFollowOneRuleInEveryCommand)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* message; // begins standard error; nothing for none
+    };
+    const Case cases[] = {
+        {{"chapter", "kjv", "Gen 3"}, 0, nullptr},
+        {{"search", "kjv", "woman"}, 0, nullptr},
+        {{"lookup", "grace", "--dictionary", "EASTON"}, 0, nullptr},
+        {{"chapter", "Xyz", "Gen 3"},
+         2,
+         "versora-tool: 'Xyz' is not a translation (known: KJV WEB"},
+        {{"search", "Xyz", "woman"}, 2, "versora-tool: 'Xyz' is not a translation (known: KJV WEB"},
+        {{"search", "../KJV", "woman"}, 2, "versora-tool: '../KJV' is not a translation"},
+        {{"lookup", "grace", "--dictionary", "Xyz"},
+         2,
+         "versora-tool: 'Xyz' is not a dictionary (known: Easton KJVD Smith)"},
+        {{"chapter", "web", "Gen 3"}, 1, "Versora: Run-time error"},
+        {{"search", "web", "woman"}, 1, "Versora: Run-time error"},
+        {{"lookup", "grace", "--dictionary", "kjvd"}, 1, "versora-tool: the dictionary 'KJVD'"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (c.message)
+            EXPECT_TRUE(run.errors.startsWith(QString::fromUtf8(c.message)))
+                << run.errors.toStdString();
+        else
+            EXPECT_EQ(run.errors, QString());
+    }
+}
+
+// A named pipe would keep a command waiting for a writer for ever; it is
+// told as any other file that is no module.
+TEST_F(ReaderCommandsTest, APipeUnderAModuleNameIsNoModule)
+{
+    const QString translation = m_modules.MakePipe(QStringLiteral("ESV"));
+    m_modules.MakePipe(QStringLiteral("KJVD"));
+    const QStringList commands[] = {
+        {"chapter", "ESV", "Gen 1"},
+        {"search", "ESV", "grace"},
+        {"lookup", "grace", "--dictionary", "KJVD"},
+        {"verify", translation},
+    };
+    for (const QStringList& arguments : commands) {
+        const ToolRun run = Run(arguments);
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        // verify prints its problems as its findings, on standard output.
+        const QString said = run.errors + run.output;
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(said.contains(u"is not a Versora module: it is not a regular file"))
+            << said.toStdString();
     }
 }
 

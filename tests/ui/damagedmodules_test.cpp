@@ -112,11 +112,6 @@ const DamagedModule DamagedModules[] = {
          QFile::setPermissions(m.WriteBible(QStringLiteral("KJV")), QFileDevice::Permissions());
      },
      ErrorKind::Failure, "Could not open '%1': you may not read it.", true},
-    {"a dictionary in place of a Bible", "KJV",
-     [](FixtureModules& m) {
-         m.WriteDictionary(QStringLiteral("KJV"), {{"grace", "favour"}});
-     },
-     ErrorKind::Failure, "'%1' is not a Versora module: it has no table BibleTable."},
     {"a dictionary without its table", "Easton",
      [](FixtureModules& m) {
          m.WriteDictionary(QStringLiteral("Easton"), {{"Grace", "from easton"}});
@@ -219,6 +214,37 @@ private Q_SLOTS:
             window.Translations()->setCurrentIndex(web);
             QVERIFY(window.ShownText(web).startsWith(QStringLiteral("Gen 2:1")));
         }
+        window.Close();
+    }
+
+    // A sound module of another kind under a built-in code is not offered
+    // under that code: the start says what it is, once, and the rest works.
+    void aModuleOfAnotherKindIsToldOnceAndNotOffered()
+    {
+        FixtureModules modules;
+        WriteSoundModules(modules);
+        modules.WriteDictionary(QStringLiteral("KJV"), {{"grace", "favour"}});
+        modules.WriteShortBible(QStringLiteral("Easton"), 40);
+        modules.WriteDictionary(QStringLiteral("Smith"), {{"Grace", "from smith"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+
+        QCOMPARE(window.Translations()->count(), 1);
+        QCOMPARE(window.Translations()->tabText(0), QStringLiteral("WEB"));
+        QCOMPARE(window.Session().Modules().dictionaries.Codes(), QStringList{"Smith"});
+        const QString told = ApplicationTitle.toString() + u'|';
+        QCOMPARE(window.errors.shown,
+                 (QStringList{told + QStringLiteral("'%1' is a dictionary module, not a Bible "
+                                                    "translation.")
+                                         .arg(modules.Path(QStringLiteral("KJV"))),
+                              told + QStringLiteral("'%1' is a Bible translation, not a "
+                                                    "dictionary module.")
+                                         .arg(modules.Path(QStringLiteral("Easton")))}));
+        QVERIFY(window.ShownText(0).startsWith(QStringLiteral("Gen 1:1")));
+        QCOMPARE(LookUp(window, 0, QStringLiteral("grace")), QStringLiteral("Grace from smith"));
+        window.MenuAction(QStringLiteral(" >>> "))->trigger();
+        QVERIFY(window.ShownText(0).startsWith(QStringLiteral("Gen 2:1")));
+        QCOMPARE(window.errors.shown.size(), 2);
         window.Close();
     }
 };

@@ -301,6 +301,44 @@ private Q_SLOTS:
         QVERIFY(panel->BuildButton()->height() >= panel->BuildButton()->minimumSizeHint().height());
     }
 
+    // A module already there is offered to be built again, unchecked: here
+    // a dictionary saved as KJV.vrd, which leaves no translation installed.
+    void aModuleThatIsThereIsOfferedUnchecked()
+    {
+        FakeSwordFolder sword;
+        AddTinyKjvAndWeb(sword);
+        FixtureModules modules;
+        modules.WriteDictionary(QStringLiteral("KJV"), {{"Grace", "favour"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path(), Importer);
+        FirstStartPanel* panel = Panel(window);
+        QVERIFY(panel);
+        QTRY_COMPARE(panel->Choices().size(), 2);
+        QVERIFY(!panel->Choices().at(0)->isChecked());
+        QVERIFY(panel->Choices().at(1)->isChecked());
+    }
+
+    // Cancelled while WEB is built, after KJV was: the reader starts over on
+    // KJV, and WEB's begun file is not kept.
+    void aTranslationBuiltBeforeACancelIsOpened()
+    {
+        FakeSwordFolder sword;
+        AddTinyKjvAndWeb(sword);
+        FixtureModules modules;
+        QTemporaryDir config;
+        ReaderWindow window(config.path(), Importer);
+        FirstStartPanel* panel = Panel(window);
+        QTRY_COMPARE(panel->Choices().size(), 2);
+        connect(panel->ProgressBars().at(1), &QProgressBar::valueChanged, panel->CancelButton(),
+                &QPushButton::click, Qt::SingleShotConnection);
+        QTest::mouseClick(panel->BuildButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window.Translations() != nullptr, 30000);
+        QCOMPARE(window.Translations()->count(), 1);
+        QCOMPARE(window.Translations()->tabText(0), QStringLiteral("KJV"));
+        QVERIFY(window.ShownText().startsWith(QStringLiteral("Gen 1:1")));
+        QCOMPARE(FilesIn(modules.Folder()), QStringList{QStringLiteral("KJV.vrd")});
+    }
+
     void withoutSwordModulesItNamesTheDebianPackages()
     {
         FakeSwordFolder sword;

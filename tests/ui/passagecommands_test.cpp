@@ -17,6 +17,11 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace {
 
 QStringList MenuItems(const MainWindow& frame, const QString& menu)
@@ -35,6 +40,61 @@ QString Words(qint32 book, qint32 chapter, qint32 verse)
 {
     return FixtureModules::GeneratedWords(EncodeVerseCode({book, chapter, verse}));
 }
+
+enum class ExportFailure { NoSuchFolder, ReadOnlyFolder, FileSizeLimit };
+
+// While it lives, writes fail as `failure` makes them: the folder of the
+// target may not be written, or no file may grow beyond a few kilobytes,
+// as on a full disk (for root too, whom no folder stops).
+class FailingWrites {
+public:
+    FailingWrites(ExportFailure failure, const QString& folder)
+        : m_failure(failure), m_folder(folder)
+    {
+        if (m_failure == ExportFailure::ReadOnlyFolder)
+            QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (m_failure == ExportFailure::FileSizeLimit) {
+            getrlimit(RLIMIT_FSIZE, &m_limit);
+            // Past the limit a write fails with EFBIG, once this signal no
+            // longer ends the process.
+            m_signal = std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{4096, m_limit.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+    }
+    ~FailingWrites()
+    {
+        if (m_failure == ExportFailure::FileSizeLimit) {
+            setrlimit(RLIMIT_FSIZE, &m_limit);
+            std::signal(SIGXFSZ, m_signal);
+        }
+        if (m_failure == ExportFailure::ReadOnlyFolder)
+            QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner);
+    }
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+
+    // What the system says of such a write.
+    static const char* Reason(ExportFailure failure)
+    {
+        switch (failure) {
+        case ExportFailure::NoSuchFolder:
+            return "No such file or directory";
+        case ExportFailure::ReadOnlyFolder:
+            return "Permission denied";
+        case ExportFailure::FileSizeLimit:
+            return "File too large";
+        }
+        return "";
+    }
+
+private:
+    ExportFailure m_failure;
+    QString m_folder;
+    rlimit m_limit{};
+    void (*m_signal)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -164,7 +224,9 @@ private Q_SLOTS:
             window.Page()->Translation().reader.OpenedModule(), "KJV", {{1, 1, 1}, {1, 6, 1}},
             window.Session().Look().Paper());
         const QString path = config.filePath(QStringLiteral("Genesis.pdf"));
-        const qint32 pages = ExportChaptersAsPdf(chapters, path);
+        const PdfExport exported = ExportChaptersAsPdf(chapters, path);
+        QCOMPARE(exported.failure, QString());
+        const qint32 pages = exported.pages;
         QVERIFY2(pages > 1, QByteArray::number(pages));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -172,7 +234,54 @@ private Q_SLOTS:
         QVERIFY(pdf.startsWith("%PDF-"));
         static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
         QCOMPARE(qint32(QString::fromLatin1(pdf).count(pageObject)), pages);
-        QCOMPARE(ExportChaptersAsPdf(chapters, config.filePath("no/such/folder/x.pdf")), 0);
+    }
+
+    void aFailedExportSaysWhyAndKeepsTheFileThatWasThere_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("no such folder") << int(ExportFailure::NoSuchFolder);
+        QTest::newRow("a folder the user may not write") << int(ExportFailure::ReadOnlyFolder);
+        QTest::newRow("the disk takes no more") << int(ExportFailure::FileSizeLimit);
+    }
+
+    void aFailedExportSaysWhyAndKeepsTheFileThatWasThere()
+    {
+        QFETCH(int, failure);
+        const ExportFailure kind = ExportFailure(failure);
+        if (kind == ExportFailure::ReadOnlyFolder && geteuid() == 0)
+            QSKIP("root writes into every folder");
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        const PrintedChapters chapters = BuildPrintedChapters(
+            window.Page()->Translation().reader.OpenedModule(), "KJV", {{1, 1, 1}, {1, 3, 1}},
+            window.Session().Look().Paper());
+        QTemporaryDir target;
+        const QString good = target.filePath(QStringLiteral("Genesis.pdf"));
+        const QByteArray goodBytes = "%PDF-1.4 a good file exported before\n";
+        {
+            QFile file(good);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(goodBytes), goodBytes.size());
+        }
+        const QString path =
+            kind == ExportFailure::NoSuchFolder ? target.filePath("no/such/folder/x.pdf") : good;
+
+        PdfExport exported;
+        {
+            const FailingWrites failing(kind, target.path());
+            exported = ExportChaptersAsPdf(chapters, path);
+        }
+
+        QCOMPARE(exported.pages, 0);
+        QCOMPARE(exported.failure, QString::fromUtf8(FailingWrites::Reason(kind)));
+        QFile kept(good);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), goodBytes);
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Genesis.pdf"});
+        window.Close();
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -29,6 +30,44 @@ bool SyncToDisk(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
+}
+
+// The temporary file of a write to `target`: a leading dot and a suffix
+// after ".vrd", so never taken for an installed module.
+QString TemporaryTemplate(const QFileInfo& target)
+{
+    return QStringLiteral("%1/.%2.XXXXXX").arg(target.absolutePath(), target.fileName());
+}
+
+// True unless a writer still works on the file: it holds SQLite's write
+// lock from its first row to its commit, and a killed one holds none.
+bool IsAbandoned(const QString& temporary)
+{
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(temporary).constData(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const SqliteConnection connection(raw);
+    if (opened != SQLITE_OK)
+        return false;
+    const int begun = sqlite3_exec(connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    return begun != SQLITE_BUSY && begun != SQLITE_LOCKED;
+}
+
+// The temporary files that earlier writes to `target` left behind when they
+// were killed; only files of TemporaryTemplate's pattern, and only those no
+// writer holds, so that a second import of the same module still running
+// keeps its own.
+void RemoveAbandonedTemporaries(const QFileInfo& target)
+{
+    const QDir folder = target.absoluteDir();
+    // QTemporaryFile puts letters and digits in place of the X's.
+    const QRegularExpression ours(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.%1\\.[A-Za-z0-9]{6}")
+            .arg(QRegularExpression::escape(target.fileName()))));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (ours.match(name).hasMatch() && IsAbandoned(folder.filePath(name)))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 } // namespace
@@ -173,8 +212,8 @@ ModuleWriter::ModuleWriter(ModuleKind kind, const QString& path, const ModuleSou
         m_impl->Fail(QStringLiteral("a folder of that name is in the way"));
     if (!IsWellFormed(verifier))
         m_impl->Fail(QStringLiteral("the password verifier is not well formed"));
-    // A leading dot and a suffix after ".vrd": never taken for an installed module.
-    QTemporaryFile file(QStringLiteral("%1/.%2.XXXXXX").arg(target.absolutePath(), target.fileName()));
+    RemoveAbandonedTemporaries(target);
+    QTemporaryFile file(TemporaryTemplate(target));
     file.setAutoRemove(false);
     if (!file.open())
         m_impl->Fail(file.errorString());

@@ -39,7 +39,8 @@ struct ModuleSource {
 class ModuleWriter {
 public:
     // Throws when the target's folder does not exist or cannot take the
-    // temporary file.
+    // temporary file. Removes first the temporary files that writes to the
+    // same target left when they were killed (none that a writer still holds).
     ModuleWriter(ModuleKind kind, const QString& path, const ModuleSource& source,
                  const PasswordVerifier& verifier);
     // Without Finish, removes the temporary file and leaves the target alone.

@@ -7,7 +7,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextDocument>
+
+#include <cerrno>
 
 namespace {
 
@@ -28,6 +31,28 @@ QFont HeaderFont(const PrintedChapters& chapters)
     }
     return font;
 }
+
+// A save file that keeps the system's reason for its first failed write:
+// the device itself only says "Unknown error" then, and the writer goes on
+// writing over it.
+class ReasonKeepingSaveFile final : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+    [[nodiscard]] const QString& FirstFailure() const { return m_failure; }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 written = QSaveFile::writeData(data, length);
+        if (written != length && m_failure.isEmpty())
+            m_failure = qt_error_string(errno);
+        return written;
+    }
+
+private:
+    QString m_failure;
+};
 
 } // namespace
 
@@ -63,13 +88,35 @@ qint32 PaintChapterPages(const PrintedChapters& chapters, QPagedPaintDevice& dev
     return pageCount;
 }
 
-qint32 ExportChaptersAsPdf(const PrintedChapters& chapters, const QString& path)
+PdfExport ExportChaptersAsPdf(const PrintedChapters& chapters, const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(PdfResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setTitle(chapters.title);
-    writer.setCreator(QStringLiteral("Versora"));
-    return PaintChapterPages(chapters, writer);
+    ReasonKeepingSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {0, file.errorString()};
+    qint32 pages = 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(PdfResolution);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(chapters.title);
+        writer.setCreator(QStringLiteral("Versora"));
+        // The writer has finished the file when its painter has ended, here.
+        pages = PaintChapterPages(chapters, writer);
+    }
+    // The writer does not look whether its writes arrived, and commit would
+    // move the file into place even when writing out its buffer failed:
+    // look at both first.
+    QString failure = file.FirstFailure();
+    if (failure.isEmpty() && !file.flush())
+        failure = qt_error_string(errno);
+    if (failure.isEmpty() && pages == 0)
+        failure = QStringLiteral("no page could be laid out");
+    if (!failure.isEmpty()) {
+        file.cancelWriting();
+        return {0, failure};
+    }
+    if (!file.commit())
+        return {0, file.errorString()};
+    return {pages, {}};
 }

@@ -11,6 +11,13 @@ class QPagedPaintDevice;
 // white whatever the screen's background. Gives the number of pages.
 qint32 PaintChapterPages(const PrintedChapters& chapters, QPagedPaintDevice& device);
 
-// PaintChapterPages into a PDF file at `path` (A4). Gives the number of
-// pages, or 0 when the file cannot be written.
-qint32 ExportChaptersAsPdf(const PrintedChapters& chapters, const QString& path);
+// What an export wrote: its pages, or why nothing was written.
+struct PdfExport {
+    qint32 pages = 0;
+    QString failure; // the system's reason ("No space left on device"); empty on success
+};
+
+// PaintChapterPages into a PDF file at `path` (A4). The file is written
+// beside `path` and moved into place only when it is whole, so a failed
+// export leaves the file that was there as it was, and no other file.
+[[nodiscard]] PdfExport ExportChaptersAsPdf(const PrintedChapters& chapters, const QString& path);

@@ -1,8 +1,10 @@
 #include "ui/window/firststartpanel.h"
 
+#include "core/library/modulecatalogue.h"
 #include "core/library/moduleimport.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,9 +89,7 @@ FirstStartPanel::FirstStartPanel(const QStringList& moduleFolders, const QString
     connect(m_import, &ModuleImport::moduleBuilt, this, &FirstStartPanel::OnModuleBuilt);
     connect(m_import, &ModuleImport::finished, this, [this] { OnStopped({}); });
     connect(m_import, &ModuleImport::failed, this, &FirstStartPanel::OnStopped);
-    connect(m_import, &ModuleImport::cancelled, this, [this] {
-        OnStopped(QStringLiteral("The import was cancelled; the module it was building was not kept."));
-    });
+    connect(m_import, &ModuleImport::cancelled, this, &FirstStartPanel::OnCancelled);
     connect(m_buildButton, &QPushButton::clicked, this, &FirstStartPanel::OnBuild);
     connect(m_cancelButton, &QPushButton::clicked, m_import, &ModuleImport::Cancel);
     m_import->ListModules();
@@ -108,7 +110,9 @@ void FirstStartPanel::ShowModules(const QList<ImportableModule>& modules)
         auto* choice = new QCheckBox(
             QStringLiteral("%1 → %2.vrd").arg(module.description, module.code), m_list);
         choice->setToolTip(QStringLiteral("The SWORD module %1").arg(module.swordName));
-        choice->setChecked(true);
+        // One that is there already is offered to be built again, not built
+        // over unasked.
+        choice->setChecked(!QFileInfo::exists(FindModuleFile(m_moduleFolders, module.code)));
         auto* bar = new QProgressBar(m_list);
         bar->setMaximumWidth(ProgressBarWidth);
         bar->setRange(0, 100);
@@ -197,6 +201,24 @@ void FirstStartPanel::OnStopped(const QString& message)
             QStringLiteral("<p>%1</p><p>Build the modules with<br>"
                            "<tt>versora-tool import engKJV2006eb KJV --modules %2</tt></p>")
                 .arg(message.toHtmlEscaped(), m_moduleFolders.value(0).toHtmlEscaped()));
+}
+
+// A translation built before the cancel is enough to read, as after a
+// failure: the program starts over on it.
+void FirstStartPanel::OnCancelled()
+{
+    const auto isTranslation = [](const QString& code) {
+        return std::ranges::any_of(TranslationList,
+                                   [&code](const ModuleListEntry& entry) { return entry.code == code; });
+    };
+    const bool translationBuilt = std::ranges::any_of(
+        m_built, [&](qsizetype index) { return isTranslation(m_offered.at(index).code); });
+    if (translationBuilt) {
+        SetRunning(false);
+        Q_EMIT modulesBuilt();
+        return;
+    }
+    OnStopped(QStringLiteral("The import was cancelled; the module it was building was not kept."));
 }
 
 void FirstStartPanel::SetRunning(bool running)

@@ -14,9 +14,11 @@ class QPushButton;
 
 // What the reader shows in place of the Bible pages while no translation is
 // installed: the folders it looks in and the SWORD modules of this machine
-// that can be built into its modules, each checked, with one button that
-// builds the checked ones in the background into the first folder. When all
-// are built it says so by modulesBuilt, and the program starts over with them.
+// that can be built into its modules, each checked unless its module is
+// there already, with one button that builds the checked ones in the
+// background into the first folder. When all are built, or a translation
+// was built before a cancel, it says so by modulesBuilt, and the program
+// starts over with them.
 class FirstStartPanel : public QWidget {
     Q_OBJECT
 
@@ -41,6 +43,7 @@ private:
     void OnBuild();
     void OnModuleBuilt(qsizetype index);
     void OnStopped(const QString& message);
+    void OnCancelled();
     void SetRunning(bool running);
 
     QStringList m_moduleFolders;

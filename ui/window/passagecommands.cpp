@@ -119,7 +119,9 @@ void PassageCommands::ExportAsPdf()
         QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (ExportChaptersAsPdf(*chapters, path) == 0)
-        ReportError(ModuleError(ErrorKind::Failure,
-                                QStringLiteral("Could not write the file %1.").arg(path)));
+    const PdfExport exported = ExportChaptersAsPdf(*chapters, path);
+    if (!exported.failure.isEmpty())
+        ReportError(ModuleError(
+            ErrorKind::Failure,
+            QStringLiteral("Could not write the file %1: %2.").arg(path, exported.failure)));
 }
