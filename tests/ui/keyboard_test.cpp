@@ -68,10 +68,7 @@ class KeyboardTest : public QObject {
 private Q_SLOTS:
     void goToReferenceShowsTheVerseAsAClickInTheHistoryDoes()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         QVERIFY(ShowActive(window));
         Press(QKeyCombination(Qt::CTRL, Qt::Key_L));
         GoToReferenceBox* box = window.Frame().GoToBox();
@@ -109,10 +106,7 @@ private Q_SLOTS:
     // edge, and the keys then work in the chapter, not in the history list.
     void goToShowsTheVerseWholeNearTheTopWithTheFocusInTheText()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         QVERIFY(ShowActive(window));
         window.Navigation()->Tree()->setFocus();
         Press(QKeyCombination(Qt::CTRL, Qt::Key_L));
@@ -142,10 +136,7 @@ private Q_SLOTS:
     // A problem of two lines is shown whole: the box grows to hold it.
     void goToShowsALongProblemWhole()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         QVERIFY(ShowActive(window));
         GoToReferenceBox* box = window.Frame().GoToBox();
         box->Open();
@@ -162,10 +153,7 @@ private Q_SLOTS:
 
     void theEntryCompletesBookNames()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         QVERIFY(ShowActive(window));
         GoToReferenceBox* box = window.Frame().GoToBox();
         box->Open();
@@ -254,10 +242,7 @@ private Q_SLOTS:
     // as well, and an action without keys is not.
     void keyboardShortcutsListsEveryCommandWithKeys()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         auto* added = new QAction(QStringLiteral("&Added Later..."), &window.Frame());
         added->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
         window.Frame().addAction(added);

@@ -46,10 +46,7 @@ class MainWindowTest : public QObject {
 private Q_SLOTS:
     void firstStartShowsGenesisOneAtTheDefaultPlace()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         QCOMPARE(window.Frame().geometry(), QRect(50, 50, 640, 480));
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora"));
         QVERIFY(window.ShownText().startsWith(QStringLiteral("Gen 1:1")));
@@ -71,10 +68,7 @@ private Q_SLOTS:
 
     void selectingABookExpandsItAloneAndShowsItsFirstChapter()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         QTreeWidget* tree = window.Navigation()->Tree();
         QTreeWidgetItem* psalms = tree->topLevelItem(18);
         tree->setCurrentItem(psalms);
@@ -90,10 +84,7 @@ private Q_SLOTS:
     // closes the book the choice left.
     void aBookOpenedByItsArrowStaysOpenBesideTheCurrentOne()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         QTreeWidget* tree = window.Navigation()->Tree();
         QTreeWidgetItem* exodus = tree->topLevelItem(1);
         QTreeWidgetItem* psalms = tree->topLevelItem(18);
@@ -160,10 +151,7 @@ private Q_SLOTS:
 
     void aVerseClickMovesTheActiveVerseAndTheHistory()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         BiblePage* page = window.Page();
         const qint32 verse7 = FindInText(*page->TextView(), QStringLiteral("Gen 1:7"));
         QVERIFY(verse7 > 0);
@@ -344,10 +332,7 @@ private Q_SLOTS:
 
     void theLayoutKeepsTheNavigationWidthAndGivesTheUpperViewTheHeight()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         window.Frame().resize(900, 700);
         QCOMPARE(window.Navigation()->width(), 105);
         QCOMPARE(window.Frame().UpperView()->height(), window.Frame().frameGeometry().height() - 220);
@@ -358,10 +343,7 @@ private Q_SLOTS:
     // that would not fit in it, so none is cut.
     void noReferenceInTheNavigationPaneIsCut()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         window.Frame().resize(900, 700);
         window.Frame().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window.Frame()));
@@ -410,10 +392,7 @@ private Q_SLOTS:
 
     void theMenuBarHoldsTheCommandsWithChapterStepsAtTheRight()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         QStringList menus;
         for (QAction* action : window.Frame().menuBar()->actions())
             menus << action->text();

@@ -104,10 +104,7 @@ class PassageCommandsTest : public QObject {
 private Q_SLOTS:
     void theCommandsFollowTheExistingItemsOfFileAndEdit()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         QCOMPARE(MenuItems(window.Frame(), "&File"),
                  (QStringList{"E&xit", "", "&Print...", "Export as P&DF..."}));
         QCOMPARE(MenuItems(window.Frame(), "&Edit"),
@@ -145,10 +142,7 @@ private Q_SLOTS:
     // copies the selected text as it stands.
     void ctrlCCopiesTheSelectedVersesWithTheirReference()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         window.Frame().show();
         QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
         window.Session().ShowChapter({43, 3, 1});
@@ -250,10 +244,7 @@ private Q_SLOTS:
         const ExportFailure kind = ExportFailure(failure);
         if (kind == ExportFailure::ReadOnlyFolder && geteuid() == 0)
             QSKIP("root writes into every folder");
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         const PrintedChapters chapters = BuildPrintedChapters(
             window.Page()->Translation().reader.OpenedModule(), "KJV", {{1, 1, 1}, {1, 3, 1}},
             window.Session().Look().Paper());

@@ -14,6 +14,7 @@
 #include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
 #include "support/capturingsink.h"
+#include "support/fixturemodules.h"
 #include "textformat.h"
 
 #include <QAction>
@@ -123,4 +124,27 @@ public:
 
 private:
     std::unique_ptr<ReaderProgram> m_program;
+};
+
+// The files a window test starts on: the KJV fixture Bible, with `verses`
+// planted in it, and a settings folder of the test's own.
+struct ReaderFiles {
+    explicit ReaderFiles(const FixtureVerses& verses)
+    {
+        modules.WriteBible(QStringLiteral("KJV"), verses);
+    }
+
+    FixtureModules modules;
+    QTemporaryDir config;
+};
+
+// The start most window tests share: the reader on its own KJV and settings.
+// The files come first, so that they stand before the window opens and
+// outlive it.
+class StartedReader : public ReaderFiles, public ReaderWindow {
+public:
+    explicit StartedReader(const FixtureVerses& verses = {})
+        : ReaderFiles(verses), ReaderWindow(config.path())
+    {
+    }
 };

@@ -193,10 +193,7 @@ private Q_SLOTS:
 
     void psalm119MapsEveryVerse()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         ShowChapterAt(window, Verse(19, 119, 1), NavigationDisplay::BookTree);
         const BiblePage& page = *window.Page();
         const QList<ChapterVerse>& verses = page.Chapter().Verses();
@@ -221,10 +218,7 @@ private Q_SLOTS:
 
     void aChapterFromTheTreeColoursOnlyTheFirstLabel()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplay::BookTree);
         const RichTextView& control = *window.Page()->TextView();
         const QList<Look> looks = LooksOf(control);
@@ -297,10 +291,7 @@ private Q_SLOTS:
 
     void theLastVerseIsHighlightedToTheEnd()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         ShowChapterAt(window, Verse(1, 1, 31), NavigationDisplay::History);
         const BiblePage& page = *window.Page();
         const RichTextView& control = *page.TextView();
@@ -326,10 +317,7 @@ private Q_SLOTS:
     {
         QFETCH(qint32, verse);
         QFETCH(NavigationDisplay, display);
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         SearchFor(window, FixtureModules::GeneratedWords(EncodeVerseCode(Verse(19, 119, verse)))
                               .section(u' ', 0, 0));
         // From a view scrolled elsewhere: first to the end, then to the top.
@@ -353,10 +341,7 @@ private Q_SLOTS:
     void aClickOnAnotherVerseMovesOnlyTheLabelColours()
     {
         QFETCH(bool, throughTheMouse);
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         ShowChapterAt(window, Verse(1, 1, 1), NavigationDisplay::BookTree);
         BiblePage& page = *window.Page();
         RichTextView& control = *page.TextView();

@@ -98,10 +98,7 @@ private Q_SLOTS:
     void searchingListsTheHitsAndShowsTheFirst()
     {
         QFETCH(bool, withEnter);
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window(LordVerses);
         SearchPage& page = *window.Search();
         QVERIFY(page.PartialMatchBox()->isChecked());
         page.SearchTextBox()->setEditText(QStringLiteral("lord"));
@@ -168,10 +165,7 @@ private Q_SLOTS:
 
     void aSearchWithoutHitsKeepsTheTree()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window(LordVerses);
         TypeAndSearch(*window.Search(), QStringLiteral("lord"));
         const QStringList tree = TreeLabels(*window.Navigation());
         QCOMPARE(tree.size(), 3);
@@ -184,10 +178,7 @@ private Q_SLOTS:
 
     void aTextOfTwoCharactersDoesNothing()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window(LordVerses);
         const QString title = window.Frame().windowTitle();
         const QStringList recent = window.Session().RecentSearches();
         const QStringList tree = TreeLabels(*window.Navigation());
@@ -254,10 +245,7 @@ private Q_SLOTS:
     void aSearchThatCannotBeComposedIsReportedAndTheWindowGoesOn()
     {
         QFETCH(bool, withEnter);
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window(LordVerses);
         SearchPage& page = *window.Search();
         const QStringList recent = window.Session().RecentSearches();
         const QStringList tree = TreeLabels(*window.Navigation());
@@ -287,10 +275,7 @@ private Q_SLOTS:
     // the platform, Tab stops once per radio group, at its checked button.
     void tabRunsThroughThePageAsItReads()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window(LordVerses);
         SearchPage& page = *window.Search();
         window.Frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));

@@ -142,10 +142,7 @@ private Q_SLOTS:
 
     void theActiveVerseStaysInViewAsTheSizeChanges()
     {
-        FixtureModules modules;
-        modules.WriteBible(QStringLiteral("KJV"));
-        QTemporaryDir config;
-        ReaderWindow window(config.path());
+        StartedReader window;
         window.Session().ShowChapter(DecodeVerseCode(Psalm119Verse170));
         RichTextView& control = *window.Page()->TextView();
         QVERIFY(VerseIsInView(window, Psalm119Verse170));
