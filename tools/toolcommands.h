@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/search/searchrequest.h"
 #include "core/text/richtext.h"
 
 class Settings;
@@ -37,6 +38,9 @@ bool TakeModuleDirectoryOption(QStringList& arguments);
 // typed code never names a file outside the module folder.
 [[nodiscard]] std::optional<QString> KnownTranslationCode(const QString& typed);
 
+// "every", "any" or "phrase", as --mode takes it; nothing for other text.
+[[nodiscard]] std::optional<SearchMode> SearchModeNamed(const QString& name);
+
 // Prints an RTF document as plain text on standard output: one line per
 // paragraph, a line break inside a paragraph as a blank.
 void PrintAsPlainText(const QString& rtf);
@@ -65,3 +69,7 @@ int RunLookupCommand(const QStringList& arguments);
 // [--from BOOK] [--to BOOK] TEXT...: the Search page's search on one module;
 // prints the label of every hit, then "N results".
 [[nodiscard]] int RunSearchCommand(const QStringList& arguments);
+
+// versora-tool notes [--file PATH] SUBCOMMAND ...: the reader's bookmarks,
+// notes and highlights in the study file (core/study/studystore.h).
+[[nodiscard]] int RunNotesCommand(const QStringList& arguments);
