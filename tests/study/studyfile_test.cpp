@@ -170,6 +170,20 @@ TEST_F(StudyFileTest, AReadOnlyFolderIsReadAndEveryChangeRefusedWithTheReason)
     EXPECT_EQ(StudyStore(StudyPath()).NoteText(Code(1, 1, 1)), QStringLiteral("kept"));
 }
 
+TEST_F(StudyFileTest, TwoReadersOfOneFileKeepTheirChangesAndSeeEachOthers)
+{
+    StudyStore first(StudyPath());
+    StudyStore second(StudyPath());
+    first.AddBookmark(Code(1, 1, 1), {QStringLiteral("first")});
+    second.SetNote(Code(1, 1, 1), QStringLiteral("second"));
+    first.SetVerseHighlight(Code(1, 1, 1), HighlightColour::Green);
+    second.AddBookmark(Code(1, 1, 1), {QStringLiteral("second")});
+    EXPECT_EQ(first.NoteText(Code(1, 1, 1)), QStringLiteral("second"));
+    EXPECT_EQ(second.MarksOfChapter(1, 1, QStringLiteral("KJV")).verseHighlights.size(), 1);
+    EXPECT_EQ(first.Bookmarks(BookmarkOrder::Canon).at(0).labels,
+              (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+}
+
 TEST_F(StudyFileTest, BackupsArePrunedToTheNewestTen)
 {
     StudyStore store(StudyPath());

@@ -49,6 +49,24 @@ TEST_F(StudyStoreTest, EveryKindOfItemSurvivesClosingTheFile)
     }
 }
 
+TEST_F(StudyStoreTest, AChangeThatFailsHalfWayLeavesNothingOfIt)
+{
+    StudyStore store(StudyPath());
+    store.SetNote(Code(1, 1, 1), QStringLiteral("earlier"));
+    const auto failing = [&] {
+        store.AsOneChange([&] {
+            store.AddBookmark(Code(1, 1, 1));
+            store.SetNote(Code(1, 1, 1), QStringLiteral("later"));
+            throw StudyError(store.Path(), QStringLiteral("the disk is full"));
+        });
+    };
+    EXPECT_THROW(failing(), StudyError);
+    EXPECT_FALSE(store.IsBookmarked(Code(1, 1, 1)));
+    EXPECT_EQ(store.NoteText(Code(1, 1, 1)), QStringLiteral("earlier"));
+    store.AddBookmark(Code(1, 1, 1));
+    EXPECT_TRUE(StudyStore(StudyPath()).IsBookmarked(Code(1, 1, 1)));
+}
+
 TEST_F(StudyStoreTest, EmptyTextDeletesTheNote)
 {
     StudyStore store(StudyPath());
