@@ -109,10 +109,11 @@ public:
 
     [[nodiscard]] QDateTime Time(const QString& key) const
     {
-        const QDateTime time = QDateTime::fromString(Text(key), Qt::ISODateWithMs);
-        if (!time.isValid())
+        // An export writes the time in UTC, with a year of four digits.
+        const QDateTime time = QDateTime::fromString(Text(key), Qt::ISODateWithMs).toUTC();
+        if (!time.isValid() || time.date().year() < 1 || time.date().year() > 9999)
             Refuse(QStringLiteral("has no time \"%1\" in ISO 8601 form").arg(key));
-        return time.toUTC();
+        return time;
     }
 
     [[nodiscard]] HighlightColour Colour() const

@@ -136,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
             VALID_START
             R"("highlights": [{"reference": "John.3.16", "colour": "blue", "created": "yesterday"}]})",
             "has no time \"created\""},
+        // Before year 1 in UTC, which no export could write.
+        BadDocument{
+            "TimeBeforeYearOne",
+            VALID_START
+            R"("highlights": [{"reference": "John.3.16", "colour": "blue", "created": "0001-01-01T00:00:00+05:00"}]})",
+            "has no time \"created\""},
         BadDocument{
             "ReversedWords",
             VALID_START
