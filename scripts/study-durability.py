@@ -96,15 +96,16 @@ def main():
                 time.sleep(chooser.uniform(0.0, statistics.median(durations)))
                 if tool.poll() is None:
                     tool.send_signal(signal.SIGKILL)
-                    kills += 1
-                else:
-                    # Too late: a later change is killed instead.
-                    later = index + 1
-                    while later in to_kill:
-                        later += 1
-                    if later < arguments.changes:
-                        to_kill.add(later)
             _, errors = tool.communicate()
+            if tool.returncode == -signal.SIGKILL:
+                kills += 1
+            elif index in to_kill:
+                # Too late: a later change is killed instead.
+                later = index + 1
+                while later in to_kill:
+                    later += 1
+                if later < arguments.changes:
+                    to_kill.add(later)
             if tool.returncode == 0:
                 reported[index] = expectation
                 durations.append(time.perf_counter() - start)
