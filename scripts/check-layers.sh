@@ -7,7 +7,7 @@
 set -euo pipefail
 ROOT=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 LAYERS=(core/scripture core/errors core/settings core/search core/modules core/library core/style core/text
-        core/chapter core/lookup core/session
+        core/chapter core/lookup core/study core/session
         ui/controls ui/pages ui/window)
 
 rank_of() {

@@ -14,8 +14,10 @@
 # write one key, read back), rtfcolour (ParseRtfColour), searchquery (the
 # composed search statement, prepared by SQLite), lookupword (Strong's
 # numbers and cross references), pickword (the double-clicked word),
-# typedreference (references typed to versora-tool and to Go to Reference) and likefunction (the
-# search's LIKE, against SQLite's own). Each checks promises of
+# typedreference (references typed to versora-tool and to Go to Reference), likefunction (the
+# search's LIKE, against SQLite's own) and studyimport (the JSON import of
+# the reader's study: a bad document changes nothing, a second import
+# changes nothing, an export imports as the study it came from). Each checks promises of
 # its own besides running under the sanitizers; a broken one aborts with
 # "Broken promise: ...".
 #

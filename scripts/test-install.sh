@@ -109,6 +109,11 @@ else
     echo "no StrongsGreek SWORD module here: skipped"
 fi
 
+step "The installed versora-tool keeps notes in the user's data folder"
+"$PREFIX/bin/versora-tool" notes bookmark "John 3:16" --label install >/dev/null
+expect_output "bookmark	John 3:16	install" "$PREFIX/bin/versora-tool" notes list
+[ -f "$XDG_DATA_HOME/Versora/study.db" ] || fail "no study.db in $XDG_DATA_HOME/Versora"
+
 step "The build tree's versora-tool keeps to its own folder"
 expect_output "$BUILD/tools" env -u XDG_DATA_HOME "$BUILD/tools/versora-tool" --help
 step "OK"

@@ -42,17 +42,6 @@ std::optional<int> BookIndex(const QString& name)
     return std::nullopt;
 }
 
-std::optional<SearchMode> ModeFromName(const QString& name)
-{
-    if (name == u"every")
-        return SearchMode::EveryWord;
-    if (name == u"any")
-        return SearchMode::AnyWords;
-    if (name == u"phrase")
-        return SearchMode::Phrase;
-    return std::nullopt;
-}
-
 // The value of an option that needs one, or nullopt (with a message) when it
 // is missing or not understood.
 template <typename Parse>
@@ -84,7 +73,7 @@ std::optional<SearchArguments> ParseArguments(const QStringList& arguments)
         } else if (argument == u"--whole-words") {
             parsed.choices.partialMatch = false;
         } else if (argument == u"--mode") {
-            const auto mode = OptionValue(arguments, i, ModeFromName);
+            const auto mode = OptionValue(arguments, i, SearchModeNamed);
             if (!mode)
                 return std::nullopt;
             parsed.choices.mode = *mode;

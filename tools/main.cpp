@@ -16,6 +16,11 @@ constexpr auto Commands = std::to_array<ToolCommand>({
     {"import", "SWORD_MODULE CODE", RunImportProgram},
 #endif
     {"lookup", "WORD [--book N] [--dictionary CODE]", RunLookupCommand},
+    {"notes",
+     "[--file PATH] list | bookmark REF [--label L]... | unbookmark REF [--label L]... | note REF "
+     "TEXT... | highlight REF COLOUR|none | search [--mode every|any|phrase] [--whole-words] "
+     "TEXT... | labels | export FILE | import FILE | backups | restore N",
+     RunNotesCommand},
     {"search", "CODE [--mode every|any|phrase] [--whole-words] [--from BOOK] [--to BOOK] TEXT...",
      RunSearchCommand},
     {"verify", "FILE", RunVerify},
@@ -24,7 +29,8 @@ constexpr auto Commands = std::to_array<ToolCommand>({
 void PrintUsage(std::FILE* stream)
 {
     std::fputs("usage: versora-tool COMMAND [ARGUMENTS]\n\n"
-               "Builds, prints, searches and checks Versora modules.\n\n"
+               "Builds, prints, searches and checks Versora modules, and keeps your\n"
+               "bookmarks, notes and highlights.\n\n"
                "Commands:\n",
                stream);
     for (const ToolCommand& command : Commands)

@@ -49,3 +49,14 @@ std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind)
                  translation ? "translation" : "dictionary", qUtf8Printable(known.join(u' ')));
     return std::nullopt;
 }
+
+std::optional<SearchMode> SearchModeNamed(const QString& name)
+{
+    if (name == u"every")
+        return SearchMode::EveryWord;
+    if (name == u"any")
+        return SearchMode::AnyWords;
+    if (name == u"phrase")
+        return SearchMode::Phrase;
+    return std::nullopt;
+}

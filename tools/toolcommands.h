@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modules/moduleformat.h"
+#include "core/search/searchrequest.h"
 #include "core/text/richtext.h"
 
 class Settings;
@@ -42,6 +43,9 @@ bool TakeModuleDirectoryOption(QStringList& arguments);
 // be read fails when it is opened, with 1.
 [[nodiscard]] std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind);
 
+// "every", "any" or "phrase", as --mode takes it; nothing for other text.
+[[nodiscard]] std::optional<SearchMode> SearchModeNamed(const QString& name);
+
 // Prints an RTF document as plain text on standard output: one line per
 // paragraph, a line break inside a paragraph as a blank.
 void PrintAsPlainText(const QString& rtf);
@@ -70,3 +74,7 @@ int RunLookupCommand(const QStringList& arguments);
 // [--from BOOK] [--to BOOK] TEXT...: the Search page's search on one module;
 // prints the label of every hit, then "N results".
 [[nodiscard]] int RunSearchCommand(const QStringList& arguments);
+
+// versora-tool notes [--file PATH] SUBCOMMAND ...: the reader's bookmarks,
+// notes and highlights in the study file (core/study/studystore.h).
+[[nodiscard]] int RunNotesCommand(const QStringList& arguments);

@@ -3,6 +3,7 @@
 #include "core/modules/biblemodule.h"
 #include "core/modules/moduledatabase.h"
 #include "core/search/searchfolding.h"
+#include "core/search/wordpattern.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -10,37 +11,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Written after every pattern as its ESCAPE character.
-constexpr QChar LikeEscape = u'\\';
-
-// The typed text stands for itself: "%", "_" and the escape character are
-// each preceded by the escape character. LIKE ends a pattern at a NUL, which
-// would make "a\0b" find every "a"; U+FFFD never occurs in the search words
-// (it is no letter), so the pattern still matches nothing.
-QString EscapedForLike(const QString& word)
-{
-    QString escaped;
-    escaped.reserve(word.size());
-    for (const QChar c : word) {
-        if (c == u'%' || c == u'_' || c == LikeEscape)
-            escaped.append(LikeEscape);
-        escaped.append(c == u'\0' ? QChar(QChar::ReplacementCharacter) : c);
-    }
-    return escaped;
-}
-
-// Every "@", typed ones included, goes: partial match removes it, a whole
-// word turns it into the blank that must stand on either side.
-QString WordPattern(const QString& word, bool partialMatch)
-{
-    QString pattern = QStringLiteral("%@") + EscapedForLike(word) + QStringLiteral("@%");
-    if (partialMatch)
-        pattern.remove(u'@');
-    else
-        pattern.replace(u'@', u' ');
-    return pattern;
-}
 
 // LIKE ignores the case of ASCII letters by itself.
 bool SameForLike(QStringView a, QStringView b)
@@ -73,7 +43,7 @@ private:
 QString SingleLike(const QString& word, bool partialMatch, Parameters& parameters)
 {
     return QStringLiteral("SearchText.Words LIKE ") +
-           parameters.Add(WordPattern(word, partialMatch)) + QStringLiteral(" ESCAPE '\\'");
+           parameters.Add(WordLikePattern(word, partialMatch)) + QStringLiteral(" ESCAPE '\\'");
 }
 
 QString LikeCondition(const QString& word, bool partialMatch, Parameters& parameters)

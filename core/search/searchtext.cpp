@@ -25,29 +25,43 @@ QList<StrongsNumber> StrongsNumbersAmong(const QStringList& words)
     return numbers;
 }
 
-} // namespace
-
-SearchTextReading ReadSearchText(const QString& text, const SearchChoices& choices)
+SearchRequest EmptyRequest(const SearchChoices& choices)
 {
     SearchRequest request;
     request.mode = choices.mode;
     request.partialMatch = choices.partialMatch;
     request.bounds = BookRangeBounds(choices.fromBookIndex, choices.toBookIndex);
+    return request;
+}
+
+} // namespace
+
+SearchTextReading ReadSearchText(const QString& text, const SearchChoices& choices)
+{
     if (const std::optional<StrongsNumber> whole = ParseStrongsNumber(text)) {
+        SearchRequest request = EmptyRequest(choices);
         request.strongsNumbers = {*whole};
         return {request, {}};
     }
     const QStringList words = SearchFields(text);
-    if (words.isEmpty())
-        return {};
     const QList<StrongsNumber> numbers = StrongsNumbersAmong(words);
-    if (numbers.size() == words.size()) {
+    if (!words.isEmpty() && numbers.size() == words.size()) {
+        SearchRequest request = EmptyRequest(choices);
         request.strongsNumbers = numbers;
         return {request, {}};
     }
     if (!numbers.isEmpty())
         return {std::nullopt,
                 QStringLiteral("Search for words or for Strong's numbers, not for both at once.")};
+    return ReadSearchWords(text, choices);
+}
+
+SearchTextReading ReadSearchWords(const QString& text, const SearchChoices& choices)
+{
+    const QStringList words = SearchFields(text);
+    if (words.isEmpty())
+        return {};
+    SearchRequest request = EmptyRequest(choices);
     request.words = choices.mode == SearchMode::Phrase ? QStringList{words.join(u' ')} : words;
     return {request, {}};
 }

@@ -28,3 +28,6 @@ struct SearchTextReading {
 
 // Throws std::out_of_range for a book index outside 0..65 (BookRangeBounds).
 [[nodiscard]] SearchTextReading ReadSearchText(const QString& text, const SearchChoices& choices);
+// The same reading with every field a word, Strong's numbers too: the
+// search of a text that holds no tags, such as a note.
+[[nodiscard]] SearchTextReading ReadSearchWords(const QString& text, const SearchChoices& choices);
