@@ -175,10 +175,9 @@ QString ReferenceLabel(Reference reference)
     const QStringView abbreviation = reference.book >= 1 && reference.book <= BookCount
                                          ? CanonTable[reference.book - 1].abbreviation
                                          : QStringView(u"?");
-    return QStringLiteral("%1 %2:%3")
-        .arg(abbreviation)
-        .arg(reference.chapter)
-        .arg(reference.verse);
+    // Joined, not formatted: a list of fifteen thousand hits makes as many.
+    return abbreviation.toString() + u' ' + QString::number(reference.chapter) + u':'
+        + QString::number(reference.verse);
 }
 
 QString FullNameWithDigit(QStringView fullName)

@@ -25,9 +25,11 @@ public:
     [[nodiscard]] virtual QList<NavigationEntry> Entries() const = 0;
     // A list with nothing in it is not shown: the pane keeps what it shows.
     [[nodiscard]] virtual bool IsEmpty() const = 0;
-    // The verse of the entry selected when the list is shown; by default the
-    // first entry's. Selecting it shows its chapter.
-    [[nodiscard]] virtual std::optional<quint32> EntryToSelect() const;
+    // The verse of the entry selected when the list, whose `entries` are
+    // those Entries() gave, is shown; by default the first entry's. Selecting
+    // it shows its chapter.
+    [[nodiscard]] virtual std::optional<quint32>
+    EntryToSelect(const QList<NavigationEntry>& entries) const;
     // Shown over the list on demand ("12 hits in 2 books ...").
     [[nodiscard]] virtual QString Summary() const { return {}; }
     // Whether the active verse of a chapter reached while the list is shown

@@ -16,9 +16,8 @@ QList<NavigationEntry> VerseEntries(const QList<quint32>& codes)
 
 } // namespace
 
-std::optional<quint32> NavigationList::EntryToSelect() const
+std::optional<quint32> NavigationList::EntryToSelect(const QList<NavigationEntry>& entries) const
 {
-    const QList<NavigationEntry> entries = Entries();
     return entries.isEmpty() ? std::nullopt : std::optional(entries.first().code);
 }
 
@@ -38,7 +37,7 @@ QList<NavigationEntry> BookTreeList::Entries() const
     return books;
 }
 
-std::optional<quint32> BookTreeList::EntryToSelect() const
+std::optional<quint32> BookTreeList::EntryToSelect(const QList<NavigationEntry>&) const
 {
     if (!IsCanonVerse({m_current.book, m_current.chapter, 1}))
         return std::nullopt;

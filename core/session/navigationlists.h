@@ -17,7 +17,8 @@ public:
 
     [[nodiscard]] QList<NavigationEntry> Entries() const override;
     [[nodiscard]] bool IsEmpty() const override { return false; }
-    [[nodiscard]] std::optional<quint32> EntryToSelect() const override;
+    [[nodiscard]] std::optional<quint32>
+    EntryToSelect(const QList<NavigationEntry>& entries) const override;
     [[nodiscard]] bool MarksActiveVerseBackground() const override { return false; }
     [[nodiscard]] std::optional<QString> Caption() const override;
 

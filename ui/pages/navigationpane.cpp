@@ -137,7 +137,7 @@ void NavigationPane::ShowList()
     EndFilling();
     m_widthNeeded = MeasureWidthNeeded(entries);
     Q_EMIT widthNeeded(m_widthNeeded);
-    if (const std::optional<quint32> selected = list.EntryToSelect())
+    if (const std::optional<quint32> selected = list.EntryToSelect(entries))
         SelectEntry(*selected);
 }
 
