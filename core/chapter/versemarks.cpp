@@ -75,8 +75,24 @@ std::optional<qint32> MarkSearchTerms(ChapterText& chapter, const ChapterVerse& 
     return lastEnd;
 }
 
+bool MarkBookmark(ChapterText& chapter, const ChapterVerse& verse, ColourValue colour)
+{
+    if (!verse.HasLabel())
+        return false;
+    chapter.Format(verse.start, verse.labelEnd, [colour](CharacterFormat& format) {
+        format.bold = true;
+        format.underline = true;
+        format.colour = colour;
+    });
+    return true;
+}
+
 qint32 MarkChapter(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style)
 {
+    for (const quint32 code : marks.bookmarked) {
+        if (const ChapterVerse* bookmarked = chapter.FindVerse(code))
+            MarkBookmark(chapter, *bookmarked, style.searchHighlight);
+    }
     const ChapterVerse* found = chapter.FindVerse(marks.activeVerse);
     if (found == nullptr)
         return 0;

@@ -21,17 +21,26 @@ struct ChapterMarks {
     // that carry the Strong's numbers searched for.
     QStringList searchTerms;
     QList<StrongsNumber> strongsNumbers;
+    // The reader's bookmarks among the chapter's verses.
+    QList<quint32> bookmarked;
 };
 
 // Marks the chapter in the style sheet's colours: the active verse's
 // background highlight, its label activeVerse, the search words and the
 // words of the Strong's numbers (taggedwords.h; a number only in the books
 // of its lexicon) searchHighlight. Gives the position to bring into view:
-// behind the last mark made, or the start when none was.
+// behind the last mark made, or the start when none was. A bookmarked
+// verse's label is bold and underlined in searchHighlight (MarkBookmark),
+// in the active colour when it is the active verse.
 qint32 MarkChapter(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style);
 
 // Gives the verse's label the colour; false when the verse has none.
 bool ColourLabel(ChapterText& chapter, const ChapterVerse& verse, ColourValue colour);
+
+// Sets the verse's label bold and underlined in the colour: a mark that
+// changes no character of the text, so positions and copies stay as the
+// module has them. False when the verse has no label.
+bool MarkBookmark(ChapterText& chapter, const ChapterVerse& verse, ColourValue colour);
 
 // Sets bold in the colour every occurrence of every term inside the verse,
 // label included, ignoring case and accents as the search does

@@ -63,3 +63,13 @@ QString SearchHitsList::Summary() const
 {
     return HitsPerBookSummary(m_hits);
 }
+
+QList<NavigationEntry> BookmarksList::Entries() const
+{
+    return VerseEntries(m_bookmarks);
+}
+
+std::optional<QString> BookmarksList::Caption() const
+{
+    return QStringLiteral("Versora [%1 Bookmarks]").arg(m_bookmarks.size());
+}

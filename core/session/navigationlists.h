@@ -6,7 +6,7 @@
 
 #include <QList>
 
-// The three lists the reader always has. Each reads the session's state it
+// The lists the reader always has. Each reads the session's state it
 // lists when the pane asks, so it is never out of date.
 
 // The 66 books, each holding its chapters; the current chapter is selected,
@@ -51,4 +51,17 @@ public:
 
 private:
     const SearchHits& m_hits;
+};
+
+// The reader's bookmarks in canon order; the caption counts them.
+class BookmarksList final : public NavigationList {
+public:
+    explicit BookmarksList(const QList<quint32>& bookmarks) : m_bookmarks(bookmarks) {}
+
+    [[nodiscard]] QList<NavigationEntry> Entries() const override;
+    [[nodiscard]] bool IsEmpty() const override { return m_bookmarks.isEmpty(); }
+    [[nodiscard]] std::optional<QString> Caption() const override;
+
+private:
+    const QList<quint32>& m_bookmarks;
 };

@@ -22,6 +22,14 @@ ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
         marks.searchTerms = m_search.words;
         marks.strongsNumbers = m_search.strongsNumbers;
     });
+    AddMarkSource([this](const Reference& current, ChapterMarks& marks) {
+        const quint32 first = EncodeVerseCode({current.book, current.chapter, 0});
+        const quint32 last = EncodeVerseCode({current.book, current.chapter + 1, 0});
+        for (const quint32 code : m_bookmarks) {
+            if (code >= first && code < last)
+                marks.bookmarked.append(code);
+        }
+    });
 }
 
 void ReadingSession::OpenTranslations(const ModuleKey& key)
@@ -173,6 +181,19 @@ void ReadingSession::ShowSearchHits()
 {
     Q_EMIT searchHitsCounted(m_hits.size());
     ShowList(m_hitsList);
+}
+
+void ReadingSession::ShowBookmarks()
+{
+    ShowList(m_bookmarksList);
+}
+
+void ReadingSession::SetBookmarks(QList<quint32> codes)
+{
+    m_bookmarks = std::move(codes);
+    if (m_shownList == &m_bookmarksList)
+        Q_EMIT navigationListChanged();
+    ShowCurrentChapter();
 }
 
 void ReadingSession::ShowList(const NavigationList& list)

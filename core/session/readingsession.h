@@ -112,6 +112,12 @@ public:
     void ShowHistory();
     void ShowBookTree();
     void ShowSearchHits();
+    // The bookmarks, shown only when there are some.
+    void ShowBookmarks();
+    // The reader's bookmarks are now these (canon order): the chapter shows
+    // their marks anew, and a shown Bookmarks list is listed anew.
+    void SetBookmarks(QList<quint32> codes);
+    [[nodiscard]] const QList<quint32>& Bookmarks() const { return m_bookmarks; }
 
     void LookUp(const QString& word);
     // "Find all occurrences" of the Strong's number being looked up, in the
@@ -156,6 +162,8 @@ private:
     BookTreeList m_bookTree{m_current};
     HistoryList m_historyList{m_history};
     SearchHitsList m_hitsList{m_hits};
+    QList<quint32> m_bookmarks;
+    BookmarksList m_bookmarksList{m_bookmarks};
     const NavigationList* m_shownList = &m_bookTree;
     QList<MarkSource> m_markSources;
 };

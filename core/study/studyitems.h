@@ -52,7 +52,7 @@ struct WordHighlight {
 
 // What a chapter view shows of the study, in one call; each list in verse
 // order, word highlights only of the translation shown.
-struct ChapterMarks {
+struct StudyMarks {
     QList<quint32> bookmarked;
     QList<quint32> noted;
     QList<VerseHighlight> verseHighlights;

@@ -361,12 +361,12 @@ QList<WordHighlight> StudyStore::WordHighlights() const
     return ReadWordHighlights(query);
 }
 
-ChapterMarks StudyStore::MarksOfChapter(qint32 book, qint32 chapter,
+StudyMarks StudyStore::MarksOfChapter(qint32 book, qint32 chapter,
                                         const QString& translation) const
 {
     const qint64 first = qint64(EncodeVerseCode({book, chapter, 1})) - 1;
     const qint64 last = first + 999;
-    ChapterMarks marks;
+    StudyMarks marks;
     StudyQuery bookmarked(m_database, "SELECT VerseCode FROM Bookmark WHERE VerseCode BETWEEN ?1 "
                                       "AND ?2 ORDER BY VerseCode");
     marks.bookmarked = ReadCodes(bookmarked.Bind(first).Bind(last));

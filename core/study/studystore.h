@@ -65,7 +65,7 @@ public:
     [[nodiscard]] QList<WordHighlight> WordHighlights() const;   // canonical order
 
     // What a chapter view of `translation` shows, in one call.
-    [[nodiscard]] ChapterMarks MarksOfChapter(qint32 book, qint32 chapter,
+    [[nodiscard]] StudyMarks MarksOfChapter(qint32 book, qint32 chapter,
                                               const QString& translation) const;
     [[nodiscard]] StudyCounts Counts() const { return CountItems(m_database); }
 

@@ -240,3 +240,32 @@ TEST(VerseMarks, AVerseWithoutItsLabelIsStillMarked)
 }
 
 } // namespace
+
+// Bookmarked labels are bold and underlined, in the search colour or, for
+// the active verse, the active colour; no other character changes, and the
+// text stays the module's.
+TEST(VerseMarks, ABookmarkMarksItsVerseLabelOnly)
+{
+    const StyleSheet style = Colours();
+    ChapterText chapter = SixVerses(QStringLiteral("goodness and mercy"));
+    const QString text = chapter.Text();
+    const QList<CharacterFormat> before = FormatsOf(chapter);
+    ChapterMarks marks = Marks(Psalm23(5), false, {}, {});
+    marks.bookmarked = {Psalm23(2), Psalm23(5), EncodeVerseCode({19, 24, 1})};
+    MarkChapter(chapter, marks, style);
+    const QList<CharacterFormat> after = FormatsOf(chapter);
+    EXPECT_EQ(chapter.Text(), text);
+    const ChapterVerse second = *chapter.FindVerse(Psalm23(2));
+    const ChapterVerse fifth = *chapter.FindVerse(Psalm23(5));
+    for (qint32 i = 0; i < after.size(); ++i) {
+        CharacterFormat expected = before.at(i);
+        const bool inSecond = i >= second.start && i < second.labelEnd;
+        const bool inFifth = i >= fifth.start && i < fifth.labelEnd;
+        if (inSecond || inFifth) {
+            expected.bold = true;
+            expected.underline = true;
+            expected.colour = inFifth ? style.activeVerse : style.searchHighlight;
+        }
+        EXPECT_EQ(after.at(i), expected) << i;
+    }
+}

@@ -20,6 +20,8 @@ QString ListName(const NavigationList& list)
         return QStringLiteral("book tree");
     if (dynamic_cast<const SearchHitsList*>(&list))
         return QStringLiteral("hits");
+    if (dynamic_cast<const BookmarksList*>(&list))
+        return QStringLiteral("bookmarks");
     return QStringLiteral("another list");
 }
 
@@ -238,6 +240,29 @@ TEST(ReadingSessionMarks, ComeFromTheListShownAndEveryMarkSource)
               (QStringList{"lord", "shepherd", "Ps 24:1"}));
     heard.session.ShowBookTree();
     EXPECT_EQ(heard.session.MarksOfChapter().searchTerms, QStringList{"Ps 24:1"});
+}
+
+// The bookmarks mark the chapter's verses only, list in the order given
+// with their count in the caption, and a change lists a shown list anew and
+// asks for the chapter again; none at all are not shown.
+TEST(ReadingSessionMarks, BookmarksMarkTheirChapterAndListAnew)
+{
+    HeardSession heard({19, 23, 1});
+    heard.session.ShowBookmarks();
+    EXPECT_TRUE(heard.heard.isEmpty());
+    heard.session.SetBookmarks({19022031, 19023001, 19023006, 19024001});
+    EXPECT_EQ(heard.session.MarksOfChapter().bookmarked, (QList<quint32>{19023001, 19023006}));
+    EXPECT_EQ(heard.heard, QStringList{"chapter"});
+    heard.heard.clear();
+    heard.session.ShowBookmarks();
+    EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [4 Bookmarks]"));
+    const QList<NavigationEntry> entries = heard.session.ShownList().Entries();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries.first().text, QStringLiteral("Ps 22:31"));
+    heard.heard.clear();
+    heard.session.SetBookmarks({19023006});
+    EXPECT_EQ(heard.heard, (QStringList{"list bookmarks", "chapter"}));
+    EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [1 Bookmarks]"));
 }
 
 class ReadingSessionSearch : public ::testing::Test {

@@ -137,7 +137,7 @@ TEST_F(StudyStoreTest, MarksOfAChapterAreItsOwnAndWordsOnlyOfTheTranslationShown
         {Code(19, 119, 105), QStringLiteral("KJV"), 1, 3, HighlightColour::Green, {}});
     store.SetWordHighlight(
         {Code(19, 119, 105), QStringLiteral("WEB"), 2, 2, HighlightColour::Green, {}});
-    const ChapterMarks marks = store.MarksOfChapter(19, 119, QStringLiteral("KJV"));
+    const StudyMarks marks = store.MarksOfChapter(19, 119, QStringLiteral("KJV"));
     const QList<quint32> inChapter = {Code(19, 119, 1), Code(19, 119, 176)};
     EXPECT_EQ(marks.bookmarked, inChapter);
     EXPECT_EQ(marks.noted, inChapter);
@@ -147,7 +147,7 @@ TEST_F(StudyStoreTest, MarksOfAChapterAreItsOwnAndWordsOnlyOfTheTranslationShown
     EXPECT_EQ(marks.wordHighlights.at(0).translation, QStringLiteral("KJV"));
     store.RemoveWordHighlight(marks.wordHighlights.at(0));
     store.RemoveVerseHighlight(Code(19, 119, 1));
-    const ChapterMarks after = store.MarksOfChapter(19, 119, QStringLiteral("KJV"));
+    const StudyMarks after = store.MarksOfChapter(19, 119, QStringLiteral("KJV"));
     EXPECT_TRUE(after.wordHighlights.isEmpty());
     EXPECT_EQ(after.verseHighlights.size(), 1);
 }

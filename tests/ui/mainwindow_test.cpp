@@ -396,7 +396,7 @@ private Q_SLOTS:
         QStringList menus;
         for (QAction* action : window.Frame().menuBar()->actions())
             menus << action->text();
-        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "&Go", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "&Go", "&Study", "&Help"}));
         auto* corner = qobject_cast<QMenuBar*>(window.Frame().menuBar()->cornerWidget());
         QVERIFY(corner);
         QCOMPARE(corner->actions().size(), 2);

@@ -60,13 +60,15 @@ inline void WriteSetting(const QTemporaryDir& config, const QString& section, co
 // The whole reader window as the program starts it, on the fixture modules
 // a test has written and with settings in a folder of its own. Every
 // process-wide item starts afresh, so test functions do not see each
-// other's state. Without `importerPath` a first start without
+// other's state; the study file lives in the settings folder's "data", so a
+// window started again on that folder finds what the last one saved. Without `importerPath` a first start without
 // translations cannot run the importer.
 class ReaderWindow {
 public:
     explicit ReaderWindow(const QString& configFolder, const QString& importerPath = {})
     {
         qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
+        qputenv("XDG_DATA_HOME", (configFolder + QStringLiteral("/data")).toUtf8());
         m_program = std::make_unique<ReaderProgram>(importerPath);
     }
 

@@ -80,12 +80,13 @@ QWidget* FirstControlIn(QWidget* area)
 
 } // namespace
 
-MainWindow::MainWindow(ReadingSession& session, Settings& settings, const QString& importerPath)
+MainWindow::MainWindow(ReadingSession& session, Settings& settings, const QString& importerPath,
+                       OpenedStudy study)
     : m_session(session), m_settings(settings)
 {
     setWindowTitle(QStringLiteral("Versora"));
     setMinimumSize(640, 480);
-    CreateMenus();
+    CreateMenus(std::move(study));
     CreatePanes(importerPath);
     ShowCaptions();
     FollowDesktopPalette();
@@ -121,8 +122,9 @@ void MainWindow::ShowCaptions()
     });
 }
 
-void MainWindow::CreateMenus()
+void MainWindow::CreateMenus(OpenedStudy study)
 {
+    auto* bookmarks = new BookmarkCommands(m_session, std::move(study), *this);
     auto* passages = new PassageCommands(
         m_session, m_settings,
         [this]() -> BiblePage* {
@@ -149,9 +151,12 @@ void MainWindow::CreateMenus()
     view->addAction(QStringLiteral("&Search Results"), this, [this] {
         GuardHandler(u"fill the navigation pane", [this] { m_session.ShowSearchHits(); });
     });
+    bookmarks->AddToViewMenu(view);
     AddZoomCommands(view);
 
     CreateGoMenu();
+
+    bookmarks->AddToStudyMenu(menuBar()->addMenu(QStringLiteral("&Study")));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About Versora..."), this, &MainWindow::OnAbout);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window/bookmarkcommands.h"
+
 #include <QMainWindow>
 
 class FixedSplitter;
@@ -19,8 +21,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `importerPath`: versora-import, for a first start without translations.
-    MainWindow(ReadingSession& session, Settings& settings, const QString& importerPath);
+    // `importerPath`: versora-import, for a first start without translations;
+    // `study`: the study file the bookmark commands keep the bookmarks in.
+    MainWindow(ReadingSession& session, Settings& settings, const QString& importerPath,
+               OpenedStudy study = {});
 
     // Fills the panes once the window stands, in the order they were made:
     // the book tree and the saved chapter, then both sheets.
@@ -50,7 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateMenus();
+    void CreateMenus(OpenedStudy study);
     void AddZoomCommands(QMenu* view);
     // Shows the texts in the colour scheme that suits the desktop's palette.
     void FollowDesktopPalette();

@@ -5,14 +5,40 @@
 #include "core/session/savedreading.h"
 #include "core/library/furthermodules.h"
 #include "core/session/readingsession.h"
+#include "core/errors/errorreport.h"
+#include "core/study/studyerror.h"
+#include "core/study/studyfolder.h"
+#include "core/study/studystore.h"
+
+#include <QFile>
 
 ReaderProgram::ReaderProgram(const QString& importerPath)
     : m_importerPath(importerPath), m_settings(Settings::InConfigFolder())
 {
+    OpenStudy();
     OpenWindow(false);
 }
 
 ReaderProgram::~ReaderProgram() = default;
+
+// A damaged file is moved aside as it fails, and a new one then takes its
+// place; any other failure would only fail again. Either is said once.
+void ReaderProgram::OpenStudy()
+{
+    const QString path = DefaultStudyPath();
+    for (int attempt = 0; attempt < 2 && !m_study; ++attempt) {
+        try {
+            m_study = std::make_unique<StudyStore>(path);
+            m_studyFailure.clear();
+        } catch (const StudyError& error) {
+            if (attempt == 0)
+                ReportMessage(error.Message());
+            m_studyFailure = error.Message();
+            if (QFile::exists(path))
+                return;
+        }
+    }
+}
 
 void ReaderProgram::OpenWindow(bool fromGenesis)
 {
@@ -27,7 +53,8 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     m_session->Look().Load(m_settings);
     m_session->SetModules(FindInstalledModules());
     m_session->OpenTranslations(ConfiguredModuleKey(m_settings));
-    m_frame = std::make_unique<MainWindow>(*m_session, m_settings, m_importerPath);
+    m_frame = std::make_unique<MainWindow>(*m_session, m_settings, m_importerPath,
+                                           OpenedStudy{m_study.get(), m_studyFailure});
     // Queued: the window goes while none of its own calls is running.
     connect(m_frame.get(), &MainWindow::modulesInstalled, this, &ReaderProgram::StartOver,
             Qt::QueuedConnection);

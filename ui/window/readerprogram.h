@@ -9,10 +9,13 @@
 
 class MainWindow;
 class ReadingSession;
+class StudyStore;
 
 // What the program opens at start, in the order that matters: the settings
 // file, the one store of the process, which it hands to all that keep
-// something in it; the saved reading state, the style sheet and document
+// something in it; the study file, which the bookmark commands keep the
+// bookmarks in (one that cannot be opened is said once, and the Bible reads
+// on without it); the saved reading state, the style sheet and document
 // header, so that even a run without any translation saves the user's
 // colours and font rather than blanks, and the module catalogues; the main
 // window and its panes' first updates; then the window, shown where it was
@@ -32,6 +35,7 @@ public:
     [[nodiscard]] ReadingSession& Session() const { return *m_session; }
 
 private:
+    void OpenStudy();
     void OpenWindow(bool fromGenesis);
     void StartOver();
 
@@ -40,6 +44,8 @@ private:
     // both before the settings: the panes still read the session as they
     // close, and the window saves into the settings.
     Settings m_settings;
+    std::unique_ptr<StudyStore> m_study;
+    QString m_studyFailure; // why there is no m_study
     std::unique_ptr<ReadingSession> m_session;
     std::unique_ptr<MainWindow> m_frame;
 };

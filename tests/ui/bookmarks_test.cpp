@@ -1,0 +1,198 @@
+#include "readerwindow.h"
+
+#include "core/session/navigationlists.h"
+#include "core/modules/sqlitehandles.h"
+#include "core/study/studystore.h"
+
+#include <QFile>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+constexpr Reference Genesis1Verse3{1, 1, 3};
+
+// The study file of windows started on that settings folder.
+QString StudyFileIn(const QTemporaryDir& config)
+{
+    return config.filePath(QStringLiteral("data/Versora/study.db"));
+}
+
+// Whether the label of the verse on the page carries the bookmark's mark.
+bool LabelMarked(const BiblePage& page, const Reference& verse)
+{
+    const qint32 label = FindInText(*page.TextView(), ReferenceLabel(verse));
+    if (label < 0)
+        return false;
+    const QTextCharFormat format = FormatAt(*page.TextView(), label);
+    return format.fontWeight() == QFont::Bold && format.fontUnderline();
+}
+
+// As a later version of the reader leaves the file.
+bool MarkNewerVersion(const QString& path)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &raw);
+    const SqliteConnection connection(raw);
+    return sqlite3_exec(raw, "PRAGMA user_version = 2", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// False when the window could not be made active, as keys reach only that.
+bool PressCtrlB(const ReaderWindow& window)
+{
+    window.Frame().show();
+    window.Frame().activateWindow();
+    if (!QTest::qWaitForWindowActive(&window.Frame()))
+        return false;
+    QTest::keyClick(&window.Frame(), Qt::Key_B, Qt::ControlModifier);
+    return true;
+}
+
+// A study folder made beforehand, in the settings folder the window uses.
+void MakeStudyFolder(const QTemporaryDir& config)
+{
+    QDir().mkpath(config.filePath(QStringLiteral("data/Versora")));
+}
+
+} // namespace
+
+// The bookmark commands on the whole window, with a study file of each
+// test's own.
+class BookmarksTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ctrlBTogglesTheActiveVerseAndTheFileKeepsIt()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        QTemporaryDir config;
+        {
+            ReaderWindow window(config.path());
+            window.Session().ShowChapter(Genesis1Verse3);
+            QVERIFY(!LabelMarked(*window.Page(), Genesis1Verse3));
+            QVERIFY(PressCtrlB(window));
+            QVERIFY(LabelMarked(*window.Page(), Genesis1Verse3));
+            QVERIFY(!LabelMarked(*window.Page(), {1, 1, 4}));
+            QVERIFY(window.errors.shown.isEmpty());
+        }
+        QCOMPARE(StudyStore(StudyFileIn(config)).IsBookmarked(EncodeVerseCode(Genesis1Verse3)),
+                 true);
+        {
+            ReaderWindow again(config.path());
+            again.Session().ShowChapter(Genesis1Verse3);
+            QVERIFY(LabelMarked(*again.Page(), Genesis1Verse3));
+            QVERIFY(PressCtrlB(again));
+            QVERIFY(!LabelMarked(*again.Page(), Genesis1Verse3));
+        }
+        QCOMPARE(StudyStore(StudyFileIn(config)).IsBookmarked(EncodeVerseCode(Genesis1Verse3)),
+                 false);
+    }
+
+    void theMarkShowsInEveryTranslation()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"));
+        modules.WriteBible(QStringLiteral("WEB"));
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        window.Session().ShowChapter(Genesis1Verse3);
+        window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        // Marked when another verse is the active one, too.
+        window.Session().ShowChapter({1, 1, 2});
+        const QString kjvText = window.ShownText(0);
+        window.Translations()->setCurrentIndex(1);
+        QVERIFY(LabelMarked(*window.Page(0), Genesis1Verse3));
+        QVERIFY(LabelMarked(*window.Page(1), Genesis1Verse3));
+        // A mark of formats alone: the text is the module's.
+        QVERIFY(!kjvText.contains(QStringLiteral("•")));
+        QDir().mkpath(QStringLiteral("/tmp/shots"));
+        window.Frame().grab().save(QStringLiteral("/tmp/shots/bookmarked-chapter.png"));
+    }
+
+    void theBookmarksListListsInCanonOrderAndChooses()
+    {
+        StartedReader window;
+        window.Session().ShowChapter({1, 1, 5});
+        window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        window.Session().ShowChapter({1, 1, 2});
+        window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        window.MenuAction(QStringLiteral("&Bookmarks"))->trigger();
+        QVERIFY(Shows<BookmarksList>(window.Session()));
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [2 Bookmarks]"));
+        QTreeWidget& tree = *window.Navigation()->Tree();
+        QCOMPARE(tree.topLevelItemCount(), 2);
+        QCOMPARE(tree.topLevelItem(0)->text(0), QStringLiteral("Gen 1:2"));
+        QCOMPARE(tree.topLevelItem(1)->text(0), QStringLiteral("Gen 1:5"));
+        tree.setCurrentItem(tree.topLevelItem(1));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{1, 1, 5}));
+        // A toggle lists the shown list anew.
+        window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [1 Bookmarks]"));
+    }
+
+    void aDamagedStudyFileIsSaidOnceAndTheBibleReads()
+    {
+        const ReaderFiles files({});
+        const QTemporaryDir& config = files.config;
+        MakeStudyFolder(config);
+        QFile damaged(StudyFileIn(config));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'x'));
+        damaged.close();
+        ReaderWindow window(config.path());
+        QCOMPARE(window.errors.shown.size(), 1);
+        QVERIFY2(window.errors.shown.first().contains(StudyFileIn(config)),
+                 qPrintable(window.errors.shown.first()));
+        window.Session().ShowChapter(Genesis1Verse3);
+        QVERIFY(window.ShownText().contains(ReferenceLabel(Genesis1Verse3)));
+        // A new file took the damaged one's place.
+        window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        QCOMPARE(window.errors.shown.size(), 1);
+        QVERIFY(LabelMarked(*window.Page(), Genesis1Verse3));
+    }
+
+    void aStudyFileThatCannotOpenMakesTheToggleSayWhy()
+    {
+        const ReaderFiles files({});
+        const QTemporaryDir& config = files.config;
+        // A file where the study's folder should be.
+        QFile blocker(config.filePath(QStringLiteral("data")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ReaderWindow window(config.path());
+        QCOMPARE(window.errors.shown.size(), 1);
+        window.Session().ShowChapter(Genesis1Verse3);
+        QVERIFY(window.ShownText().contains(ReferenceLabel(Genesis1Verse3)));
+        window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        QCOMPARE(window.errors.shown.size(), 2);
+        QVERIFY2(window.errors.shown.last().contains(QStringLiteral("Bookmarks cannot be changed")),
+                 qPrintable(window.errors.shown.last()));
+        QVERIFY(!LabelMarked(*window.Page(), Genesis1Verse3));
+    }
+
+    void aNewerStudyFileListsButRefusesToggles()
+    {
+        const ReaderFiles files({});
+        const QTemporaryDir& config = files.config;
+        MakeStudyFolder(config);
+        {
+            StudyStore store(StudyFileIn(config));
+            store.AddBookmark(EncodeVerseCode(Genesis1Verse3));
+        }
+        QVERIFY(MarkNewerVersion(StudyFileIn(config)));
+        ReaderWindow window(config.path());
+        QVERIFY(window.errors.shown.isEmpty());
+        window.MenuAction(QStringLiteral("&Bookmarks"))->trigger();
+        QCOMPARE(window.Navigation()->Tree()->topLevelItemCount(), 1);
+        window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        QCOMPARE(window.errors.shown.size(), 1);
+        QVERIFY2(window.errors.shown.first().contains(QStringLiteral("newer version")),
+                 qPrintable(window.errors.shown.first()));
+        QVERIFY(LabelMarked(*window.Page(), Genesis1Verse3));
+    }
+};
+
+QTEST_MAIN(BookmarksTest)
+#include "bookmarks_test.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QMenu;
+class ReadingSession;
+class StudyStore;
+
+// The study file the program opened at start: nothing, with the reason,
+// when it could not be opened.
+struct OpenedStudy {
+    StudyStore* store = nullptr;
+    QString failure;
+};
+
+// Toggle Bookmark in the Study menu, on the active verse, and Bookmarks in
+// the View menu. Each toggle is saved when it returns; a study file that is
+// missing or may not change makes the command say why instead.
+class BookmarkCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // Hands the bookmarks already saved to the session.
+    BookmarkCommands(ReadingSession& session, OpenedStudy study, QObject& parent);
+
+    void AddToStudyMenu(QMenu* study);
+    void AddToViewMenu(QMenu* view);
+
+    void ToggleBookmark();
+
+private:
+    // The session's bookmarks become the file's.
+    void PublishBookmarks();
+
+    ReadingSession& m_session;
+    OpenedStudy m_study;
+};
