@@ -20,15 +20,20 @@ RichParagraph ChapterHeading(Reference chapter, const StyleSheet& style)
 PrintedChapters BuildPrintedChapters(const BibleModule& module, const QString& moduleCode,
                                      const ChapterSpan& span, const StyleSheet& style)
 {
-    PrintedChapters printed{ChapterSpanName(span) + QStringLiteral(" (%1)").arg(moduleCode), {}};
+    PrintedChapters printed{
+        ChapterSpanName(span) + QStringLiteral(" (%1)").arg(moduleCode), {}, {}};
     for (const Reference chapter : ChaptersBetween(span.first, span.last)) {
+        if (chapter.chapter == 1 || printed.bookStarts.isEmpty())
+            printed.bookStarts.append(printed.document.paragraphs.size());
         printed.document.paragraphs.append(ChapterHeading(chapter, style));
         const ChapterText text(style.documentHeader,
                                module.ChapterVerses(chapter.book, chapter.chapter));
         printed.document.paragraphs.append(text.Document().paragraphs);
     }
-    if (printed.document.paragraphs.isEmpty())
+    if (printed.document.paragraphs.isEmpty()) {
+        printed.bookStarts.append(0);
         printed.document.paragraphs.append(RichParagraph{});
+    }
     return printed;
 }
 

@@ -13,6 +13,9 @@
 struct PrintedChapters {
     QString title; // "Genesis 1–3 (KJV)"
     RichDocument document;
+    // Where each book's first chapter heading is among the document's
+    // paragraphs, so paper can be laid out a book at a time.
+    QList<qsizetype> bookStarts;
 };
 
 // Every verse of every chapter of the span, in canonical order across books,

@@ -48,6 +48,14 @@ TEST(PrintedChapters, HoldEveryVerseOfEveryChapterInOrderUnderItsHeading)
         }
     }
     EXPECT_EQ(text.indexOf(QStringLiteral("Exodus 3")), -1);
+    const QStringList headings{"Genesis 50", "Exodus 1"};
+    ASSERT_EQ(printed.bookStarts.size(), headings.size());
+    for (qsizetype index = 0; index < headings.size(); ++index) {
+        const RichParagraph& heading =
+            printed.document.paragraphs.at(printed.bookStarts.at(index));
+        ASSERT_EQ(heading.runs.size(), 1);
+        EXPECT_EQ(heading.runs.first().text, headings.at(index));
+    }
     const RichParagraph& firstHeading = printed.document.paragraphs.first();
     ASSERT_EQ(firstHeading.runs.size(), 1);
     EXPECT_TRUE(firstHeading.runs.first().format.bold);

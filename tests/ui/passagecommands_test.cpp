@@ -215,11 +215,24 @@ private Q_SLOTS:
         QTemporaryDir config;
         ReaderWindow window(config.path());
         const PrintedChapters chapters = BuildPrintedChapters(
-            window.Page()->Translation().reader.OpenedModule(), "KJV", {{1, 1, 1}, {1, 6, 1}},
+            window.Page()->Translation().reader.OpenedModule(), "KJV", {{1, 48, 1}, {2, 3, 1}},
             window.Session().Look().Paper());
         const QString path = config.filePath(QStringLiteral("Genesis.pdf"));
-        const PdfExport exported = ExportChaptersAsPdf(chapters, path);
+        QList<qint32> steps;
+        qint32 total = 0;
+        const PdfExport exported =
+            ExportChaptersAsPdf(chapters, path, [&](qint32 done, qint32 of) {
+                steps.append(done);
+                total = of;
+                return true;
+            });
         QCOMPARE(exported.failure, QString());
+        QVERIFY(!exported.stopped);
+        // Each of the two books is counted, then painted.
+        QCOMPARE(total, 4);
+        QCOMPARE(steps.size(), total);
+        for (qsizetype index = 0; index < steps.size(); ++index)
+            QCOMPARE(steps.at(index), qint32(index + 1));
         const qint32 pages = exported.pages;
         QVERIFY2(pages > 1, QByteArray::number(pages));
         QFile file(path);
@@ -228,6 +241,50 @@ private Q_SLOTS:
         QVERIFY(pdf.startsWith("%PDF-"));
         static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
         QCOMPARE(qint32(QString::fromLatin1(pdf).count(pageObject)), pages);
+    }
+
+    void aStoppedExportWritesNothingAndKeepsTheFileThatWasThere_data()
+    {
+        QTest::addColumn<bool>("fileBefore");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("over a file") << true;
+    }
+
+    void aStoppedExportWritesNothingAndKeepsTheFileThatWasThere()
+    {
+        QFETCH(bool, fileBefore);
+        StartedReader window;
+        const PrintedChapters chapters = BuildPrintedChapters(
+            window.Page()->Translation().reader.OpenedModule(), "KJV", {{1, 1, 1}, {1, 3, 1}},
+            window.Session().Look().Paper());
+        QTemporaryDir target;
+        const QString path = target.filePath(QStringLiteral("Genesis.pdf"));
+        const QByteArray goodBytes = "%PDF-1.4 a good file exported before\n";
+        if (fileBefore) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(goodBytes), goodBytes.size());
+        }
+
+        qint32 asked = 0;
+        const PdfExport exported = ExportChaptersAsPdf(chapters, path, [&](qint32, qint32) {
+            ++asked;
+            return false;
+        });
+
+        QCOMPARE(asked, 1);
+        QVERIFY(exported.stopped);
+        QCOMPARE(exported.pages, 0);
+        QCOMPARE(exported.failure, QString());
+        const QStringList left =
+            QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(left, fileBefore ? QStringList{"Genesis.pdf"} : QStringList());
+        if (fileBefore) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), goodBytes);
+        }
+        window.Close();
     }
 
     void aFailedExportSaysWhyAndKeepsTheFileThatWasThere_data()

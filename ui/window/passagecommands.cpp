@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 #include <optional>
 
@@ -79,6 +80,35 @@ void PassageCommands::ChooseCopyOptions()
     SaveCopyOptions(dialog.Chosen(), m_settings);
 }
 
+namespace {
+
+// A long range takes seconds to lay out and paint: the window keeps
+// answering (the dialog's steps let events through) and the user may stop;
+// a short one is done before the dialog would show.
+class PaintProgress {
+public:
+    PaintProgress(const QString& label, QWidget& parent)
+        : m_dialog(label, QStringLiteral("Cancel"), 0, 1, &parent)
+    {
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+    }
+
+    [[nodiscard]] PagesProgress Steps()
+    {
+        return [this](qint32 done, qint32 total) {
+            m_dialog.setMaximum(total);
+            m_dialog.setValue(done);
+            return !m_dialog.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
 std::optional<PrintedChapters> PassageCommands::ChaptersToPrint(const QString& title)
 {
     const OpenTranslation* translation = m_session.Texts().TranslationInFront();
@@ -104,8 +134,17 @@ void PassageCommands::Print()
     QPrinter printer;
     printer.setDocName(chapters->title);
     QPrintDialog dialog(&printer, &m_dialogParent);
-    if (dialog.exec() == QDialog::Accepted)
-        (void)PaintChapterPages(*chapters, printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PaintProgress progress(QStringLiteral("Printing %1...").arg(chapters->title), m_dialogParent);
+    const PagesProgress steps = progress.Steps();
+    // Stopped, the pages painted so far must not go to the printer.
+    (void)PaintChapterPages(*chapters, printer, [&](qint32 done, qint32 total) {
+        if (steps(done, total))
+            return true;
+        printer.abort();
+        return false;
+    });
 }
 
 void PassageCommands::ExportAsPdf()
@@ -119,7 +158,9 @@ void PassageCommands::ExportAsPdf()
         QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    const PdfExport exported = ExportChaptersAsPdf(*chapters, path);
+    PaintProgress progress(QStringLiteral("Exporting %1...").arg(chapters->title),
+                           m_dialogParent);
+    const PdfExport exported = ExportChaptersAsPdf(*chapters, path, progress.Steps());
     if (!exported.failure.isEmpty())
         ReportError(ModuleError(
             ErrorKind::Failure,
