@@ -6,6 +6,8 @@
 #include "core/search/recentsearches.h"
 #include "core/search/searchtext.h"
 
+#include <algorithm>
+
 ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
     : QObject(parent), m_current(saved.currentReference),
       m_recentSearches(std::move(saved.recentSearches))
@@ -22,13 +24,14 @@ ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
         marks.searchTerms = m_search.words;
         marks.strongsNumbers = m_search.strongsNumbers;
     });
+    // The bookmarks are in canon order: the chapter's are one run of them,
+    // found without looking at every bookmark at every chapter shown.
     AddMarkSource([this](const Reference& current, ChapterMarks& marks) {
         const quint32 first = EncodeVerseCode({current.book, current.chapter, 0});
         const quint32 last = EncodeVerseCode({current.book, current.chapter + 1, 0});
-        for (const quint32 code : m_bookmarks) {
-            if (code >= first && code < last)
-                marks.bookmarked.append(code);
-        }
+        const auto begin = std::lower_bound(m_bookmarks.cbegin(), m_bookmarks.cend(), first);
+        const auto end = std::lower_bound(begin, m_bookmarks.cend(), last);
+        marks.bookmarked.append(QList<quint32>(begin, end));
     });
 }
 
