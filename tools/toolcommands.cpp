@@ -24,10 +24,8 @@ bool TakeModuleDirectoryOption(QStringList& arguments)
     std::optional<QString> directory;
     if (!TakeOption(arguments, "--modules", directory))
         return false;
-    if (directory) {
+    if (directory)
         qputenv(ModuleDirectoryVariable, directory->toLocal8Bit());
-        ResetProgramDirectoryCache();
-    }
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 
 const std::array<ModuleListEntry, 10> TranslationList = {{
@@ -36,12 +35,6 @@ bool IsBuiltInModuleCode(QStringView code)
 }
 
 namespace {
-
-std::optional<QStringList>& CachedModuleFolders()
-{
-    static std::optional<QStringList> cache;
-    return cache;
-}
 
 QString RunningProgramDirectory()
 {
@@ -108,27 +101,14 @@ QStringList ModuleCatalogue::LongNames() const
     return names;
 }
 
-
 QStringList ModuleFolders()
 {
-    std::optional<QStringList>& cache = CachedModuleFolders();
-    if (!cache) {
-        const QStringList found = SearchedModuleFolders(RunningProgramDirectory());
-        if (found.isEmpty())
-            return {};
-        cache = found;
-    }
-    return *cache;
+    return SearchedModuleFolders(RunningProgramDirectory());
 }
 
 QString FirstModuleFolder()
 {
     return ModuleFolders().value(0);
-}
-
-void ResetProgramDirectoryCache()
-{
-    CachedModuleFolders().reset();
 }
 
 QString ModulePath(const QString& code)
@@ -140,8 +120,9 @@ void BuildModuleCatalogue(std::span<const ModuleListEntry> list, ModuleKind kind
                           ModuleCatalogue& catalogue, const QList<FurtherModule>& further)
 {
     catalogue = ModuleCatalogue{};
+    const QStringList folders = ModuleFolders();
     for (const ModuleListEntry& module : list) {
-        const QString path = ModulePath(module.code.toString());
+        const QString path = FindModuleFile(folders, module.code.toString());
         if (QFileInfo::exists(path) && !IsOfAnotherKind(path, kind))
             catalogue.Append(module.code.toString(), module.longName.toString());
     }

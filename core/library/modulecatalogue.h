@@ -59,7 +59,9 @@ private:
 };
 
 // The folders modules are looked for in, most preferred first
-// (SearchedModuleFolders for the running program). Computed once and cached.
+// (SearchedModuleFolders for the running program). Found anew on each call,
+// so a changed VERSORA_MODULE_DIR (a test's folder, the tool's --modules)
+// holds from then on and nothing is kept between calls.
 [[nodiscard]] QStringList ModuleFolders();
 
 // The first of the module folders, where imports write: VERSORA_MODULE_DIR
@@ -67,10 +69,6 @@ private:
 // otherwise the directory of the running program. Empty when it cannot be
 // determined.
 [[nodiscard]] QString FirstModuleFolder();
-
-// Forgets the cached module folders, so that a test can point
-// VERSORA_MODULE_DIR elsewhere.
-void ResetProgramDirectoryCache();
 
 // FindModuleFile in the module folders: the module's file in the first
 // folder that has it.

@@ -29,7 +29,6 @@ protected:
     {
         qputenv(ModuleDirectoryVariable, VERSORA_TEST_MODULE_DIR);
         qputenv("XDG_CONFIG_HOME", VERSORA_TEST_MODULE_DIR "-config");
-        ResetProgramDirectoryCache();
     }
 
     void SetUp() override

@@ -16,12 +16,10 @@ protected:
     void SetUp() override
     {
         qputenv(ModuleDirectoryVariable, m_folder.path().toUtf8());
-        ResetProgramDirectoryCache();
     }
     void TearDown() override
     {
         qunsetenv(ModuleDirectoryVariable);
-        ResetProgramDirectoryCache();
     }
 
     void AddFile(const QString& name)
@@ -79,19 +77,18 @@ TEST_F(ModuleFolder, ReadingPastTheLastEntryThrows)
     EXPECT_THROW((void)dictionaries.LongName(-1), std::out_of_range);
 }
 
-TEST_F(ModuleFolder, ProgramDirectoryIsCachedAndFormsModulePaths)
+TEST_F(ModuleFolder, FollowsTheModuleDirectoryVariableAndFormsModulePaths)
 {
-    const QString first = FirstModuleFolder();
-    EXPECT_EQ(first, m_folder.path());
-    qputenv(ModuleDirectoryVariable, "/somewhere/else");
-    EXPECT_EQ(FirstModuleFolder(), first);
+    EXPECT_EQ(FirstModuleFolder(), m_folder.path());
     EXPECT_EQ(ModulePath(QStringLiteral("KJV")), m_folder.path() + QStringLiteral("/KJV.vrd"));
+    qputenv(ModuleDirectoryVariable, "/somewhere/else");
+    EXPECT_EQ(FirstModuleFolder(), QStringLiteral("/somewhere/else"));
+    EXPECT_EQ(ModulePath(QStringLiteral("KJV")), QStringLiteral("/somewhere/else/KJV.vrd"));
 }
 
 TEST(ProgramDirectory, IsTheFolderOfTheRunningProgramByDefault)
 {
     qunsetenv(ModuleDirectoryVariable);
-    ResetProgramDirectoryCache();
     EXPECT_TRUE(QFileInfo::exists(FirstModuleFolder() + QStringLiteral("/core_tests")));
 }
 

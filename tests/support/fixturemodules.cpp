@@ -125,14 +125,12 @@ FixtureModules::FixtureModules()
 {
     qputenv(ModuleDirectoryVariable, m_folder.path().toUtf8());
     qputenv(ModulePasswordVariable, Password().toUtf8());
-    ResetProgramDirectoryCache();
 }
 
 FixtureModules::~FixtureModules()
 {
     qunsetenv(ModuleDirectoryVariable);
     qunsetenv(ModulePasswordVariable);
-    ResetProgramDirectoryCache();
 }
 
 QString FixtureModules::Path(const QString& code) const
