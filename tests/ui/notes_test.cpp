@@ -68,6 +68,30 @@ private:
     bool m_held = false;
 };
 
+// An error box as the desktop shows one: it takes the focus while it is
+// up, and keeps its text.
+class FocusTakingSink final : public ErrorSink {
+public:
+    explicit FocusTakingSink(QWidget& takesFocus) : m_takesFocus(takesFocus)
+    {
+        SetErrorSink(this);
+    }
+    ~FocusTakingSink() override { SetErrorSink(nullptr); }
+    FocusTakingSink(const FocusTakingSink&) = delete;
+    FocusTakingSink& operator=(const FocusTakingSink&) = delete;
+
+    void Show(const QString&, const QString& text) override
+    {
+        shown.append(text);
+        m_takesFocus.setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    QStringList shown;
+
+private:
+    QWidget& m_takesFocus;
+};
+
 QStringList ListedEntries(const ReaderWindow& window)
 {
     QStringList entries;
@@ -170,6 +194,29 @@ private Q_SLOTS:
         QCOMPARE(notes.Heading()->text(), QStringLiteral("Gen 1:4"));
         QVERIFY(!notes.Problem()->isVisibleTo(&notes));
         QCOMPARE(window.errors.shown.size(), 2);
+    }
+
+    // The focus the error box takes from the editor starts no second save,
+    // which would wait for the lock again and say it twice.
+    void theErrorBoxOfARefusedSaveStartsNoOtherSave()
+    {
+        StartedReader window;
+        NotesPage& notes = NotesOf(window);
+        window.Session().ShowChapter(Genesis1Verse3);
+        window.Frame().show();
+        window.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
+        notes.MakeActivePage();
+        notes.Editor()->setFocus();
+        QVERIFY(notes.Editor()->hasFocus());
+        StudyFileLock lock(StudyFileIn(window.config));
+        QVERIFY(lock.Held());
+        Type(window, QStringLiteral("typed while locked"));
+        const FocusTakingSink box(*window.Navigation()->Tree());
+        QVERIFY(!notes.SaveNote());
+        QCOMPARE(box.shown.size(), 1);
+        QVERIFY(!notes.Editor()->hasFocus());
+        QCOMPARE(notes.Editor()->toPlainText(), QStringLiteral("typed while locked"));
     }
 
     void aStudyThatMayNotChangeShowsTheNoteReadOnly_data()

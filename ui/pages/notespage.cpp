@@ -10,8 +10,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 NotesPage::NotesPage(ReadingSession& session, StudyStore* store, const QString& unavailable,
                      QWidget* parent)
@@ -95,21 +98,25 @@ void NotesPage::OnTextChanged()
         m_saveTimer->start();
 }
 
+// The message box of a failure takes the focus from the editor, and its
+// event loop runs the timer: neither may start another save meanwhile.
 bool NotesPage::SaveNote()
 {
     m_saveTimer->stop();
+    if (m_saving)
+        return false;
     if (!m_draft || m_draft->IsSaved())
         return true;
+    const QScopedValueRollback saving(m_saving, true);
     bool notedChanged = false;
     try {
         notedChanged = m_draft->Save();
     } catch (const StudyError& error) {
-        // Said once: the timer would otherwise repeat it at every pause.
-        if (error.Message() != m_failure)
-            ReportMessage(error.Message());
-        m_failure = error.Message();
         ShowProblem(QStringLiteral("Not saved: %1 The note stays here until it can be saved.")
-                        .arg(m_failure));
+                        .arg(error.Message()));
+        // Said once: the timer would otherwise repeat it at every pause.
+        if (std::exchange(m_failure, error.Message()) != error.Message())
+            ReportMessage(error.Message());
         return false;
     }
     m_failure.clear();

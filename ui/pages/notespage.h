@@ -58,6 +58,7 @@ private:
     QString m_refusal;                // why nothing may be written; empty when it may
     QString m_failure;                // why the last save failed; empty after a success
     bool m_toldAtClose = false;
+    bool m_saving = false;
     quint32 m_shownVerse = 0; // the verse whose note the editor holds; 0 when none
     QLabel* m_heading = nullptr;
     QLabel* m_problem = nullptr;
