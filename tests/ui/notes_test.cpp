@@ -7,6 +7,7 @@
 #include "ui/pages/notespage.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -217,6 +218,25 @@ private Q_SLOTS:
         QCOMPARE(box.shown.size(), 1);
         QVERIFY(!notes.Editor()->hasFocus());
         QCOMPARE(notes.Editor()->toPlainText(), QStringLiteral("typed while locked"));
+    }
+
+    // The window's own Ctrl+C, which copies verses, leaves the note's keys
+    // to the note: a refused note can be copied out as the message says.
+    void ctrlCInTheEditorCopiesTheNotesText()
+    {
+        StartedReader window;
+        NotesPage& notes = NotesOf(window);
+        window.Session().ShowChapter(Genesis1Verse3);
+        window.Frame().show();
+        window.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
+        notes.MakeActivePage();
+        notes.Editor()->setFocus();
+        Type(window, QStringLiteral("copy me"));
+        notes.Editor()->selectAll();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(notes.Editor(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("copy me"));
     }
 
     void aStudyThatMayNotChangeShowsTheNoteReadOnly_data()
