@@ -159,7 +159,7 @@ private Q_SLOTS:
         QTest::keyClick(notes.Editor(), Qt::Key_Delete);
         window.Close();
         QCOMPARE(SavedNote(window.config, Genesis1Verse3), QString());
-        QCOMPARE(window.Session().Notes(), QList<quint32>());
+        QVERIFY(window.Session().Notes().isEmpty());
     }
 
     void aRefusedSaveKeepsTheTextAndItsVerseAndSaysWhy()
