@@ -342,6 +342,8 @@ private Q_SLOTS:
         QVERIFY(window.Frame().grab().save(QStringLiteral("/tmp/shots/notes-page-dark.png")));
         QCOMPARE(NotesOf(window).Editor()->palette().color(QPalette::Base),
                  window.Page()->TextView()->palette().color(QPalette::Base));
+        window.Search()->MakeActivePage();
+        QVERIFY(window.Frame().grab().save(QStringLiteral("/tmp/shots/notes-search.png")));
     }
 };
 
