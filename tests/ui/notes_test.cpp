@@ -333,6 +333,9 @@ private Q_SLOTS:
         ReaderWindow window(files.config.path());
         window.Frame().resize(800, 600);
         window.Session().ShowChapter(Genesis1Verse3);
+        QCOMPARE(window.Bottom()->tabText(window.Bottom()->indexOf(&NotesOf(window))),
+                 QStringLiteral("Notes"));
+        QCOMPARE(window.Bottom()->indexOf(&NotesOf(window)), 2);
         NotesOf(window).MakeActivePage();
         window.MenuAction(QStringLiteral("&Notes"))->trigger();
         QDir().mkpath(QStringLiteral("/tmp/shots"));
