@@ -6,46 +6,15 @@
 //   build/bench/bench_study --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
 
-#include "core/scripture/canonsequence.h"
+#include "filledstudy.h"
+
 #include "core/search/searchtext.h"
-#include "core/study/studystore.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr qsizetype ItemsOfEachKind = 10000;
-
-const QStringList NoteWords = {
-    QStringLiteral("grace"),   QStringLiteral("covenant"), QStringLiteral("Señor"),
-    QStringLiteral("promise"), QStringLiteral("light"),    QStringLiteral("law"),
-    QStringLiteral("mercy"),   QStringLiteral("statutes"), QStringLiteral("word")};
-
-// A note of about 200 characters; every hundredth mentions the shepherd.
-QString NoteText(qsizetype index)
-{
-    QString text = QStringLiteral("Note %1:").arg(index);
-    for (qsizetype word = 0; text.size() < 200; ++word)
-        text += u' ' + NoteWords.at((index + word) % NoteWords.size());
-    if (index % 100 == 0)
-        text += QStringLiteral(" The LORD is my shepherd.");
-    return text;
-}
-
-void Fill(StudyStore& store)
-{
-    const std::vector<quint32>& codes = CanonVerseCodes();
-    store.AsOneChange([&] {
-        for (qsizetype i = 0; i < ItemsOfEachKind; ++i) {
-            const quint32 code = codes[size_t(i * qsizetype(codes.size()) / ItemsOfEachKind)];
-            store.AddBookmark(code, {NoteWords.at(i % NoteWords.size())});
-            store.SetNote(code, NoteText(i));
-            store.SetVerseHighlight(code, HighlightColour(i % HighlightColourCount + 1));
-        }
-    });
-}
 
 struct Study {
     explicit Study(bool filled) : store(folder.filePath(QStringLiteral("study.db")))

@@ -3,6 +3,8 @@
 #include "core/errors/errorreport.h"
 #include "core/search/hitsperbook.h"
 
+#include <algorithm>
+
 namespace {
 
 QList<NavigationEntry> VerseEntries(const QList<quint32>& codes)
@@ -72,4 +74,22 @@ QList<NavigationEntry> BookmarksList::Entries() const
 std::optional<QString> BookmarksList::Caption() const
 {
     return QStringLiteral("Versora [%1 Bookmarks]").arg(m_bookmarks.size());
+}
+
+QList<NavigationEntry> NotesList::Entries() const
+{
+    return VerseEntries(m_notes);
+}
+
+std::optional<quint32> NotesList::EntryToSelect(const QList<NavigationEntry>&) const
+{
+    const quint32 current = EncodeVerseCode(m_current);
+    if (!std::binary_search(m_notes.cbegin(), m_notes.cend(), current))
+        return std::nullopt;
+    return current;
+}
+
+std::optional<QString> NotesList::Caption() const
+{
+    return QStringLiteral("Versora [%1 Notes]").arg(m_notes.size());
 }

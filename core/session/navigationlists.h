@@ -39,18 +39,22 @@ private:
 };
 
 // The verses the last search found, with how many each book holds; the
-// search words are marked in the verse chosen.
+// search words are marked in the verse chosen, unless they were found in the
+// reader's notes rather than in the text.
 class SearchHitsList final : public NavigationList {
 public:
-    explicit SearchHitsList(const SearchHits& hits) : m_hits(hits) {}
+    enum class FoundIn { Text, Notes };
+
+    SearchHitsList(const SearchHits& hits, FoundIn foundIn) : m_hits(hits), m_foundIn(foundIn) {}
 
     [[nodiscard]] QList<NavigationEntry> Entries() const override;
     [[nodiscard]] bool IsEmpty() const override { return m_hits.isEmpty(); }
     [[nodiscard]] QString Summary() const override;
-    [[nodiscard]] bool MarksSearchWords() const override { return true; }
+    [[nodiscard]] bool MarksSearchWords() const override { return m_foundIn == FoundIn::Text; }
 
 private:
     const SearchHits& m_hits;
+    FoundIn m_foundIn;
 };
 
 // The reader's bookmarks in canon order; the caption counts them.
@@ -64,4 +68,25 @@ public:
 
 private:
     const QList<quint32>& m_bookmarks;
+};
+
+// The verses that have a note, in canon order; the caption counts them. It is
+// listed anew while a note is typed, so it never moves the reader by itself:
+// the current verse's entry is selected when it has one, otherwise none.
+class NotesList final : public NavigationList {
+public:
+    NotesList(const QList<quint32>& notes, const Reference& current)
+        : m_notes(notes), m_current(current)
+    {
+    }
+
+    [[nodiscard]] QList<NavigationEntry> Entries() const override;
+    [[nodiscard]] bool IsEmpty() const override { return m_notes.isEmpty(); }
+    [[nodiscard]] std::optional<quint32>
+    EntryToSelect(const QList<NavigationEntry>& entries) const override;
+    [[nodiscard]] std::optional<QString> Caption() const override;
+
+private:
+    const QList<quint32>& m_notes;
+    const Reference& m_current;
 };

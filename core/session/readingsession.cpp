@@ -140,10 +140,23 @@ void ReadingSession::AnnounceActiveVerse()
 
 bool ReadingSession::Search(const QString& text, const SearchChoices& choices)
 {
+    return Search(text, choices, SearchHitsList::FoundIn::Text);
+}
+
+bool ReadingSession::SearchNotes(const QString& text, const SearchChoices& choices)
+{
+    return Search(text, choices, SearchHitsList::FoundIn::Notes);
+}
+
+bool ReadingSession::Search(const QString& text, const SearchChoices& choices,
+                            SearchHitsList::FoundIn where)
+{
     if (text.size() < MinimumSearchTextLength)
         return false;
+    const bool inNotes = where == SearchHitsList::FoundIn::Notes;
     // First, so that a bad book index leaves everything as it was.
-    const SearchTextReading reading = ReadSearchText(text, choices);
+    const SearchTextReading reading =
+        inNotes ? ReadSearchWords(text, choices) : ReadSearchText(text, choices);
     AddToRecentSearches(m_recentSearches, text);
     if (!reading.request) {
         if (!reading.problem.isEmpty())
@@ -151,8 +164,28 @@ bool ReadingSession::Search(const QString& text, const SearchChoices& choices)
         return false;
     }
     m_search = *reading.request;
-    RunSearch();
+    if (inNotes)
+        RunNoteSearch();
+    else
+        RunSearch();
     return true;
+}
+
+void ReadingSession::RunNoteSearch()
+{
+    if (!m_findNotes) {
+        ReportMessage(QStringLiteral("Your notes cannot be searched: no study file is open."));
+        return;
+    }
+    std::optional<SearchHits> found = m_findNotes(m_search);
+    if (!found)
+        return;
+    // As many as a search of the text lists, so the pane stays as quick.
+    if (found->size() > SearchHitLimit)
+        found->resize(SearchHitLimit);
+    m_hits = std::move(*found);
+    m_hitsFoundIn = SearchHitsList::FoundIn::Notes;
+    ShowSearchHits();
 }
 
 void ReadingSession::RunSearch()
@@ -167,6 +200,7 @@ void ReadingSession::RunSearch()
         ReportError(error);
         return;
     }
+    m_hitsFoundIn = SearchHitsList::FoundIn::Text;
     ShowSearchHits();
 }
 
@@ -183,7 +217,7 @@ void ReadingSession::ShowBookTree()
 void ReadingSession::ShowSearchHits()
 {
     Q_EMIT searchHitsCounted(m_hits.size());
-    ShowList(m_hitsList);
+    ShowList(m_hitsFoundIn == SearchHitsList::FoundIn::Notes ? m_noteHitsList : m_hitsList);
 }
 
 void ReadingSession::ShowBookmarks()
@@ -195,6 +229,33 @@ void ReadingSession::SetBookmarks(QList<quint32> codes)
 {
     m_bookmarks = std::move(codes);
     if (m_shownList == &m_bookmarksList)
+        Q_EMIT navigationListChanged();
+    ShowCurrentChapter();
+}
+
+void ReadingSession::ShowNotes()
+{
+    ShowList(m_notesList);
+}
+
+void ReadingSession::SetNotes(QList<quint32> codes)
+{
+    m_notes = std::move(codes);
+    if (m_shownList == &m_notesList)
+        Q_EMIT navigationListChanged();
+}
+
+void ReadingSession::SetNoted(quint32 code, bool noted)
+{
+    const auto place = std::lower_bound(m_notes.cbegin(), m_notes.cend(), code);
+    const bool listed = place != m_notes.cend() && *place == code;
+    if (listed == noted)
+        return;
+    if (noted)
+        m_notes.insert(place, code);
+    else
+        m_notes.erase(place);
+    if (m_shownList == &m_notesList)
         Q_EMIT navigationListChanged();
     ShowCurrentChapter();
 }

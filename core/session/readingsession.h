@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // What the reading state was when the program last closed.
 struct SavedReading {
@@ -27,6 +28,10 @@ struct SavedReading {
 // given: the active verse and the search words are two such sources, a
 // reader's bookmarks and highlights are more.
 using MarkSource = std::function<void(const Reference& current, ChapterMarks& marks)>;
+
+// Finds the verses whose notes answer a search, in canon order; nothing when
+// the notes cannot be searched, which it has said.
+using NoteFinder = std::function<std::optional<SearchHits>(const SearchRequest& request)>;
 
 // What the panes of the reader share: the texts open and which translation is
 // in front, the verse being read and the chapters read before it, the search
@@ -106,6 +111,11 @@ public:
     // words (ReportMessage), and gives false. A book index outside 0..65
     // throws std::out_of_range before anything has changed.
     [[nodiscard]] bool Search(const QString& text, const SearchChoices& choices);
+    // The same for the reader's notes, through the note finder: every typed
+    // field is a word (a note holds no Strong's tags), the hits are listed as
+    // the search's, and no word is marked in the verses they show.
+    [[nodiscard]] bool SearchNotes(const QString& text, const SearchChoices& choices);
+    void SetNoteFinder(NoteFinder finder) { m_findNotes = std::move(finder); }
 
     // The navigation pane's lists. The history and the hits are shown only
     // when they hold something; asking for the hits always tells their count.
@@ -118,6 +128,14 @@ public:
     // their marks anew, and a shown Bookmarks list is listed anew.
     void SetBookmarks(QList<quint32> codes);
     [[nodiscard]] const QList<quint32>& Bookmarks() const { return m_bookmarks; }
+    // The verses with a note, shown only when there are some.
+    void ShowNotes();
+    // The verses with a note are now these (canon order).
+    void SetNotes(QList<quint32> codes);
+    // The verse gained or lost its note: a shown Notes list is listed anew
+    // and the chapter shows its marks anew.
+    void SetNoted(quint32 code, bool noted);
+    [[nodiscard]] const QList<quint32>& Notes() const { return m_notes; }
 
     void LookUp(const QString& word);
     // "Find all occurrences" of the Strong's number being looked up, in the
@@ -145,6 +163,9 @@ private:
     // Runs the current search on the translation in front and lists its
     // hits; a failure is reported and leaves the navigation pane as it was.
     void RunSearch();
+    [[nodiscard]] bool Search(const QString& text, const SearchChoices& choices,
+                              SearchHitsList::FoundIn where);
+    void RunNoteSearch();
     // Sends activeVerseChanged when the current verse is not the one last
     // announced.
     void AnnounceActiveVerse();
@@ -161,9 +182,14 @@ private:
     TextsInUse m_texts;
     BookTreeList m_bookTree{m_current};
     HistoryList m_historyList{m_history};
-    SearchHitsList m_hitsList{m_hits};
+    SearchHitsList::FoundIn m_hitsFoundIn = SearchHitsList::FoundIn::Text;
+    SearchHitsList m_hitsList{m_hits, SearchHitsList::FoundIn::Text};
+    SearchHitsList m_noteHitsList{m_hits, SearchHitsList::FoundIn::Notes};
+    NoteFinder m_findNotes;
     QList<quint32> m_bookmarks;
     BookmarksList m_bookmarksList{m_bookmarks};
+    QList<quint32> m_notes;
+    NotesList m_notesList{m_notes, m_current};
     const NavigationList* m_shownList = &m_bookTree;
     QList<MarkSource> m_markSources;
 };

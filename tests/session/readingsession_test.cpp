@@ -22,6 +22,8 @@ QString ListName(const NavigationList& list)
         return QStringLiteral("hits");
     if (dynamic_cast<const BookmarksList*>(&list))
         return QStringLiteral("bookmarks");
+    if (dynamic_cast<const NotesList*>(&list))
+        return QStringLiteral("notes");
     return QStringLiteral("another list");
 }
 
@@ -265,6 +267,34 @@ TEST(ReadingSessionMarks, BookmarksMarkTheirChapterAndListAnew)
     EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [1 Bookmarks]"));
 }
 
+// A verse that gains or loses its note takes its place in canon order; the
+// Notes list counts them in the caption, is listed anew when shown, and
+// selects the current verse only, so listing it anew never moves the reader.
+TEST(ReadingSessionMarks, NotedVersesListInOrderAndSelectOnlyTheCurrentVerse)
+{
+    HeardSession heard({19, 23, 1});
+    heard.session.SetNotes({19022031, 19024001});
+    heard.session.ShowNotes();
+    EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [2 Notes]"));
+    const auto selected = [&] {
+        return heard.session.ShownList().EntryToSelect(heard.session.ShownList().Entries());
+    };
+    EXPECT_EQ(selected(), std::nullopt);
+    heard.heard.clear();
+    heard.session.SetNoted(19023001, true);
+    EXPECT_EQ(heard.session.Notes(), (QList<quint32>{19022031, 19023001, 19024001}));
+    EXPECT_EQ(heard.heard, (QStringList{"list notes", "chapter"}));
+    EXPECT_EQ(selected(), std::optional<quint32>(19023001));
+    heard.heard.clear();
+    // What the list holds already changes nothing.
+    heard.session.SetNoted(19023001, true);
+    heard.session.SetNoted(19023002, false);
+    EXPECT_TRUE(heard.heard.isEmpty());
+    heard.session.SetNoted(19022031, false);
+    EXPECT_EQ(heard.session.Notes(), (QList<quint32>{19023001, 19024001}));
+    EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [2 Notes]"));
+}
+
 class ReadingSessionSearch : public ::testing::Test {
 protected:
     void SetUp() override
@@ -308,6 +338,41 @@ TEST_F(ReadingSessionSearch, AFailedSearchIsReportedAndKeepsTheHitsAndTheList)
     EXPECT_EQ(ListName(m_heard.session.ShownList()), u"book tree");
     EXPECT_TRUE(m_heard.heard.isEmpty());
     EXPECT_EQ(m_sink.shown.size(), 1);
+}
+
+// The notes are searched through the finder with every field a word, the
+// book range of the choices, and their hits listed without the search words
+// marked; a finder that fails leaves the hits as they were.
+TEST_F(ReadingSessionSearch, TheNotesAreSearchedThroughTheFinder)
+{
+    QList<SearchRequest> asked;
+    std::optional<SearchHits> answer = SearchHits{19023001};
+    m_heard.session.SetNoteFinder([&](const SearchRequest& request) {
+        asked.append(request);
+        return answer;
+    });
+    SearchChoices choices;
+    choices.fromBookIndex = 18;
+    choices.toBookIndex = 18;
+    ASSERT_TRUE(m_heard.session.SearchNotes(QStringLiteral("H430 lamb"), choices));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().words, (QStringList{"H430", "lamb"}));
+    EXPECT_EQ(asked.first().bounds, BookRangeBounds(18, 18));
+    EXPECT_EQ(m_heard.session.Hits(), SearchHits{19023001});
+    EXPECT_EQ(m_heard.heard, (QStringList{"counted 1", ListSearchHits}));
+    EXPECT_FALSE(m_heard.session.ShownList().MarksSearchWords());
+    EXPECT_TRUE(m_heard.session.MarksOfChapter().searchTerms.isEmpty());
+
+    answer.reset();
+    m_heard.heard.clear();
+    EXPECT_TRUE(m_heard.session.SearchNotes(QStringLiteral("grace"), {}));
+    EXPECT_EQ(m_heard.session.Hits(), SearchHits{19023001});
+    EXPECT_TRUE(m_heard.heard.isEmpty());
+
+    // The text is searched again as before, its words marked.
+    ASSERT_TRUE(m_heard.session.Search(QStringLiteral("lamb"), {}));
+    EXPECT_TRUE(m_heard.session.ShownList().MarksSearchWords());
+    EXPECT_TRUE(m_sink.shown.isEmpty());
 }
 
 // What the Search command does with the text before any module is asked:

@@ -1,7 +1,7 @@
 #include "readerwindow.h"
+#include "studyfiles.h"
 
 #include "core/session/navigationlists.h"
-#include "core/modules/sqlitehandles.h"
 #include "core/study/studystore.h"
 
 #include <QFile>
@@ -12,12 +12,6 @@ namespace {
 
 constexpr Reference Genesis1Verse3{1, 1, 3};
 
-// The study file of windows started on that settings folder.
-QString StudyFileIn(const QTemporaryDir& config)
-{
-    return config.filePath(QStringLiteral("data/Versora/study.db"));
-}
-
 // Whether the label of the verse on the page carries the bookmark's mark.
 bool LabelMarked(const BiblePage& page, const Reference& verse)
 {
@@ -26,15 +20,6 @@ bool LabelMarked(const BiblePage& page, const Reference& verse)
         return false;
     const QTextCharFormat format = FormatAt(*page.TextView(), label);
     return format.fontWeight() == QFont::Bold && format.fontUnderline();
-}
-
-// As a later version of the reader leaves the file.
-bool MarkNewerVersion(const QString& path)
-{
-    sqlite3* raw = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &raw);
-    const SqliteConnection connection(raw);
-    return sqlite3_exec(raw, "PRAGMA user_version = 2", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // False when the window could not be made active, as keys reach only that.

@@ -271,7 +271,7 @@ private Q_SLOTS:
     }
 
     // Tab follows the page as it reads: the text and its button, how the
-    // words match, then which books; Shift+Tab walks the same way back. As on
+    // words match and where, then which books; Shift+Tab walks the same way back. As on
     // the platform, Tab stops once per radio group, at its checked button.
     void tabRunsThroughThePageAsItReads()
     {
@@ -282,8 +282,8 @@ private Q_SLOTS:
         const QList<QWidget*> reading = {
             page.SearchTextBox(),           page.SearchButton(),
             page.ModeButtons()->button(0),  page.PartialMatchBox(),
-            page.ScopeButtons()->button(0), page.FromBookBox(),
-            page.ToBookBox(),
+            page.InNotesBox(),              page.ScopeButtons()->button(0),
+            page.FromBookBox(),             page.ToBookBox(),
         };
         const auto walk = [&](QWidget* start, Qt::KeyboardModifiers modifiers) {
             start->setFocus(Qt::TabFocusReason);

@@ -58,6 +58,10 @@ void SearchPage::BuildControls()
     modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Any Words"), int(SearchMode::AnyWords), this));
     modeColumn->addWidget(AddRadio(m_mode, QStringLiteral("Phrase"), int(SearchMode::Phrase), this));
     m_partialMatch = new QCheckBox(QStringLiteral("Partial Match"), this);
+    m_inNotes = new QCheckBox(QStringLiteral("Search in Notes"), this);
+    auto* choiceColumn = new QVBoxLayout;
+    choiceColumn->addWidget(m_partialMatch);
+    choiceColumn->addWidget(m_inNotes);
 
     auto* scopeBox = new QGroupBox(this);
     m_scope = new QButtonGroup(this);
@@ -75,7 +79,7 @@ void SearchPage::BuildControls()
     layout->addWidget(m_searchText, 0, 0, 1, 3);
     layout->addWidget(m_searchButton, 0, 3);
     layout->addLayout(modeColumn, 1, 0, Qt::AlignTop);
-    layout->addWidget(m_partialMatch, 1, 1, Qt::AlignTop);
+    layout->addLayout(choiceColumn, 1, 1, Qt::AlignTop);
     layout->addWidget(scopeBox, 1, 2, 1, 2, Qt::AlignTop);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(2, 1);
@@ -122,7 +126,10 @@ void SearchPage::OnSearch()
         choices.partialMatch = m_partialMatch->isChecked();
         choices.fromBookIndex = m_fromBook->currentIndex();
         choices.toBookIndex = m_toBook->currentIndex();
-        if (!m_session.Search(m_searchText->currentText(), choices))
+        const QString text = m_searchText->currentText();
+        const bool searched = m_inNotes->isChecked() ? m_session.SearchNotes(text, choices)
+                                                     : m_session.Search(text, choices);
+        if (!searched)
             return;
         RefillRecentSearches();
         m_searchText->setCurrentIndex(0);

@@ -10,9 +10,10 @@ class ReadingSession;
 
 // The Search page: the text to search for with the recent searches in its
 // list, how the words combine, whether a word may stand inside a longer one,
-// and the books to search. The page hands the search to the reading session,
-// which has the translation page in front run it; the page never touches a
-// database itself.
+// and the books to search, and whether the reader's notes are searched
+// instead of the text. The page hands the search to the reading session,
+// which has the translation page in front, or the study file, run it; the
+// page never touches a database itself.
 class SearchPage : public SheetPage {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ public:
     [[nodiscard]] QButtonGroup* ModeButtons() const { return m_mode; }
     [[nodiscard]] QButtonGroup* ScopeButtons() const { return m_scope; }
     [[nodiscard]] QCheckBox* PartialMatchBox() const { return m_partialMatch; }
+    [[nodiscard]] QCheckBox* InNotesBox() const { return m_inNotes; }
 
 protected:
     void CreateContent() override;
@@ -44,6 +46,7 @@ private:
     QComboBox* m_searchText = nullptr;
     QButtonGroup* m_mode = nullptr;
     QCheckBox* m_partialMatch = nullptr;
+    QCheckBox* m_inNotes = nullptr;
     QButtonGroup* m_scope = nullptr;
     QComboBox* m_fromBook = nullptr;
     QComboBox* m_toBook = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/window/aboutbox.h"
 #include "ui/window/gotoreferencebox.h"
+#include "ui/window/notecommands.h"
 #include "ui/window/shortcutlistbox.h"
 #include "ui/window/pagesheet.h"
 #include "ui/window/passagecommands.h"
@@ -17,6 +18,7 @@
 #include "ui/controls/richtextview.h"
 #include "ui/pages/lookuppage.h"
 #include "ui/pages/navigationpane.h"
+#include "ui/pages/notespage.h"
 #include "ui/pages/biblepage.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/cyclicstep.h"
@@ -82,11 +84,11 @@ QWidget* FirstControlIn(QWidget* area)
 
 MainWindow::MainWindow(ReadingSession& session, Settings& settings, const QString& importerPath,
                        OpenedStudy study)
-    : m_session(session), m_settings(settings)
+    : m_session(session), m_settings(settings), m_study(std::move(study))
 {
     setWindowTitle(QStringLiteral("Versora"));
     setMinimumSize(640, 480);
-    CreateMenus(std::move(study));
+    CreateMenus();
     CreatePanes(importerPath);
     ShowCaptions();
     FollowDesktopPalette();
@@ -122,9 +124,10 @@ void MainWindow::ShowCaptions()
     });
 }
 
-void MainWindow::CreateMenus(OpenedStudy study)
+void MainWindow::CreateMenus()
 {
-    auto* bookmarks = new BookmarkCommands(m_session, std::move(study), *this);
+    auto* bookmarks = new BookmarkCommands(m_session, m_study, *this);
+    auto* notes = new NoteCommands(m_session, m_study, *this);
     auto* passages = new PassageCommands(
         m_session, m_settings,
         [this]() -> BiblePage* {
@@ -152,6 +155,7 @@ void MainWindow::CreateMenus(OpenedStudy study)
         GuardHandler(u"fill the navigation pane", [this] { m_session.ShowSearchHits(); });
     });
     bookmarks->AddToViewMenu(view);
+    notes->AddToViewMenu(view);
     AddZoomCommands(view);
 
     CreateGoMenu();
@@ -331,6 +335,8 @@ void MainWindow::FillPanes()
     m_session.ShowBookTree();
     m_upperPane->CreateSheet();
     m_lowerPane->CreateSheet();
+    if (PageSheet* bottom = m_lowerPane->Sheet())
+        bottom->AddNotesPage(m_study.store, m_study.failure);
 }
 
 void MainWindow::ApplyLayout()
@@ -444,6 +450,12 @@ void MainWindow::RestoreWindowPlacement()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A note the study file refused is offered once more to be copied.
+    const PageSheet* bottom = m_lowerPane ? m_lowerPane->Sheet() : nullptr;
+    if (bottom && bottom->Notes() && !bottom->Notes()->SaveBeforeClose()) {
+        event->ignore();
+        return;
+    }
     GuardHandler(u"save the settings", [this] { SaveOnClose(); });
     QMainWindow::closeEvent(event);
 }

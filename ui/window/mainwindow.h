@@ -22,7 +22,7 @@ class MainWindow : public QMainWindow {
 
 public:
     // `importerPath`: versora-import, for a first start without translations;
-    // `study`: the study file the bookmark commands keep the bookmarks in.
+    // `study`: the study file the bookmarks and the notes are kept in.
     MainWindow(ReadingSession& session, Settings& settings, const QString& importerPath,
                OpenedStudy study = {});
 
@@ -54,7 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateMenus(OpenedStudy study);
+    void CreateMenus();
     void AddZoomCommands(QMenu* view);
     // Shows the texts in the colour scheme that suits the desktop's palette.
     void FollowDesktopPalette();
@@ -76,6 +76,7 @@ private:
 
     ReadingSession& m_session;
     Settings& m_settings;
+    OpenedStudy m_study;
     FixedSplitter* m_columns = nullptr;  // navigation | right-hand side
     FixedSplitter* m_rows = nullptr; // upper view over lower view
     NavigationPane* m_navigation = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/errors/handlerguard.h"
 #include "ui/pages/lookuppage.h"
+#include "ui/pages/notespage.h"
 #include "ui/pages/biblepage.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
@@ -54,6 +55,12 @@ void PageSheet::AddBottomPages()
     addTab(m_lookupPage, QStringLiteral("Lookup"));
     // The Lookup page must hear look-up requests before it was ever shown.
     m_lookupPage->EnsureCreated();
+}
+
+void PageSheet::AddNotesPage(StudyStore* store, const QString& unavailable)
+{
+    m_notesPage = new NotesPage(m_session, store, unavailable, this);
+    addTab(m_notesPage, QStringLiteral("Notes"));
 }
 
 void PageSheet::OnTabChanged(int index)

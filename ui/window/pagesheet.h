@@ -5,10 +5,12 @@
 
 class BiblePage;
 class LookupPage;
+class NotesPage;
 class SheetPage;
 class SearchPage;
 class ReadingSession;
 class Settings;
+class StudyStore;
 
 // Which of the two sheets a sheet is.
 enum class SheetKind { Translations, Bottom };
@@ -16,7 +18,7 @@ enum class SheetKind { Translations, Bottom };
 // A tabbed sheet of pages. The translation sheet holds one Bible page per
 // translation the session opened, titled with its module code, and tells the
 // session which translation is in front; the bottom sheet holds the Search
-// page and the Lookup page. The first page is in front
+// page, the Lookup page and the Notes page. The first page is in front
 // at start; whichever page comes to the front is activated.
 class PageSheet : public QTabWidget {
     Q_OBJECT
@@ -32,6 +34,12 @@ public:
     [[nodiscard]] BiblePage* BibleInFront() const;
     [[nodiscard]] SearchPage* Search() const { return m_searchPage; }
     [[nodiscard]] LookupPage* Lookup() const { return m_lookupPage; }
+    // nullptr until AddNotesPage.
+    [[nodiscard]] NotesPage* Notes() const { return m_notesPage; }
+
+    // The bottom sheet's third page, on the study file the window opened
+    // (nullptr, with the reason in `unavailable`, when it could not).
+    void AddNotesPage(StudyStore* store, const QString& unavailable);
 
 private:
     void AddTranslationPages();
@@ -39,6 +47,7 @@ private:
     void OnTabChanged(int index);
 
     LookupPage* m_lookupPage = nullptr;
+    NotesPage* m_notesPage = nullptr;
     QList<BiblePage*> m_biblePages; // one per translation, in catalogue order
     SearchPage* m_searchPage = nullptr;
     SheetKind m_sheetKind = SheetKind::Translations;
