@@ -23,10 +23,11 @@ struct SavedReading {
     int zoom = NormalZoom;
 };
 
-// Adds to the marks of the chapter about to be shown, whose current verse is
-// given: the active verse and the search words are two such sources, a
-// reader's bookmarks and highlights are more.
-using MarkSource = std::function<void(const Reference& current, ChapterMarks& marks)>;
+// Adds to the marks of the chapter about to be shown, whose current verse and
+// translation (its module code) are given: the active verse and the search
+// words are two such sources, the reader's own study is another.
+using MarkSource = std::function<void(const Reference& current, const QString& translation,
+                                      ChapterMarks& marks)>;
 
 // What the panes of the reader share: the texts open and which translation is
 // in front, the verse being read and the chapters read before it, the search
@@ -66,9 +67,9 @@ public:
 
     // The list the navigation pane shows.
     [[nodiscard]] const NavigationList& ShownList() const { return *m_shownList; }
-    // What the chapter of the current reference is to be shown with, from
-    // every mark source, in the order they were added.
-    [[nodiscard]] ChapterMarks MarksOfChapter() const;
+    // What the chapter of the current reference is to be shown with in the
+    // translation, from every mark source, in the order they were added.
+    [[nodiscard]] ChapterMarks MarksOfChapter(const QString& translation = {}) const;
     void AddMarkSource(MarkSource source);
 
     // Makes the reference current and asks for its chapter.
@@ -114,8 +115,8 @@ public:
     void ShowSearchHits();
     // The bookmarks, shown only when there are some.
     void ShowBookmarks();
-    // The reader's bookmarks are now these (canon order): the chapter shows
-    // their marks anew, and a shown Bookmarks list is listed anew.
+    // The reader's bookmarks are now these (canon order): a shown Bookmarks
+    // list is listed anew, and the chapter is shown anew with its marks.
     void SetBookmarks(QList<quint32> codes);
     [[nodiscard]] const QList<quint32>& Bookmarks() const { return m_bookmarks; }
 

@@ -1,7 +1,6 @@
-#include "readerwindow.h"
+#include "studywindow.h"
 
 #include "core/session/navigationlists.h"
-#include "core/modules/sqlitehandles.h"
 #include "core/study/studystore.h"
 
 #include <QFile>
@@ -12,12 +11,6 @@ namespace {
 
 constexpr Reference Genesis1Verse3{1, 1, 3};
 
-// The study file of windows started on that settings folder.
-QString StudyFileIn(const QTemporaryDir& config)
-{
-    return config.filePath(QStringLiteral("data/Versora/study.db"));
-}
-
 // Whether the label of the verse on the page carries the bookmark's mark.
 bool LabelMarked(const BiblePage& page, const Reference& verse)
 {
@@ -26,32 +19,6 @@ bool LabelMarked(const BiblePage& page, const Reference& verse)
         return false;
     const QTextCharFormat format = FormatAt(*page.TextView(), label);
     return format.fontWeight() == QFont::Bold && format.fontUnderline();
-}
-
-// As a later version of the reader leaves the file.
-bool MarkNewerVersion(const QString& path)
-{
-    sqlite3* raw = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &raw);
-    const SqliteConnection connection(raw);
-    return sqlite3_exec(raw, "PRAGMA user_version = 2", nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// False when the window could not be made active, as keys reach only that.
-bool PressCtrlB(const ReaderWindow& window)
-{
-    window.Frame().show();
-    window.Frame().activateWindow();
-    if (!QTest::qWaitForWindowActive(&window.Frame()))
-        return false;
-    QTest::keyClick(&window.Frame(), Qt::Key_B, Qt::ControlModifier);
-    return true;
-}
-
-// A study folder made beforehand, in the settings folder the window uses.
-void MakeStudyFolder(const QTemporaryDir& config)
-{
-    QDir().mkpath(config.filePath(QStringLiteral("data/Versora")));
 }
 
 } // namespace
@@ -71,7 +38,7 @@ private Q_SLOTS:
             ReaderWindow window(config.path());
             window.Session().ShowChapter(Genesis1Verse3);
             QVERIFY(!LabelMarked(*window.Page(), Genesis1Verse3));
-            QVERIFY(PressCtrlB(window));
+            QVERIFY(PressCtrl(window, Qt::Key_B));
             QVERIFY(LabelMarked(*window.Page(), Genesis1Verse3));
             QVERIFY(!LabelMarked(*window.Page(), {1, 1, 4}));
             QVERIFY(window.errors.shown.isEmpty());
@@ -82,7 +49,7 @@ private Q_SLOTS:
             ReaderWindow again(config.path());
             again.Session().ShowChapter(Genesis1Verse3);
             QVERIFY(LabelMarked(*again.Page(), Genesis1Verse3));
-            QVERIFY(PressCtrlB(again));
+            QVERIFY(PressCtrl(again, Qt::Key_B));
             QVERIFY(!LabelMarked(*again.Page(), Genesis1Verse3));
         }
         QCOMPARE(StudyStore(StudyFileIn(config)).IsBookmarked(EncodeVerseCode(Genesis1Verse3)),

@@ -2,6 +2,7 @@
 
 #include "ui/window/aboutbox.h"
 #include "ui/window/gotoreferencebox.h"
+#include "ui/window/highlightcommands.h"
 #include "ui/window/shortcutlistbox.h"
 #include "ui/window/pagesheet.h"
 #include "ui/window/passagecommands.h"
@@ -124,14 +125,13 @@ void MainWindow::ShowCaptions()
 
 void MainWindow::CreateMenus(OpenedStudy study)
 {
-    auto* bookmarks = new BookmarkCommands(m_session, std::move(study), *this);
-    auto* passages = new PassageCommands(
-        m_session, m_settings,
-        [this]() -> BiblePage* {
-            const PageSheet* sheet = m_upperPane ? m_upperPane->Sheet() : nullptr;
-            return sheet ? sheet->BibleInFront() : nullptr;
-        },
-        *this);
+    const auto pageInFront = [this]() -> BiblePage* {
+        const PageSheet* sheet = m_upperPane ? m_upperPane->Sheet() : nullptr;
+        return sheet ? sheet->BibleInFront() : nullptr;
+    };
+    auto* bookmarks = new BookmarkCommands(m_session, study, *this);
+    auto* highlights = new HighlightCommands(m_session, std::move(study), pageInFront, *this);
+    auto* passages = new PassageCommands(m_session, m_settings, pageInFront, *this);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     passages->AddToFileMenu(file);
@@ -156,7 +156,10 @@ void MainWindow::CreateMenus(OpenedStudy study)
 
     CreateGoMenu();
 
-    bookmarks->AddToStudyMenu(menuBar()->addMenu(QStringLiteral("&Study")));
+    QMenu* studyMenu = menuBar()->addMenu(QStringLiteral("&Study"));
+    bookmarks->AddToStudyMenu(studyMenu);
+    highlights->AddToStudyMenu(studyMenu);
+    m_chapterCommands = QList<QAction*>{bookmarks->ToggleAction()} + highlights->ChapterCommands();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About Versora..."), this, &MainWindow::OnAbout);
@@ -331,6 +334,9 @@ void MainWindow::FillPanes()
     m_session.ShowBookTree();
     m_upperPane->CreateSheet();
     m_lowerPane->CreateSheet();
+    const PageSheet* translations = m_upperPane->Sheet();
+    for (int index = 0; translations && translations->BibleAt(index); ++index)
+        translations->BibleAt(index)->SetChapterCommands(m_chapterCommands);
 }
 
 void MainWindow::ApplyLayout()
