@@ -121,17 +121,22 @@ bool MarkHighlight(ChapterText& chapter, const ChapterVerse& verse, const Highli
     return true;
 }
 
+void MarkHighlights(ChapterText& chapter, const QList<HighlightMark>& highlights,
+                    const std::array<ColourValue, 5>& colours)
+{
+    for (const HighlightMark& highlight : highlights) {
+        if (const ChapterVerse* verse = chapter.FindVerse(highlight.verseCode))
+            MarkHighlight(chapter, *verse, highlight, colours);
+    }
+}
+
 namespace {
 
 // What the reader keeps of their own, laid over the active verse's
 // background so that the colour chosen shows on the verse being read.
 void MarkStudy(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style)
 {
-    const std::array<ColourValue, 5>& colours = ColoursOf(style.scheme).highlights;
-    for (const HighlightMark& highlight : marks.highlights) {
-        if (const ChapterVerse* verse = chapter.FindVerse(highlight.verseCode))
-            MarkHighlight(chapter, *verse, highlight, colours);
-    }
+    MarkHighlights(chapter, marks.highlights, ColoursOf(style.scheme).highlights);
     for (const quint32 code : marks.noted) {
         if (const ChapterVerse* noted = chapter.FindVerse(code))
             MarkNote(chapter, *noted);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 #include <optional>
 
@@ -24,6 +25,10 @@ struct HighlightMark {
 
     [[nodiscard]] bool WholeVerse() const { return firstWord == 0; }
 };
+
+// The reader's highlights of a chapter, for what leaves the screen (a copy,
+// printed pages); an empty function stands for none.
+using HighlightsOfChapter = std::function<QList<HighlightMark>(qint32 book, qint32 chapter)>;
 
 // What a chapter is shown with: gathered by the reading session from its
 // mark sources each time a chapter is shown, and applied here.
@@ -73,6 +78,10 @@ bool MarkNote(ChapterText& chapter, const ChapterVerse& verse);
 // range reaching past its last word is cut there).
 bool MarkHighlight(ChapterText& chapter, const ChapterVerse& verse, const HighlightMark& mark,
                    const std::array<ColourValue, 5>& colours);
+
+// Lays every highlight on its verse of the chapter, in order (MarkHighlight).
+void MarkHighlights(ChapterText& chapter, const QList<HighlightMark>& highlights,
+                    const std::array<ColourValue, 5>& colours);
 
 // Sets bold in the colour every occurrence of every term inside the verse,
 // label included, ignoring case and accents as the search does

@@ -36,9 +36,21 @@ void ReadingSession::BringTranslationToFront(qsizetype index)
 
 ChapterMarks ReadingSession::MarksOfChapter(const QString& translation) const
 {
+    return MarksOf(m_current, translation);
+}
+
+HighlightsOfChapter ReadingSession::HighlightsOf(const QString& translation) const
+{
+    return [this, translation](qint32 book, qint32 chapter) {
+        return MarksOf({book, chapter, 1}, translation).highlights;
+    };
+}
+
+ChapterMarks ReadingSession::MarksOf(const Reference& verse, const QString& translation) const
+{
     ChapterMarks marks;
     for (const MarkSource& source : m_markSources)
-        source(m_current, translation, marks);
+        source(verse, translation, marks);
     return marks;
 }
 

@@ -70,6 +70,9 @@ public:
     // What the chapter of the current reference is to be shown with in the
     // translation, from every mark source, in the order they were added.
     [[nodiscard]] ChapterMarks MarksOfChapter(const QString& translation = {}) const;
+    // The highlights of any chapter of the translation, as the mark sources
+    // give them: what a copy or printed pages take of the reader's marks.
+    [[nodiscard]] HighlightsOfChapter HighlightsOf(const QString& translation) const;
     void AddMarkSource(MarkSource source);
 
     // Makes the reference current and asks for its chapter.
@@ -140,6 +143,8 @@ Q_SIGNALS:
     void lookupRequested();
 
 private:
+    // The marks of the verse's chapter, as if the verse were the current one.
+    [[nodiscard]] ChapterMarks MarksOf(const Reference& verse, const QString& translation) const;
     void StepTo(std::optional<Reference> chapter);
     void StepVerseTo(std::optional<Reference> verse);
     void ShowList(const NavigationList& list);

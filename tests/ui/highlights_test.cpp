@@ -3,9 +3,13 @@
 #include "core/style/colourscheme.h"
 #include "core/study/studystore.h"
 #include "ui/controls/textdocumentfill.h"
+#include "ui/window/chapterrangedialog.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QMimeData>
 #include <QtTest>
 
 namespace {
@@ -235,6 +239,32 @@ private Q_SLOTS:
         menu->actions().at(2)->trigger();
         const StudyStore saved(StudyFileIn(window.config));
         QVERIFY(saved.IsBookmarked(EncodeVerseCode(Genesis1Verse3)));
+    }
+
+    // The copy option carries the colour into the clipboard's HTML, in the
+    // light look of paper; the print dialog offers its own option, as saved.
+    void copyAndPrintTakeTheHighlightsWhenAsked()
+    {
+        const ReaderFiles files({});
+        WriteSetting(files.config, QStringLiteral("Copy"), QStringLiteral("Highlights"),
+                     QStringLiteral("1"));
+        WriteSetting(files.config, QStringLiteral("Print"), QStringLiteral("Highlights"),
+                     QStringLiteral("1"));
+        ReaderWindow window(files.config.path());
+        window.Session().ShowChapter(Genesis1Verse3);
+        window.MenuAction(QStringLiteral("&Pink"))->trigger();
+        window.MenuAction(QStringLiteral("Copy &Verse"))->trigger();
+        const QColor pink = ToQColor(ColoursOf(ColourScheme::Light).highlights[3]);
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        QVERIFY2(html.contains(QStringLiteral("background-color:") + pink.name()),
+                 qPrintable(html));
+
+        const Settings settings(SettingsFileIn(files.config));
+        ChapterRangeDialog dialog(QStringLiteral("Print"), Genesis1Verse3,
+                                  LoadPrintOptions(settings), nullptr);
+        QVERIFY(dialog.HighlightsBox()->isChecked());
+        dialog.HighlightsBox()->setChecked(false);
+        QCOMPARE(dialog.ChosenOptions(), PrintOptions{});
     }
 
     void screenshotsInBothSchemes()

@@ -159,7 +159,8 @@ void BiblePage::CopyVerses(VerseSpan span)
     try {
         const CopiedPassage copied =
             CopyPassage(Translation().reader.OpenedModule(), Translation().code, span,
-                        LoadCopyOptions(m_settings), m_session.Look().Paper());
+                        LoadCopyOptions(m_settings), m_session.Look().Paper(),
+                        m_session.HighlightsOf(Translation().code));
         auto* data = new QMimeData;
         data->setText(copied.plainText);
         data->setHtml(copied.html);
