@@ -17,7 +17,8 @@ CopyOptions LoadCopyOptions(const Settings& settings)
 {
     return {ReadSwitch(settings, Keys::CopyReferenceAfter),
             ReadSwitch(settings, Keys::CopyVerseNumbers),
-            ReadSwitch(settings, Keys::CopyStrongsNumbers)};
+            ReadSwitch(settings, Keys::CopyStrongsNumbers),
+            ReadSwitch(settings, Keys::CopyHighlights)};
 }
 
 void SaveCopyOptions(const CopyOptions& options, Settings& settings)
@@ -25,4 +26,5 @@ void SaveCopyOptions(const CopyOptions& options, Settings& settings)
     settings.WriteNumber(Keys::CopyReferenceAfter, options.referenceAfter ? 1 : 0);
     settings.WriteNumber(Keys::CopyVerseNumbers, options.verseNumbers ? 1 : 0);
     settings.WriteNumber(Keys::CopyStrongsNumbers, options.strongsNumbers ? 1 : 0);
+    settings.WriteNumber(Keys::CopyHighlights, options.highlights ? 1 : 0);
 }

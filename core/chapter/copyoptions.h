@@ -8,6 +8,7 @@ struct CopyOptions {
     bool referenceAfter = false; // the reference line below the text rather than above
     bool verseNumbers = true;
     bool strongsNumbers = false;
+    bool highlights = false; // the reader's, as the chapter shows them
 
     bool operator==(const CopyOptions&) const = default;
 };

@@ -109,6 +109,8 @@ QString HtmlSpan(const QString& text, ColourValue colour, const CharacterFormat&
         style += QStringLiteral(";font-style:italic");
     if (format.underline)
         style += QStringLiteral(";text-decoration:underline");
+    if (format.background)
+        style += QStringLiteral(";background-color:") + HtmlColour(*format.background);
     return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text.toHtmlEscaped());
 }
 
@@ -119,8 +121,10 @@ struct CopiedVerse {
 };
 
 QList<CopiedVerse> ReadVerses(const BibleModule& module, VerseSpan span,
-                              const CopyOptions& options)
+                              const CopyOptions& options, const StyleSheet& style,
+                              const HighlightsOfChapter& highlights)
 {
+    const bool highlighted = options.highlights && highlights;
     QList<CopiedVerse> copied;
     for (const Reference chapterStart :
          ChaptersBetween(DecodeVerseCode(span.first), DecodeVerseCode(span.last))) {
@@ -128,7 +132,11 @@ QList<CopiedVerse> ReadVerses(const BibleModule& module, VerseSpan span,
         verses.removeIf([span](const ModuleVerse& verse) {
             return verse.code < span.first || verse.code > span.last;
         });
-        const ChapterText chapter(RoleDocumentHeader(), verses);
+        ChapterText chapter(RoleDocumentHeader(), verses);
+        if (highlighted) {
+            MarkHighlights(chapter, highlights(chapterStart.book, chapterStart.chapter),
+                           ColoursOf(style.scheme).highlights);
+        }
         for (const ChapterVerse& verse : chapter.Verses()) {
             copied.append({options.verseNumbers ? VerseNumber(verse.code, span) : QString(),
                            VersePieces(chapter.Document(), verse.start, verse.end,
@@ -160,11 +168,12 @@ QString HtmlParagraph(const CopiedVerse& verse, const StyleSheet& style)
 } // namespace
 
 CopiedPassage CopyPassage(const BibleModule& module, const QString& moduleCode, VerseSpan span,
-                          const CopyOptions& options, const StyleSheet& style)
+                          const CopyOptions& options, const StyleSheet& style,
+                          const HighlightsOfChapter& highlights)
 {
     if (span.first > span.last)
         std::swap(span.first, span.last);
-    const QList<CopiedVerse> verses = ReadVerses(module, span, options);
+    const QList<CopiedVerse> verses = ReadVerses(module, span, options, style, highlights);
     const QString reference = PassageReference(span) + QStringLiteral(" (%1)").arg(moduleCode);
 
     QStringList lines;

@@ -3,6 +3,7 @@
 #include "core/chapter/chaptertext.h"
 #include "core/chapter/copyoptions.h"
 #include "core/chapter/passagereference.h"
+#include "core/chapter/versemarks.h"
 #include "core/modules/biblemodule.h"
 #include "core/style/stylesheet.h"
 
@@ -24,11 +25,14 @@ struct CopiedPassage {
 // the modules store as the start of verse 1. A verse number, when asked for,
 // is the verse's ("16"), "3:36" when the span runs over chapters, or its label
 // ("Mal 4:6") when it runs over books. The reference line is
-// PassageReference and the module code: "John 3:16 (KJV)". Ends given the
-// wrong way round are taken in order. Throws ModuleError.
+// PassageReference and the module code: "John 3:16 (KJV)". When the options
+// ask for highlights, the HTML gives the words the background of their
+// highlight in the style's scheme. Ends given the wrong way round are taken
+// in order. Throws ModuleError.
 [[nodiscard]] CopiedPassage CopyPassage(const BibleModule& module, const QString& moduleCode,
                                         VerseSpan span, const CopyOptions& options,
-                                        const StyleSheet& style);
+                                        const StyleSheet& style,
+                                        const HighlightsOfChapter& highlights = {});
 
 // The whole verses a selection [start, end) of the shown chapter touches: a
 // selection that ends inside a verse includes it, one that ends at the start

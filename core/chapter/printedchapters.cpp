@@ -18,7 +18,8 @@ RichParagraph ChapterHeading(Reference chapter, const StyleSheet& style)
 } // namespace
 
 PrintedChapters BuildPrintedChapters(const BibleModule& module, const QString& moduleCode,
-                                     const ChapterSpan& span, const StyleSheet& style)
+                                     const ChapterSpan& span, const StyleSheet& style,
+                                     const HighlightsOfChapter& highlights)
 {
     PrintedChapters printed{
         ChapterSpanName(span) + QStringLiteral(" (%1)").arg(moduleCode), {}, {}};
@@ -26,8 +27,11 @@ PrintedChapters BuildPrintedChapters(const BibleModule& module, const QString& m
         if (chapter.chapter == 1 || printed.bookStarts.isEmpty())
             printed.bookStarts.append(printed.document.paragraphs.size());
         printed.document.paragraphs.append(ChapterHeading(chapter, style));
-        const ChapterText text(style.documentHeader,
-                               module.ChapterVerses(chapter.book, chapter.chapter));
+        ChapterText text(style.documentHeader, module.ChapterVerses(chapter.book, chapter.chapter));
+        if (highlights) {
+            MarkHighlights(text, highlights(chapter.book, chapter.chapter),
+                           ColoursOf(style.scheme).highlights);
+        }
         printed.document.paragraphs.append(text.Document().paragraphs);
     }
     if (printed.document.paragraphs.isEmpty()) {

@@ -1,7 +1,10 @@
 #include "core/chapter/versemarks.h"
 
 #include "core/chapter/taggedwords.h"
+#include "core/chapter/versewords.h"
 #include "core/search/searchfolding.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -87,22 +90,77 @@ bool MarkBookmark(ChapterText& chapter, const ChapterVerse& verse, ColourValue c
     return true;
 }
 
-qint32 MarkChapter(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style)
+bool MarkNote(ChapterText& chapter, const ChapterVerse& verse)
 {
+    if (!verse.HasLabel())
+        return false;
+    chapter.Format(verse.start, verse.labelEnd, [](CharacterFormat& format) {
+        format.italic = true;
+        format.overline = true;
+    });
+    return true;
+}
+
+bool MarkHighlight(ChapterText& chapter, const ChapterVerse& verse, const HighlightMark& mark,
+                   const std::array<ColourValue, 5>& colours)
+{
+    if (mark.colour < 1 || size_t(mark.colour) > colours.size())
+        return false;
+    qint32 start = verse.start;
+    qint32 end = verse.end;
+    if (!mark.WholeVerse()) {
+        const QList<WordPlace> words = WordPlaces(chapter, verse);
+        const qint32 last = std::min(mark.lastWord, qint32(words.size()));
+        if (mark.firstWord < 1 || mark.firstWord > last)
+            return false;
+        start = words[mark.firstWord - 1].start;
+        end = words[last - 1].end;
+    }
+    const ColourValue colour = colours[size_t(mark.colour) - 1];
+    chapter.Format(start, end, [colour](CharacterFormat& format) { format.background = colour; });
+    return true;
+}
+
+void MarkHighlights(ChapterText& chapter, const QList<HighlightMark>& highlights,
+                    const std::array<ColourValue, 5>& colours)
+{
+    for (const HighlightMark& highlight : highlights) {
+        if (const ChapterVerse* verse = chapter.FindVerse(highlight.verseCode))
+            MarkHighlight(chapter, *verse, highlight, colours);
+    }
+}
+
+namespace {
+
+// What the reader keeps of their own, laid over the active verse's
+// background so that the colour chosen shows on the verse being read.
+void MarkStudy(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style)
+{
+    MarkHighlights(chapter, marks.highlights, ColoursOf(style.scheme).highlights);
+    for (const quint32 code : marks.noted) {
+        if (const ChapterVerse* noted = chapter.FindVerse(code))
+            MarkNote(chapter, *noted);
+    }
     for (const quint32 code : marks.bookmarked) {
         if (const ChapterVerse* bookmarked = chapter.FindVerse(code))
             MarkBookmark(chapter, *bookmarked, style.searchHighlight);
     }
+}
+
+} // namespace
+
+qint32 MarkChapter(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style)
+{
     const ChapterVerse* found = chapter.FindVerse(marks.activeVerse);
+    if (found != nullptr && marks.activeBackground) {
+        chapter.Format(found->start, found->end,
+                       [&style](CharacterFormat& format) { format.background = style.highlight; });
+    }
+    MarkStudy(chapter, marks, style);
     if (found == nullptr)
         return 0;
     const ChapterVerse verse = *found;
-    qint32 inView = 0;
-    if (marks.activeBackground) {
-        chapter.Format(verse.start, verse.end,
-                       [&style](CharacterFormat& format) { format.background = style.highlight; });
-        inView = verse.end;
-    }
+    qint32 inView = marks.activeBackground ? verse.end : 0;
     if (ColourLabel(chapter, verse, style.activeVerse))
         inView = verse.labelEnd;
     if (const auto lastMark =

@@ -8,7 +8,27 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
+
 #include <optional>
+
+// A reader's highlight among the chapter's verses: the whole verse, or
+// words firstWord..lastWord of it as VerseWords counts them (versewords.h).
+struct HighlightMark {
+    quint32 verseCode = 0;
+    // One of the scheme's highlights (ColourSet::highlights), counted from 1
+    // as the study file numbers its colours.
+    qint32 colour = 1;
+    qint32 firstWord = 0; // 0: the whole verse
+    qint32 lastWord = 0;
+
+    [[nodiscard]] bool WholeVerse() const { return firstWord == 0; }
+};
+
+// The reader's highlights of a chapter, for what leaves the screen (a copy,
+// printed pages); an empty function stands for none.
+using HighlightsOfChapter = std::function<QList<HighlightMark>(qint32 book, qint32 chapter)>;
 
 // What a chapter is shown with: gathered by the reading session from its
 // mark sources each time a chapter is shown, and applied here.
@@ -21,8 +41,11 @@ struct ChapterMarks {
     // that carry the Strong's numbers searched for.
     QStringList searchTerms;
     QList<StrongsNumber> strongsNumbers;
-    // The reader's bookmarks among the chapter's verses.
+    // The reader's bookmarks, notes and highlights among the chapter's verses.
     QList<quint32> bookmarked;
+    QList<quint32> noted;
+    // In the order they are laid on: a later one covers an earlier.
+    QList<HighlightMark> highlights;
 };
 
 // Marks the chapter in the style sheet's colours: the active verse's
@@ -31,7 +54,10 @@ struct ChapterMarks {
 // of its lexicon) searchHighlight. Gives the position to bring into view:
 // behind the last mark made, or the start when none was. A bookmarked
 // verse's label is bold and underlined in searchHighlight (MarkBookmark),
-// in the active colour when it is the active verse.
+// in the active colour when it is the active verse. A verse with a note has
+// its label italic and overlined (MarkNote). Highlights are laid over the
+// active verse's background in the scheme's highlight colours
+// (MarkHighlight).
 qint32 MarkChapter(ChapterText& chapter, const ChapterMarks& marks, const StyleSheet& style);
 
 // Gives the verse's label the colour; false when the verse has none.
@@ -41,6 +67,21 @@ bool ColourLabel(ChapterText& chapter, const ChapterVerse& verse, ColourValue co
 // changes no character of the text, so positions and copies stay as the
 // module has them. False when the verse has no label.
 bool MarkBookmark(ChapterText& chapter, const ChapterVerse& verse, ColourValue colour);
+
+// Sets the verse's label italic and overlined, a mark that changes no
+// character of the text. False when the verse has no label.
+bool MarkNote(ChapterText& chapter, const ChapterVerse& verse);
+
+// Gives the highlighted verse, or its highlighted words, the background of
+// the mark's colour among `colours` (counted from 1). False when nothing is
+// marked: a colour outside them, or words the verse does not have (a word
+// range reaching past its last word is cut there).
+bool MarkHighlight(ChapterText& chapter, const ChapterVerse& verse, const HighlightMark& mark,
+                   const std::array<ColourValue, 5>& colours);
+
+// Lays every highlight on its verse of the chapter, in order (MarkHighlight).
+void MarkHighlights(ChapterText& chapter, const QList<HighlightMark>& highlights,
+                    const std::array<ColourValue, 5>& colours);
 
 // Sets bold in the colour every occurrence of every term inside the verse,
 // label included, ignoring case and accents as the search does

@@ -6,32 +6,21 @@
 #include "core/search/recentsearches.h"
 #include "core/search/searchtext.h"
 
-#include <algorithm>
-
 ReadingSession::ReadingSession(SavedReading saved, QObject* parent)
     : QObject(parent), m_current(saved.currentReference),
       m_recentSearches(std::move(saved.recentSearches))
 {
     m_look.SetZoom(saved.zoom);
     connect(&m_look, &ReadingLook::lookChanged, this, &ReadingSession::ShowCurrentChapter);
-    AddMarkSource([this](const Reference& current, ChapterMarks& marks) {
+    AddMarkSource([this](const Reference& current, const QString&, ChapterMarks& marks) {
         marks.activeVerse = EncodeVerseCode(current);
         marks.activeBackground = ShownList().MarksActiveVerseBackground();
     });
-    AddMarkSource([this](const Reference&, ChapterMarks& marks) {
+    AddMarkSource([this](const Reference&, const QString&, ChapterMarks& marks) {
         if (!ShownList().MarksSearchWords())
             return;
         marks.searchTerms = m_search.words;
         marks.strongsNumbers = m_search.strongsNumbers;
-    });
-    // The bookmarks are in canon order: the chapter's are one run of them,
-    // found without looking at every bookmark at every chapter shown.
-    AddMarkSource([this](const Reference& current, ChapterMarks& marks) {
-        const quint32 first = EncodeVerseCode({current.book, current.chapter, 0});
-        const quint32 last = EncodeVerseCode({current.book, current.chapter + 1, 0});
-        const auto begin = std::lower_bound(m_bookmarks.cbegin(), m_bookmarks.cend(), first);
-        const auto end = std::lower_bound(begin, m_bookmarks.cend(), last);
-        marks.bookmarked.append(QList<quint32>(begin, end));
     });
 }
 
@@ -45,11 +34,23 @@ void ReadingSession::BringTranslationToFront(qsizetype index)
     m_texts.BringToFront(index);
 }
 
-ChapterMarks ReadingSession::MarksOfChapter() const
+ChapterMarks ReadingSession::MarksOfChapter(const QString& translation) const
+{
+    return MarksOf(m_current, translation);
+}
+
+HighlightsOfChapter ReadingSession::HighlightsOf(const QString& translation) const
+{
+    return [this, translation](qint32 book, qint32 chapter) {
+        return MarksOf({book, chapter, 1}, translation).highlights;
+    };
+}
+
+ChapterMarks ReadingSession::MarksOf(const Reference& verse, const QString& translation) const
 {
     ChapterMarks marks;
     for (const MarkSource& source : m_markSources)
-        source(m_current, marks);
+        source(verse, translation, marks);
     return marks;
 }
 

@@ -24,10 +24,11 @@ struct SavedReading {
     int zoom = NormalZoom;
 };
 
-// Adds to the marks of the chapter about to be shown, whose current verse is
-// given: the active verse and the search words are two such sources, a
-// reader's bookmarks and highlights are more.
-using MarkSource = std::function<void(const Reference& current, ChapterMarks& marks)>;
+// Adds to the marks of the chapter about to be shown, whose current verse and
+// translation (its module code) are given: the active verse and the search
+// words are two such sources, the reader's own study is another.
+using MarkSource = std::function<void(const Reference& current, const QString& translation,
+                                      ChapterMarks& marks)>;
 
 // Finds the verses whose notes answer a search, in canon order; nothing when
 // the notes cannot be searched, which it has said.
@@ -71,9 +72,12 @@ public:
 
     // The list the navigation pane shows.
     [[nodiscard]] const NavigationList& ShownList() const { return *m_shownList; }
-    // What the chapter of the current reference is to be shown with, from
-    // every mark source, in the order they were added.
-    [[nodiscard]] ChapterMarks MarksOfChapter() const;
+    // What the chapter of the current reference is to be shown with in the
+    // translation, from every mark source, in the order they were added.
+    [[nodiscard]] ChapterMarks MarksOfChapter(const QString& translation = {}) const;
+    // The highlights of any chapter of the translation, as the mark sources
+    // give them: what a copy or printed pages take of the reader's marks.
+    [[nodiscard]] HighlightsOfChapter HighlightsOf(const QString& translation) const;
     void AddMarkSource(MarkSource source);
 
     // Makes the reference current and asks for its chapter.
@@ -124,8 +128,8 @@ public:
     void ShowSearchHits();
     // The bookmarks, shown only when there are some.
     void ShowBookmarks();
-    // The reader's bookmarks are now these (canon order): the chapter shows
-    // their marks anew, and a shown Bookmarks list is listed anew.
+    // The reader's bookmarks are now these (canon order): a shown Bookmarks
+    // list is listed anew, and the chapter is shown anew with its marks.
     void SetBookmarks(QList<quint32> codes);
     [[nodiscard]] const QList<quint32>& Bookmarks() const { return m_bookmarks; }
     // The verses with a note, shown only when there are some.
@@ -157,6 +161,8 @@ Q_SIGNALS:
     void lookupRequested();
 
 private:
+    // The marks of the verse's chapter, as if the verse were the current one.
+    [[nodiscard]] ChapterMarks MarksOf(const Reference& verse, const QString& translation) const;
     void StepTo(std::optional<Reference> chapter);
     void StepVerseTo(std::optional<Reference> verse);
     void ShowList(const NavigationList& list);

@@ -16,7 +16,8 @@ struct SettingKey {
 // Every key of Versora.ini, section by section in the order the file comes
 // to hold them: [Modules] when the import of the first modules stores a
 // module password, [Misc] to [View] from the first save at close, which
-// writes them in this order, and [Copy] when copy options are first chosen.
+// writes them in this order, [Copy] when copy options are first chosen, and
+// [Print] when the print options are first changed.
 // Whoever reads or writes a key names it here.
 namespace SettingKeys {
 
@@ -75,5 +76,10 @@ inline constexpr SettingKey Zoom{u"View", u"Zoom", u"100"};
 inline constexpr SettingKey CopyReferenceAfter{u"Copy", u"ReferenceAfter", u"0"};
 inline constexpr SettingKey CopyVerseNumbers{u"Copy", u"VerseNumbers", u"1"};
 inline constexpr SettingKey CopyStrongsNumbers{u"Copy", u"StrongsNumbers", u"0"};
+inline constexpr SettingKey CopyHighlights{u"Copy", u"Highlights", u"0"};
+
+// [Print]: what Print and Export as PDF put on paper, 0 or 1: the reader's
+// highlights.
+inline constexpr SettingKey PrintHighlights{u"Print", u"Highlights", u"0"};
 
 } // namespace SettingKeys

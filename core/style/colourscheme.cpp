@@ -22,6 +22,8 @@ ColourSet MakeLightSet()
     set.activeVerse = ParseRtfColour(Keys::ActiveVerseColour.fallback);
     set.highlight = ParseRtfColour(Keys::HighlightColour.fallback);
     set.searchHighlight = ParseRtfColour(Keys::SearchHighlightColour.fallback);
+    // Pale enough for black text, bluer than the active verse's pale cyan.
+    set.highlights = {0x82F5FF, 0xB9F0C8, 0xFFD2B9, 0xE1CDFF, 0x91C8FF};
     return set;
 }
 
@@ -42,6 +44,8 @@ ColourSet MakeDarkSet()
     set.activeVerse = 0x82E182;
     set.highlight = 0x483C00;
     set.searchHighlight = 0xFFC896;
+    // Dark enough for the pale red of the words of Jesus, the palest text.
+    set.highlights = {0x003A42, 0x164014, 0x822D28, 0x461964, 0x00285F};
     return set;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 // Which of the two sets of colours a text is shown in. Light is the look the
 // settings have always described; Dark is for a desktop whose windows are
 // dark, where the light set's black text would vanish.
@@ -25,6 +27,11 @@ struct ColourSet {
     ColourValue activeVerse = 0;
     ColourValue highlight = 0;
     ColourValue searchHighlight = 0;
+    // The backgrounds of a reader's highlights, in the order the study file
+    // numbers its colours: yellow, green, blue, pink, orange. Each keeps every
+    // text colour of the set as readable as the page does, and differs from
+    // the active verse's background.
+    std::array<ColourValue, 5> highlights{};
 };
 
 [[nodiscard]] const ColourSet& ColoursOf(ColourScheme scheme);

@@ -24,6 +24,7 @@ struct CharacterFormat {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool overline = false;
     std::optional<ColourValue> colour;     // empty: the control's automatic text colour
     std::optional<ColourValue> background; // empty: no background of its own
     QString fontFace;                      // empty: the control's default face

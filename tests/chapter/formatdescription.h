@@ -26,6 +26,8 @@ inline std::string Describe(const CharacterFormat& format)
         fields.push_back("i");
     if (format.underline)
         fields.push_back("ul");
+    if (format.overline)
+        fields.push_back("ol");
     if (format.colour)
         fields.push_back("cf=" + Hex(*format.colour));
     if (format.background)

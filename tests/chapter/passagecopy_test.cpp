@@ -122,6 +122,30 @@ TEST_F(PassageCopy, TheHtmlCarriesTheFontAndTheColoursOfEachKindOfText)
         << with.toStdString();
 }
 
+// The reader's highlights colour the HTML's words only when the options ask;
+// the plain text is the same either way.
+TEST_F(PassageCopy, HighlightsColourTheHtmlWhenAsked)
+{
+    // "God", the second word behind the label: the Strong's number before it
+    // is no word.
+    const HighlightsOfChapter highlights = [](qint32 book, qint32 chapter) {
+        EXPECT_EQ(EncodeVerseCode({book, chapter, 16}), John316);
+        return QList<HighlightMark>{{John316, 1, 2, 2}};
+    };
+    const QString yellow = QStringLiteral("background-color:#fff582\">God</span>");
+    CopyOptions options;
+    const CopiedPassage plain =
+        CopyPassage(*m_kjv, "KJV", {John316, John316}, options, PaperStyle(), highlights);
+    EXPECT_FALSE(plain.html.contains(QStringLiteral("background-color")))
+        << plain.html.toStdString();
+    options.highlights = true;
+    const CopiedPassage marked =
+        CopyPassage(*m_kjv, "KJV", {John316, John316}, options, PaperStyle(), highlights);
+    EXPECT_TRUE(marked.html.contains(yellow)) << marked.html.toStdString();
+    EXPECT_EQ(marked.html.count(QStringLiteral("background-color")), 1);
+    EXPECT_EQ(marked.plainText, plain.plainText);
+}
+
 // Which runs are Strong's numbers is read from the module's colour entries,
 // not from the screen's colours, which a user may have made all alike.
 TEST_F(PassageCopy, StrongsNumbersAreToldApartWhateverTheirScreenColour)
@@ -175,9 +199,11 @@ TEST(CopyOptionsSettings, AreKeptInTheirOwnSectionAfterTheOthers)
     EXPECT_EQ(LoadCopyOptions(settings), CopyOptions{});
     settings.WriteText({u"Font", u"fontface", u""}, "Verdana");
     settings.WriteNumber({u"Misc", u"key", u""}, 43003016);
-    const CopyOptions chosen{true, false, true};
+    const CopyOptions chosen{true, false, true, true};
     SaveCopyOptions(chosen, settings);
     EXPECT_EQ(LoadCopyOptions(settings), chosen);
+    SaveCopyOptions({}, settings);
+    EXPECT_EQ(LoadCopyOptions(settings), CopyOptions{});
     QFile file(settings.Path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());

@@ -1,7 +1,9 @@
 #include "core/chapter/printedchapters.h"
 
+#include "core/chapter/printoptions.h"
 #include "core/scripture/canon.h"
 #include "support/fixturemodules.h"
+#include "support/temporarysettings.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,43 @@ TEST(PrintedChapters, HoldEveryVerseOfEveryChapterInOrderUnderItsHeading)
     ASSERT_EQ(firstHeading.runs.size(), 1);
     EXPECT_TRUE(firstHeading.runs.first().format.bold);
     EXPECT_EQ(firstHeading.runs.first().format.halfPoints, 32);
+}
+
+// Highlights, when given, colour their verses in the style's scheme; the
+// text stays as it was.
+TEST(PrintedChapters, CarryTheHighlightsGiven)
+{
+    FixtureModules modules;
+    modules.WriteBible("KJV");
+    const auto kjv = modules.OpenBible("KJV");
+    const ChapterSpan genesis1{{1, 1, 1}, {1, 1, 1}};
+    const quint32 verse2 = EncodeVerseCode({1, 1, 2});
+    const HighlightsOfChapter highlights = [verse2](qint32 book, qint32 chapter) {
+        return book == 1 && chapter == 1 ? QList<HighlightMark>{{verse2, 3, 0, 0}}
+                                         : QList<HighlightMark>{};
+    };
+    const PrintedChapters plain = BuildPrintedChapters(*kjv, "KJV", genesis1, PaperStyle());
+    const PrintedChapters marked =
+        BuildPrintedChapters(*kjv, "KJV", genesis1, PaperStyle(), highlights);
+    EXPECT_EQ(PlainText(marked.document), PlainText(plain.document));
+    QString coloured;
+    for (const RichParagraph& paragraph : marked.document.paragraphs) {
+        for (const TextRun& run : paragraph.runs) {
+            if (run.format.background == ColoursOf(ColourScheme::Light).highlights[2])
+                coloured += run.text;
+        }
+    }
+    EXPECT_EQ(coloured, ReferenceLabel(DecodeVerseCode(verse2))
+                            + FixtureModules::GeneratedWords(verse2));
+}
+
+TEST(PrintOptionsSettings, AreOffUntilChosenAndKept)
+{
+    TemporarySettings settings;
+    EXPECT_EQ(LoadPrintOptions(settings), PrintOptions{});
+    SavePrintOptions({true}, settings);
+    EXPECT_EQ(LoadPrintOptions(settings), PrintOptions{true});
+    EXPECT_EQ(settings.ReadText({u"Print", u"Highlights", u""}), QStringLiteral("1"));
 }
 
 } // namespace

@@ -269,3 +269,75 @@ TEST(VerseMarks, ABookmarkMarksItsVerseLabelOnly)
         EXPECT_EQ(after.at(i), expected) << i;
     }
 }
+
+// A reader's highlights and notes change formats only: verse highlights
+// colour the whole verse, label included, over the active verse's
+// background; word highlights colour their words and what lies between
+// them, over a verse highlight; a noted label is italic and overlined.
+// Word ranges past the verse's last word are cut there, and colours that
+// are none of the scheme's mark nothing.
+TEST(VerseMarks, HighlightsAndNotesColourTheirRangesAndKeepTheText)
+{
+    StyleSheet style = Colours();
+    const std::array<ColourValue, 5>& colours = ColoursOf(style.scheme).highlights;
+    // Words: 1 "the", 2 "LORD", 3 "is" (the number belongs to "LORD"), 4 "my", 5 "shepherd,".
+    const QString words = QStringLiteral("the LORD <430> is my shepherd,");
+    ChapterText chapter = SixVerses(words);
+    const QString text = chapter.Text();
+    const QList<CharacterFormat> before = FormatsOf(chapter);
+    ChapterMarks marks = Marks(Psalm23(2), true, {}, {});
+    marks.noted = {Psalm23(3)};
+    marks.highlights = {
+        {Psalm23(1), 6, 0, 0},    // no colour of ours
+        {Psalm23(2), 2, 0, 0},    // the active verse, whole
+        {Psalm23(4), 1, 0, 0},    // whole, then words over it
+        {Psalm23(4), 5, 2, 3},    // "LORD <430> is"
+        {Psalm23(5), 3, 4, 9},    // cut to "my shepherd,"
+        {Psalm23(6), 4, 6, 7},    // past the last word
+    };
+    MarkChapter(chapter, marks, style);
+    EXPECT_EQ(chapter.Text(), text);
+    const QList<CharacterFormat> after = FormatsOf(chapter);
+
+    const auto wordsAt = [&](qint32 verse, QStringView from, QStringView to) {
+        const ChapterVerse& place = *chapter.FindVerse(Psalm23(verse));
+        const auto start = qint32(place.labelEnd + words.indexOf(from));
+        const auto end = qint32(place.labelEnd + words.indexOf(to) + to.size());
+        return std::pair{start, end};
+    };
+    const auto [lordStart, isEnd] = wordsAt(4, u"LORD", u"is");
+    const auto [myStart, shepherdEnd] = wordsAt(5, u"my", u"shepherd,");
+    const ChapterVerse second = *chapter.FindVerse(Psalm23(2));
+    const ChapterVerse third = *chapter.FindVerse(Psalm23(3));
+    const ChapterVerse fourth = *chapter.FindVerse(Psalm23(4));
+    for (qint32 i = 0; i < after.size(); ++i) {
+        CharacterFormat expected = before.at(i);
+        const auto within = [i](qint32 start, qint32 end) { return i >= start && i < end; };
+        if (within(second.start, second.end))
+            expected.background = colours[1];
+        if (within(second.start, second.labelEnd))
+            expected.colour = style.activeVerse;
+        if (within(third.start, third.labelEnd)) {
+            expected.italic = true;
+            expected.overline = true;
+        }
+        if (within(fourth.start, fourth.end))
+            expected.background = colours[0];
+        if (within(lordStart, isEnd))
+            expected.background = colours[4];
+        if (within(myStart, shepherdEnd))
+            expected.background = colours[2];
+        const bool paragraphMark = std::any_of(
+            chapter.Verses().begin(), chapter.Verses().end(),
+            [i](const ChapterVerse& verse) { return verse.end == i; });
+        if (paragraphMark) // it keeps its format, but reads as the one before it
+            continue;
+        EXPECT_EQ(after.at(i), expected) << i;
+    }
+    // The dark scheme has colours of its own.
+    style.scheme = ColourScheme::Dark;
+    ChapterText dark = SixVerses(words);
+    MarkChapter(dark, marks, style);
+    EXPECT_EQ(FormatsOf(dark).at(fourth.labelEnd).background,
+              ColoursOf(ColourScheme::Dark).highlights[0]);
+}

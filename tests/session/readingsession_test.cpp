@@ -235,7 +235,7 @@ TEST(ReadingSessionMarks, ComeFromTheListShownAndEveryMarkSource)
     EXPECT_TRUE(marks.activeBackground);
     EXPECT_EQ(marks.searchTerms, (QStringList{"lord", "shepherd"}));
 
-    heard.session.AddMarkSource([](const Reference& current, ChapterMarks& marks) {
+    heard.session.AddMarkSource([](const Reference& current, const QString&, ChapterMarks& marks) {
         marks.searchTerms.append(ReferenceLabel(current));
     });
     EXPECT_EQ(heard.session.MarksOfChapter().searchTerms,
@@ -244,16 +244,16 @@ TEST(ReadingSessionMarks, ComeFromTheListShownAndEveryMarkSource)
     EXPECT_EQ(heard.session.MarksOfChapter().searchTerms, QStringList{"Ps 24:1"});
 }
 
-// The bookmarks mark the chapter's verses only, list in the order given
-// with their count in the caption, and a change lists a shown list anew and
-// asks for the chapter again; none at all are not shown.
-TEST(ReadingSessionMarks, BookmarksMarkTheirChapterAndListAnew)
+// The bookmarks list in the order given with their count in the caption, and
+// a change lists a shown list anew and asks for the chapter again, whose
+// marks the study file gives (studymarksource_test.cpp); none at all are not
+// shown.
+TEST(ReadingSessionMarks, BookmarksListAnewAndAskForTheChapter)
 {
     HeardSession heard({19, 23, 1});
     heard.session.ShowBookmarks();
     EXPECT_TRUE(heard.heard.isEmpty());
     heard.session.SetBookmarks({19022031, 19023001, 19023006, 19024001});
-    EXPECT_EQ(heard.session.MarksOfChapter().bookmarked, (QList<quint32>{19023001, 19023006}));
     EXPECT_EQ(heard.heard, QStringList{"chapter"});
     heard.heard.clear();
     heard.session.ShowBookmarks();

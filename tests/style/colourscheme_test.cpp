@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -71,6 +73,58 @@ TEST(Contrast, EveryTextColourOnThePageAndTheActiveVerseInBothSets)
                     EXPECT_LT(ratio, ReadableContrast) << pair;
                 else
                     EXPECT_GE(ratio, ReadableContrast) << (light ? "light: " : "dark: ") << pair;
+            }
+        }
+    }
+}
+
+// The largest difference of one component: how far apart two backgrounds
+// look side by side, whatever their lightness.
+int ComponentDistance(ColourValue one, ColourValue other)
+{
+    int largest = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int difference = int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF);
+        largest = std::max(largest, std::abs(difference));
+    }
+    return largest;
+}
+
+// A highlight keeps every text as readable as the page does: in the light
+// set the colours already short on the page stay short, every other pair
+// passes.
+TEST(Contrast, EveryTextColourOnEveryHighlightInBothSets)
+{
+    for (const ColourScheme scheme : {ColourScheme::Light, ColourScheme::Dark}) {
+        const ColourSet& set = ColoursOf(scheme);
+        const bool light = scheme == ColourScheme::Light;
+        for (size_t index = 0; index < set.highlights.size(); ++index) {
+            for (const Foreground& text : ForegroundsOf(set)) {
+                const std::string onPage = std::string(text.name) + " on page";
+                if (light && ShortLightPairs.contains(onPage))
+                    continue;
+                EXPECT_GE(ContrastRatio(text.colour, set.highlights[index]), ReadableContrast)
+                    << (light ? "light: " : "dark: ") << text.name << " on highlight "
+                    << index + 1;
+            }
+        }
+    }
+}
+
+// Told apart from the active verse's background and from one another at a
+// glance, in both sets.
+TEST(Contrast, HighlightsDifferFromTheActiveVerseAndEachOther)
+{
+    constexpr int FromActiveVerse = 40;
+    constexpr int FromEachOther = 24;
+    for (const ColourScheme scheme : {ColourScheme::Light, ColourScheme::Dark}) {
+        const ColourSet& set = ColoursOf(scheme);
+        for (size_t index = 0; index < set.highlights.size(); ++index) {
+            const ColourValue colour = set.highlights[index];
+            EXPECT_GE(ComponentDistance(colour, set.highlight), FromActiveVerse) << index + 1;
+            for (size_t other = index + 1; other < set.highlights.size(); ++other) {
+                EXPECT_GE(ComponentDistance(colour, set.highlights[other]), FromEachOther)
+                    << index + 1 << " and " << other + 1;
             }
         }
     }

@@ -1,5 +1,4 @@
-#include "readerwindow.h"
-#include "studyfiles.h"
+#include "studywindow.h"
 
 #include "core/session/navigationlists.h"
 #include "core/study/studystore.h"
@@ -22,23 +21,6 @@ bool LabelMarked(const BiblePage& page, const Reference& verse)
     return format.fontWeight() == QFont::Bold && format.fontUnderline();
 }
 
-// False when the window could not be made active, as keys reach only that.
-bool PressCtrlB(const ReaderWindow& window)
-{
-    window.Frame().show();
-    window.Frame().activateWindow();
-    if (!QTest::qWaitForWindowActive(&window.Frame()))
-        return false;
-    QTest::keyClick(&window.Frame(), Qt::Key_B, Qt::ControlModifier);
-    return true;
-}
-
-// A study folder made beforehand, in the settings folder the window uses.
-void MakeStudyFolder(const QTemporaryDir& config)
-{
-    QDir().mkpath(config.filePath(QStringLiteral("data/Versora")));
-}
-
 } // namespace
 
 // The bookmark commands on the whole window, with a study file of each
@@ -56,7 +38,7 @@ private Q_SLOTS:
             ReaderWindow window(config.path());
             window.Session().ShowChapter(Genesis1Verse3);
             QVERIFY(!LabelMarked(*window.Page(), Genesis1Verse3));
-            QVERIFY(PressCtrlB(window));
+            QVERIFY(PressCtrl(window, Qt::Key_B));
             QVERIFY(LabelMarked(*window.Page(), Genesis1Verse3));
             QVERIFY(!LabelMarked(*window.Page(), {1, 1, 4}));
             QVERIFY(window.errors.shown.isEmpty());
@@ -67,7 +49,7 @@ private Q_SLOTS:
             ReaderWindow again(config.path());
             again.Session().ShowChapter(Genesis1Verse3);
             QVERIFY(LabelMarked(*again.Page(), Genesis1Verse3));
-            QVERIFY(PressCtrlB(again));
+            QVERIFY(PressCtrl(again, Qt::Key_B));
             QVERIFY(!LabelMarked(*again.Page(), Genesis1Verse3));
         }
         QCOMPARE(StudyStore(StudyFileIn(config)).IsBookmarked(EncodeVerseCode(Genesis1Verse3)),

@@ -1,5 +1,5 @@
 #include "readerwindow.h"
-#include "studyfiles.h"
+#include "studywindow.h"
 
 #include "core/modules/sqlitehandles.h"
 #include "core/session/navigationlists.h"

@@ -174,7 +174,7 @@ private Q_SLOTS:
     // ends chosen the wrong way round come back in canonical order.
     void theRangeDialogOffersTheBooksChaptersInCanonicalOrder()
     {
-        ChapterRangeDialog dialog(QStringLiteral("Print"), {19, 119, 5}, nullptr);
+        ChapterRangeDialog dialog(QStringLiteral("Print"), {19, 119, 5}, {}, nullptr);
         const ChapterSpan shown = dialog.Chosen();
         QCOMPARE(shown.first, (Reference{19, 119, 1}));
         QCOMPARE(shown.last, (Reference{19, 119, 1}));
@@ -194,7 +194,7 @@ private Q_SLOTS:
     // "&From:" and "&To:" are the keys to their book boxes, not text.
     void theRangeDialogsLabelsAreKeysToTheirBooks()
     {
-        ChapterRangeDialog dialog(QStringLiteral("Print"), {19, 119, 5}, nullptr);
+        ChapterRangeDialog dialog(QStringLiteral("Print"), {19, 119, 5}, {}, nullptr);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

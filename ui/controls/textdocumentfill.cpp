@@ -11,6 +11,7 @@ QTextCharFormat ToTextFormat(const CharacterFormat& format)
     text.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
     text.setFontItalic(format.italic);
     text.setFontUnderline(format.underline);
+    text.setFontOverline(format.overline);
     if (format.colour)
         text.setForeground(ToQColor(*format.colour));
     if (format.background)

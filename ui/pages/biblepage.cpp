@@ -71,7 +71,7 @@ void BiblePage::ShowChapter()
         ReportError(error);
         return;
     }
-    const ChapterMarks marks = m_session.MarksOfChapter();
+    const ChapterMarks marks = m_session.MarksOfChapter(Translation().code);
     const qint32 caret = MarkChapter(m_chapter, marks, m_session.Look().Shown());
     m_labelledVerse = marks.activeVerse;
     m_textView->ShowRichDocument(m_chapter.Document(), caret);
@@ -89,7 +89,7 @@ void BiblePage::OnMouseAction(RichTextView::MouseAction action, const QPoint& po
             OnVerseClick(position);
             break;
         case RichTextView::MouseAction::RightClick:
-            ShowCopyMenu();
+            ShowChapterMenu();
             break;
         case RichTextView::MouseAction::DoubleClick:
             OnWordDoubleClick(position);
@@ -129,12 +129,21 @@ void BiblePage::RecolourLabel(const ChapterVerse& verse, ColourValue colour)
     m_textView->PlaceCaret(verse.labelEnd);
 }
 
-void BiblePage::ShowCopyMenu()
+std::unique_ptr<QMenu> BiblePage::MakeChapterMenu()
 {
-    QMenu menu(this);
-    const QAction* copy = menu.addAction(QStringLiteral("Copy\tCtrl+C"));
-    if (menu.exec(QCursor::pos()) == copy)
-        CopySelection();
+    auto menu = std::make_unique<QMenu>(this);
+    connect(menu->addAction(QStringLiteral("Copy\tCtrl+C")), &QAction::triggered, this,
+            [this] { GuardHandler(u"copy the verses", [this] { CopySelection(); }); });
+    if (!m_chapterCommands.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_chapterCommands);
+    }
+    return menu;
+}
+
+void BiblePage::ShowChapterMenu()
+{
+    MakeChapterMenu()->exec(QCursor::pos());
 }
 
 void BiblePage::CopySelection()
@@ -150,7 +159,8 @@ void BiblePage::CopyVerses(VerseSpan span)
     try {
         const CopiedPassage copied =
             CopyPassage(Translation().reader.OpenedModule(), Translation().code, span,
-                        LoadCopyOptions(m_settings), m_session.Look().Paper());
+                        LoadCopyOptions(m_settings), m_session.Look().Paper(),
+                        m_session.HighlightsOf(Translation().code));
         auto* data = new QMimeData;
         data->setText(copied.plainText);
         data->setHtml(copied.html);

@@ -5,6 +5,12 @@
 #include "core/chapter/chaptertext.h"
 #include "core/chapter/passagereference.h"
 
+#include <QList>
+
+#include <memory>
+
+class QAction;
+class QMenu;
 class ReadingSession;
 struct OpenTranslation;
 class Settings;
@@ -14,7 +20,8 @@ class Settings;
 // session asks and moves the active verse's label with the current verse; it
 // shows the chapter when it comes to the front. It turns mouse actions in its
 // text into actions: a click makes the clicked verse the active one, a right
-// click offers "Copy", a double click looks the word up.
+// click offers "Copy" and the window's chapter commands, a double click looks
+// the word up.
 class BiblePage : public SheetPage {
     Q_OBJECT
 
@@ -35,6 +42,12 @@ public:
     // the settings keep (CopyPassage); a module error is reported.
     void CopyVerses(VerseSpan span);
 
+    // The window's commands on the chapter (its own actions, shown with
+    // their keys), offered by the right-click menu after Copy.
+    void SetChapterCommands(QList<QAction*> commands) { m_chapterCommands = std::move(commands); }
+    // The right-click menu: "Copy", then the chapter commands.
+    [[nodiscard]] std::unique_ptr<QMenu> MakeChapterMenu();
+
     [[nodiscard]] RichTextView* TextView() const { return m_textView; }
     // The chapter shown, with its marks.
     [[nodiscard]] const ChapterText& Chapter() const { return m_chapter; }
@@ -46,7 +59,7 @@ protected:
 
 private:
     void OnMouseAction(RichTextView::MouseAction action, const QPoint& position);
-    void ShowCopyMenu();
+    void ShowChapterMenu();
     [[nodiscard]] bool IsInFront() const;
     // The session's current verse moved within the chapter: the active
     // label colour moves from the verse that had it, as after a click.
@@ -60,4 +73,5 @@ private:
     RichTextView* m_textView = nullptr;
     ChapterText m_chapter;
     quint32 m_labelledVerse = 0; // the verse whose label has the active colour
+    QList<QAction*> m_chapterCommands;
 };

@@ -17,9 +17,9 @@ BookmarkCommands::BookmarkCommands(ReadingSession& session, OpenedStudy study, Q
 
 void BookmarkCommands::AddToStudyMenu(QMenu* study)
 {
-    QAction* toggle = study->addAction(QStringLiteral("Toggle &Bookmark"));
-    toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    connect(toggle, &QAction::triggered, this, [this] {
+    m_toggle = study->addAction(QStringLiteral("Toggle &Bookmark"));
+    m_toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(m_toggle, &QAction::triggered, this, [this] {
         GuardHandler(u"toggle the bookmark", [this] { ToggleBookmark(); });
     });
 }

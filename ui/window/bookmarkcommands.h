@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QAction;
 class QMenu;
 class ReadingSession;
 class StudyStore;
@@ -26,6 +27,9 @@ public:
 
     void AddToStudyMenu(QMenu* study);
     void AddToViewMenu(QMenu* view);
+    // Toggle Bookmark, for the chapter's right-click menu; nullptr before
+    // AddToStudyMenu.
+    [[nodiscard]] QAction* ToggleAction() const { return m_toggle; }
 
     void ToggleBookmark();
 
@@ -35,4 +39,5 @@ private:
 
     ReadingSession& m_session;
     OpenedStudy m_study;
+    QAction* m_toggle = nullptr;
 };

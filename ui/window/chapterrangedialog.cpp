@@ -1,5 +1,6 @@
 #include "ui/window/chapterrangedialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,7 +10,8 @@
 
 #include <utility>
 
-ChapterRangeDialog::ChapterRangeDialog(const QString& title, Reference shown, QWidget* parent)
+ChapterRangeDialog::ChapterRangeDialog(const QString& title, Reference shown,
+                                       const PrintOptions& options, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(title);
@@ -17,6 +19,9 @@ ChapterRangeDialog::ChapterRangeDialog(const QString& title, Reference shown, QW
     m_from = AddChoice(QStringLiteral("&From:"), form);
     m_to = AddChoice(QStringLiteral("&To:"), form);
     Choose({shown, shown});
+    m_highlights = new QCheckBox(QStringLiteral("Include &highlights"));
+    m_highlights->setChecked(options.highlights);
+    form->addRow(m_highlights);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -70,4 +75,9 @@ ChapterSpan ChapterRangeDialog::Chosen() const
     if (std::pair(last.book, last.chapter) < std::pair(first.book, first.chapter))
         std::swap(first, last);
     return {first, last};
+}
+
+PrintOptions ChapterRangeDialog::ChosenOptions() const
+{
+    return {m_highlights->isChecked()};
 }

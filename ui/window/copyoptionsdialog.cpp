@@ -26,6 +26,7 @@ CopyOptionsDialog::CopyOptionsDialog(const CopyOptions& options, QWidget* parent
     m_verseNumbers = AddSwitch(layout, QStringLiteral("&Verse numbers"), options.verseNumbers);
     m_strongsNumbers =
         AddSwitch(layout, QStringLiteral("&Strong's numbers"), options.strongsNumbers);
+    m_highlights = AddSwitch(layout, QStringLiteral("Include &highlights"), options.highlights);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -35,5 +36,5 @@ CopyOptionsDialog::CopyOptionsDialog(const CopyOptions& options, QWidget* parent
 CopyOptions CopyOptionsDialog::Chosen() const
 {
     return {m_referenceAfter->isChecked(), m_verseNumbers->isChecked(),
-            m_strongsNumbers->isChecked()};
+            m_strongsNumbers->isChecked(), m_highlights->isChecked()};
 }

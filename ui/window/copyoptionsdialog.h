@@ -6,8 +6,8 @@
 
 class QCheckBox;
 
-// "Copy Options...": where the reference goes, and whether verse numbers and
-// Strong's numbers are copied.
+// "Copy Options...": where the reference goes, and whether verse numbers,
+// Strong's numbers and the reader's highlights are copied.
 class CopyOptionsDialog : public QDialog {
     Q_OBJECT
 
@@ -20,4 +20,5 @@ private:
     QCheckBox* m_referenceAfter = nullptr;
     QCheckBox* m_verseNumbers = nullptr;
     QCheckBox* m_strongsNumbers = nullptr;
+    QCheckBox* m_highlights = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/window/aboutbox.h"
 #include "ui/window/gotoreferencebox.h"
+#include "ui/window/highlightcommands.h"
 #include "ui/window/notecommands.h"
 #include "ui/window/shortcutlistbox.h"
 #include "ui/window/pagesheet.h"
@@ -126,15 +127,14 @@ void MainWindow::ShowCaptions()
 
 void MainWindow::CreateMenus()
 {
+    const auto pageInFront = [this]() -> BiblePage* {
+        const PageSheet* sheet = m_upperPane ? m_upperPane->Sheet() : nullptr;
+        return sheet ? sheet->BibleInFront() : nullptr;
+    };
     auto* bookmarks = new BookmarkCommands(m_session, m_study, *this);
     auto* notes = new NoteCommands(m_session, m_study, *this);
-    auto* passages = new PassageCommands(
-        m_session, m_settings,
-        [this]() -> BiblePage* {
-            const PageSheet* sheet = m_upperPane ? m_upperPane->Sheet() : nullptr;
-            return sheet ? sheet->BibleInFront() : nullptr;
-        },
-        *this);
+    auto* highlights = new HighlightCommands(m_session, m_study, pageInFront, *this);
+    auto* passages = new PassageCommands(m_session, m_settings, pageInFront, *this);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     passages->AddToFileMenu(file);
@@ -160,7 +160,10 @@ void MainWindow::CreateMenus()
 
     CreateGoMenu();
 
-    bookmarks->AddToStudyMenu(menuBar()->addMenu(QStringLiteral("&Study")));
+    QMenu* studyMenu = menuBar()->addMenu(QStringLiteral("&Study"));
+    bookmarks->AddToStudyMenu(studyMenu);
+    highlights->AddToStudyMenu(studyMenu);
+    m_chapterCommands = QList<QAction*>{bookmarks->ToggleAction()} + highlights->ChapterCommands();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About Versora..."), this, &MainWindow::OnAbout);
@@ -337,6 +340,9 @@ void MainWindow::FillPanes()
     m_lowerPane->CreateSheet();
     if (PageSheet* bottom = m_lowerPane->Sheet())
         bottom->AddNotesPage(m_study.store, m_study.failure);
+    const PageSheet* translations = m_upperPane->Sheet();
+    for (int index = 0; translations && translations->BibleAt(index); ++index)
+        translations->BibleAt(index)->SetChapterCommands(m_chapterCommands);
 }
 
 void MainWindow::ApplyLayout()

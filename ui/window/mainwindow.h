@@ -27,7 +27,8 @@ public:
                OpenedStudy study = {});
 
     // Fills the panes once the window stands, in the order they were made:
-    // the book tree and the saved chapter, then both sheets.
+    // the book tree and the saved chapter, then both sheets, whose Bible
+    // pages offer the chapter commands on the right button.
     void FillPanes();
 
     // Puts the window where the settings say it was, or at 50, 50 with size
@@ -84,4 +85,7 @@ private:
     ReaderPane* m_lowerPane = nullptr;
     GoToReferenceBox* m_goTo = nullptr;
     bool m_stateSaved = false;
+    // What the chapter's right-click menu offers after Copy: the window's
+    // own actions.
+    QList<QAction*> m_chapterCommands;
 };

@@ -5,6 +5,7 @@
 #include "ui/window/copyoptionsdialog.h"
 #include "core/errors/errorreport.h"
 #include "core/errors/handlerguard.h"
+#include "core/chapter/printoptions.h"
 #include "core/settings/settings.h"
 #include "ui/pages/biblepage.h"
 #include "core/session/readingsession.h"
@@ -114,12 +115,20 @@ std::optional<PrintedChapters> PassageCommands::ChaptersToPrint(const QString& t
     const OpenTranslation* translation = m_session.Texts().TranslationInFront();
     if (!translation)
         return std::nullopt;
-    ChapterRangeDialog dialog(title, m_session.CurrentReference(), &m_dialogParent);
+    ChapterRangeDialog dialog(title, m_session.CurrentReference(), LoadPrintOptions(m_settings),
+                              &m_dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const PrintOptions options = dialog.ChosenOptions();
+    if (options != LoadPrintOptions(m_settings)) {
+        const SettingsWriteBatch oneSave(m_settings);
+        SavePrintOptions(options, m_settings);
+    }
     try {
-        return BuildPrintedChapters(translation->reader.OpenedModule(), translation->code,
-                                    dialog.Chosen(), m_session.Look().Paper());
+        return BuildPrintedChapters(
+            translation->reader.OpenedModule(), translation->code, dialog.Chosen(),
+            m_session.Look().Paper(),
+            options.highlights ? m_session.HighlightsOf(translation->code) : HighlightsOfChapter());
     } catch (const ModuleError& error) {
         ReportError(error);
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "core/session/savedreading.h"
 #include "core/library/furthermodules.h"
 #include "core/session/readingsession.h"
+#include "core/session/studymarksource.h"
 #include "core/errors/errorreport.h"
 #include "core/study/studyerror.h"
 #include "core/study/studyfolder.h"
@@ -50,6 +51,8 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     if (fromGenesis)
         saved.currentReference = Reference{1, 1, 1};
     m_session = std::make_unique<ReadingSession>(saved);
+    if (m_study)
+        m_session->AddMarkSource(StudyMarkSource(*m_study));
     m_session->Look().Load(m_settings);
     m_session->SetModules(FindInstalledModules());
     m_session->OpenTranslations(ConfiguredModuleKey(m_settings));

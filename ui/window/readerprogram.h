@@ -13,9 +13,9 @@ class StudyStore;
 
 // What the program opens at start, in the order that matters: the settings
 // file, the one store of the process, which it hands to all that keep
-// something in it; the study file, which the bookmark commands keep the
-// bookmarks in (one that cannot be opened is said once, and the Bible reads
-// on without it); the saved reading state, the style sheet and document
+// something in it; the study file, which the study commands change and every
+// chapter shown reads its marks from (one that cannot be opened is said once,
+// and the Bible reads on without it); the saved reading state, the style sheet and document
 // header, so that even a run without any translation saves the user's
 // colours and font rather than blanks, and the module catalogues; the main
 // window and its panes' first updates; then the window, shown where it was
