@@ -8,6 +8,7 @@
 #include "core/scripture/typedreference.h"
 #include "core/search/searchtext.h"
 #include "core/settings/settings.h"
+#include "core/study/bibletimebookmarks.h"
 #include "core/study/studydocument.h"
 #include "core/study/studyfolder.h"
 #include "core/study/studyjson.h"
@@ -295,21 +296,33 @@ int Export(StudyStore& store, QStringList& arguments)
     return 0;
 }
 
+// "[--bibletime] FILE": a JSON export, or BibleTime's bookmarks file.
 int Import(StudyStore& store, QStringList& arguments)
 {
+    const bool bibleTime = arguments.removeAll(QStringLiteral("--bibletime")) > 0;
     if (arguments.size() != 1)
         return Complain(QStringLiteral("import needs the file to read")), 2;
-    QFile file(arguments.first());
+    const QString path = arguments.first();
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Complain(QStringLiteral("'%1' could not be read: %2")
-                            .arg(arguments.first(), file.errorString())),
+        return Complain(QStringLiteral("'%1' could not be read: %2").arg(path, file.errorString())),
                1;
-    const StudyCounts counts = ImportStudy(store, file.readAll(), arguments.first());
+    if (bibleTime) {
+        const BibleTimeImport counts = ImportBibleTimeBookmarks(store, file.readAll(), path);
+        Print(QStringLiteral("Imported %1 bookmarks, %2 of them with a note, from %3; skipped %4 "
+                             "that are on no verse of the Bible")
+                  .arg(counts.bookmarks)
+                  .arg(counts.notes)
+                  .arg(path)
+                  .arg(counts.skipped));
+        return 0;
+    }
+    const StudyCounts counts = ImportStudy(store, file.readAll(), path);
     Print(QStringLiteral("Imported %1 bookmarks, %2 notes and %3 highlights from %4")
               .arg(counts.bookmarks)
               .arg(counts.notes)
               .arg(counts.highlights)
-              .arg(arguments.first()));
+              .arg(path));
     return 0;
 }
 

@@ -55,10 +55,11 @@ QString WriteStudyDocument(const StudyStore& store, StudyDocumentForm form,
                            const QString& translation, const VerseTextSource& verseText)
 {
     const std::unique_ptr<StudyWriter> writer = MakeStudyWriter(form);
-    writer->Title(QStringLiteral("Versora study"),
-                  QStringLiteral("Exported on %1; the verses' text from %2.")
-                      .arg(QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")),
-                           translation));
+    const QString today =
+        QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    writer->Title(
+        QStringLiteral("Versora study"),
+        QStringLiteral("Exported on %1; the verses' text from %2.").arg(today, translation));
     const QMap<quint32, StudiedVerse> verses = StudiedVerses(store);
     for (auto verse = verses.cbegin(); verse != verses.cend(); ++verse) {
         writer->Heading(PassageReference({verse.key(), verse.key()}));

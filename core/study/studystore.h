@@ -77,6 +77,15 @@ public:
         m_database.Change(std::forward<Work>(work));
     }
 
+    // An import: a backup of a study that holds anything, then `work` as one
+    // change.
+    template <typename Work> void ImportAsOneChange(Work&& work)
+    {
+        if (!Counts().Empty())
+            BackUp();
+        AsOneChange(std::forward<Work>(work));
+    }
+
     // What an import does with an item from elsewhere, so that merging the
     // same items twice changes nothing the second time. A bookmark keeps the
     // earlier time and gains the labels; a highlight takes the colour made

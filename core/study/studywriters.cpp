@@ -78,7 +78,8 @@ public:
     }
     void VerseText(const QString& text) override
     {
-        m_body += QStringLiteral("<blockquote dir=\"auto\">%1</blockquote>\n").arg(HtmlEscaped(text));
+        m_body +=
+            QStringLiteral("<blockquote dir=\"auto\">%1</blockquote>\n").arg(HtmlEscaped(text));
     }
     void Remark(const QString& text) override
     {

@@ -91,7 +91,8 @@ TEST_F(StudyDocumentTest, HtmlEscapesTheReadersTextAndKeepsTheNotesLineBreaks)
 {
     StudyStore store(StudyPath());
     Fill(store);
-    const QString document = WriteStudyDocument(store, StudyDocumentForm::Html, "KJV", Translation);
+    const QString document =
+        WriteStudyDocument(store, StudyDocumentForm::Html, "KJV", Translation);
     const QString expected =
         "<section>\n<h2>John 3:16</h2>\n"
         "<blockquote dir=\"auto\">text of 43003016 &amp; &lt;more&gt;</blockquote>\n"
