@@ -326,19 +326,6 @@ int Import(StudyStore& store, QStringList& arguments)
     return 0;
 }
 
-QString BackupSummary(const StudyBackup& backup)
-{
-    try {
-        const StudyCounts counts = CountItems(StudyDatabase::OpenCopy(backup.path));
-        return QStringLiteral("%1 bookmarks, %2 notes, %3 highlights")
-            .arg(counts.bookmarks)
-            .arg(counts.notes)
-            .arg(counts.highlights);
-    } catch (const StudyError& error) {
-        return error.Message();
-    }
-}
-
 int Backups(StudyStore& store, QStringList& arguments)
 {
     if (!arguments.isEmpty())
@@ -349,7 +336,7 @@ int Backups(StudyStore& store, QStringList& arguments)
                   .arg(i + 1)
                   .arg(backups.at(i).made.toLocalTime().toString(
                            QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                       BackupSummary(backups.at(i))));
+                       BackupContents(backups.at(i))));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/window/shortcutlistbox.h"
 #include "ui/window/pagesheet.h"
 #include "ui/window/passagecommands.h"
+#include "ui/window/studyfilecommands.h"
 #include "core/errors/handlerguard.h"
 #include "ui/controls/fixedsplitter.h"
 #include "core/settings/screenplacement.h"
@@ -124,7 +125,10 @@ void MainWindow::ShowCaptions()
 
 void MainWindow::CreateMenus(OpenedStudy study)
 {
+    auto* studyFile = new StudyFileCommands(m_session, study, *this);
     auto* bookmarks = new BookmarkCommands(m_session, std::move(study), *this);
+    connect(studyFile, &StudyFileCommands::studyChanged, bookmarks,
+            &BookmarkCommands::PublishBookmarks);
     auto* passages = new PassageCommands(
         m_session, m_settings,
         [this]() -> BiblePage* {
@@ -156,7 +160,9 @@ void MainWindow::CreateMenus(OpenedStudy study)
 
     CreateGoMenu();
 
-    bookmarks->AddToStudyMenu(menuBar()->addMenu(QStringLiteral("&Study")));
+    QMenu* studyMenu = menuBar()->addMenu(QStringLiteral("&Study"));
+    bookmarks->AddToStudyMenu(studyMenu);
+    studyFile->AddToStudyMenu(studyMenu);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&About Versora..."), this, &MainWindow::OnAbout);
