@@ -191,12 +191,23 @@ void ReadingSession::ShowBookmarks()
     ShowList(m_bookmarksList);
 }
 
-void ReadingSession::SetBookmarks(QList<quint32> codes)
+void ReadingSession::SetBookmarks(QList<Bookmark> bookmarks)
 {
-    m_bookmarks = std::move(codes);
+    m_bookmarkItems = std::move(bookmarks);
+    m_bookmarks.clear();
+    m_bookmarks.reserve(m_bookmarkItems.size());
+    for (const Bookmark& bookmark : std::as_const(m_bookmarkItems))
+        m_bookmarks.append(bookmark.verseCode);
     if (m_shownList == &m_bookmarksList)
         Q_EMIT navigationListChanged();
     ShowCurrentChapter();
+}
+
+void ReadingSession::ChooseBookmarkList(BookmarkListChoice choice)
+{
+    m_bookmarkChoice = std::move(choice);
+    if (m_shownList == &m_bookmarksList)
+        Q_EMIT navigationListChanged();
 }
 
 void ReadingSession::ShowList(const NavigationList& list)

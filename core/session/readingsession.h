@@ -116,8 +116,12 @@ public:
     void ShowBookmarks();
     // The reader's bookmarks are now these (canon order): the chapter shows
     // their marks anew, and a shown Bookmarks list is listed anew.
-    void SetBookmarks(QList<quint32> codes);
+    void SetBookmarks(QList<Bookmark> bookmarks);
     [[nodiscard]] const QList<quint32>& Bookmarks() const { return m_bookmarks; }
+    // The Bookmarks list lists as chosen from now on; a shown one is listed
+    // anew.
+    void ChooseBookmarkList(BookmarkListChoice choice);
+    [[nodiscard]] const BookmarkListChoice& BookmarkChoice() const { return m_bookmarkChoice; }
 
     void LookUp(const QString& word);
     // "Find all occurrences" of the Strong's number being looked up, in the
@@ -162,8 +166,10 @@ private:
     BookTreeList m_bookTree{m_current};
     HistoryList m_historyList{m_history};
     SearchHitsList m_hitsList{m_hits};
-    QList<quint32> m_bookmarks;
-    BookmarksList m_bookmarksList{m_bookmarks};
+    QList<quint32> m_bookmarks; // the codes of m_bookmarkItems, for the marks
+    QList<Bookmark> m_bookmarkItems;
+    BookmarkListChoice m_bookmarkChoice;
+    BookmarksList m_bookmarksList{m_bookmarkItems, m_bookmarkChoice};
     const NavigationList* m_shownList = &m_bookTree;
     QList<MarkSource> m_markSources;
 };

@@ -37,6 +37,8 @@ public:
     // Removes the label from one bookmark, which stays.
     void RemoveBookmarkLabel(quint32 verseCode, const QString& label);
     [[nodiscard]] bool IsBookmarked(quint32 verseCode) const;
+    // The labels of the verse's bookmark by name; none when it has none.
+    [[nodiscard]] QStringList BookmarkLabels(quint32 verseCode) const;
     // Every bookmark, or those that carry `label`.
     [[nodiscard]] QList<Bookmark> Bookmarks(BookmarkOrder order,
                                             const std::optional<QString>& label = {}) const;
@@ -111,7 +113,6 @@ private:
     void WriteWordHighlight(const WordHighlight& highlight, const char* sql);
     [[nodiscard]] qint64 LabelId(const QString& label) const; // 0 when none
     [[nodiscard]] qint64 MakeLabel(const QString& label);
-    [[nodiscard]] QStringList LabelsOf(qint64 bookmarkId) const;
 
     StudyDatabase m_database;
     QDateTime m_backupCheckedAt;

@@ -1,3 +1,4 @@
+#include "listedentries.h"
 #include "readerwindow.h"
 
 #include "core/session/navigationlists.h"
@@ -29,16 +30,6 @@ void ToggleBookmarkOn(const ReaderWindow& window, const Reference& verse)
 {
     window.Session().ShowChapter(verse);
     window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
-}
-
-// What the tree of the navigation pane lists.
-QStringList Listed(const ReaderWindow& window)
-{
-    QStringList entries;
-    const QTreeWidget& tree = *window.Navigation()->Tree();
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        entries.append(tree.topLevelItem(i)->text(0));
-    return entries;
 }
 
 // Everything a study file holds, to compare two.

@@ -2,6 +2,7 @@
 
 #include "ui/window/aboutbox.h"
 #include "ui/window/gotoreferencebox.h"
+#include "ui/window/labelcommands.h"
 #include "ui/window/shortcutlistbox.h"
 #include "ui/window/pagesheet.h"
 #include "ui/window/passagecommands.h"
@@ -126,8 +127,11 @@ void MainWindow::ShowCaptions()
 void MainWindow::CreateMenus(OpenedStudy study)
 {
     auto* studyFile = new StudyFileCommands(m_session, study, *this);
+    auto* labels = new LabelCommands(m_session, study, *this);
     auto* bookmarks = new BookmarkCommands(m_session, std::move(study), *this);
     connect(studyFile, &StudyFileCommands::studyChanged, bookmarks,
+            &BookmarkCommands::PublishBookmarks);
+    connect(labels, &LabelCommands::bookmarksChanged, bookmarks,
             &BookmarkCommands::PublishBookmarks);
     auto* passages = new PassageCommands(
         m_session, m_settings,
@@ -156,12 +160,14 @@ void MainWindow::CreateMenus(OpenedStudy study)
         GuardHandler(u"fill the navigation pane", [this] { m_session.ShowSearchHits(); });
     });
     bookmarks->AddToViewMenu(view);
+    labels->AddToViewMenu(view);
     AddZoomCommands(view);
 
     CreateGoMenu();
 
     QMenu* studyMenu = menuBar()->addMenu(QStringLiteral("&Study"));
     bookmarks->AddToStudyMenu(studyMenu);
+    labels->AddToStudyMenu(studyMenu);
     studyFile->AddToStudyMenu(studyMenu);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

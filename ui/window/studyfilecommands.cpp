@@ -182,9 +182,11 @@ void StudyFileCommands::ImportFrom(const QString& path)
     const QByteArray document = file.readAll();
     QString summary;
     try {
-        summary = IsXml(document)
-                      ? BibleTimeImportSummary(ImportBibleTimeBookmarks(*store, document, path), path)
-                      : JsonImportSummary(ImportStudy(*store, document, path), path);
+        if (IsXml(document))
+            summary =
+                BibleTimeImportSummary(ImportBibleTimeBookmarks(*store, document, path), path);
+        else
+            summary = JsonImportSummary(ImportStudy(*store, document, path), path);
     } catch (const StudyError& error) {
         ReportMessage(error.Message());
         return;
@@ -222,7 +224,8 @@ void StudyFileCommands::RestoreFrom(const StudyBackup& backup)
         return;
     }
     Q_EMIT studyChanged();
+    const QString made = backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     ReportMessage(QStringLiteral("Your study is as it was on %1. The study it replaced is kept as "
                                  "the newest backup.")
-                      .arg(backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+                      .arg(made));
 }
