@@ -15,9 +15,11 @@
 # composed search statement, prepared by SQLite), lookupword (Strong's
 # numbers and cross references), pickword (the double-clicked word),
 # typedreference (references typed to versora-tool and to Go to Reference), likefunction (the
-# search's LIKE, against SQLite's own) and studyimport (the JSON import of
+# search's LIKE, against SQLite's own), studyimport (the JSON import of
 # the reader's study: a bad document changes nothing, a second import
-# changes nothing, an export imports as the study it came from). Each checks promises of
+# changes nothing, an export imports as the study it came from) and
+# bibletimeimport (BibleTime's bookmarks file: the same promises, and no
+# more added than counted). Each checks promises of
 # its own besides running under the sanitizers; a broken one aborts with
 # "Broken promise: ...".
 #
@@ -30,7 +32,8 @@
 # The seeds of pickword are the first 40 characters of
 #   diatheke -b engKJV2006eb -f plain -o n -k "Gen 1:1-5"
 # and the other seeds are the settings file the program writes, its colours,
-# search texts, lookup words and references as people type them. Inputs that
+# search texts, lookup words and references as people type them; the seed
+# of bibletimeimport is a small bookmarks.xml in the form BibleTime writes. Inputs that
 # also choose options (which key, which search mode, where the click fell)
 # take those choices from their last bytes.
 set -euo pipefail

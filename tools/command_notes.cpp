@@ -1,8 +1,15 @@
 #include "tools/toolcommands.h"
 
+#include "core/chapter/passagecopy.h"
+#include "core/errors/errorreport.h"
+#include "core/library/modulecatalogue.h"
+#include "core/modules/modulepassword.h"
 #include "core/scripture/osisreference.h"
 #include "core/scripture/typedreference.h"
 #include "core/search/searchtext.h"
+#include "core/settings/settings.h"
+#include "core/study/bibletimebookmarks.h"
+#include "core/study/studydocument.h"
 #include "core/study/studyfolder.h"
 #include "core/study/studyjson.h"
 #include "core/study/studystore.h"
@@ -226,15 +233,60 @@ int Labels(StudyStore& store, QStringList& arguments)
     return 0;
 }
 
+bool WriteFile(const QString& path, const QByteArray& contents)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
+        return true;
+    Complain(QStringLiteral("'%1' could not be written: %2").arg(path, file.errorString()));
+    return false;
+}
+
+// The verses' text of a Markdown or HTML export, read from the translation
+// `typed` names.
+std::optional<VerseTextSource> TranslationText(const QString& typed)
+{
+    const std::optional<QString> code = KnownModuleCode(typed, ModuleKind::Bible);
+    if (!code)
+        return std::nullopt;
+    Settings settings = Settings::InConfigFolder();
+    std::shared_ptr<const BibleModule> module =
+        BibleModule::Open(ModulePath(*code), ConfiguredModuleKey(settings));
+    return [module](quint32 verseCode) { return VerseWords(*module, verseCode); };
+}
+
+// "--markdown FILE --translation CODE" or "--html FILE --translation CODE".
+int ExportDocument(StudyStore& store, QStringList& arguments)
+{
+    std::optional<QString> markdown;
+    std::optional<QString> html;
+    std::optional<QString> translation;
+    if (!TakeOption(arguments, "--markdown", markdown) || !TakeOption(arguments, "--html", html)
+        || !TakeOption(arguments, "--translation", translation))
+        return 2;
+    if (!arguments.isEmpty() || markdown.has_value() == html.has_value() || !translation)
+        return Complain(QStringLiteral("export needs --markdown FILE or --html FILE, and "
+                                       "--translation CODE for the verses' text")),
+               2;
+    const std::optional<VerseTextSource> verseText = TranslationText(*translation);
+    if (!verseText)
+        return 2;
+    const QString path = markdown.value_or(html.value_or(QString()));
+    const QString document =
+        WriteStudyDocument(store, markdown ? StudyDocumentForm::Markdown : StudyDocumentForm::Html,
+                           translation->toUpper(), *verseText);
+    if (!WriteFile(path, document.toUtf8()))
+        return 1;
+    Print(QStringLiteral("Exported the study to %1").arg(path));
+    return 0;
+}
+
 int Export(StudyStore& store, QStringList& arguments)
 {
-    if (arguments.size() != 1)
-        return Complain(QStringLiteral("export needs the file to write")), 2;
-    QSaveFile file(arguments.first());
-    if (!file.open(QIODevice::WriteOnly) || file.write(ExportStudy(store)) < 0 || !file.commit())
-        return Complain(QStringLiteral("'%1' could not be written: %2")
-                            .arg(arguments.first(), file.errorString())),
-               1;
+    if (arguments.size() != 1 || arguments.first().startsWith(QStringLiteral("--")))
+        return ExportDocument(store, arguments);
+    if (!WriteFile(arguments.first(), ExportStudy(store)))
+        return 1;
     const StudyCounts counts = store.Counts();
     Print(QStringLiteral("Exported %1 bookmarks, %2 notes and %3 highlights to %4")
               .arg(counts.bookmarks)
@@ -244,35 +296,34 @@ int Export(StudyStore& store, QStringList& arguments)
     return 0;
 }
 
+// "[--bibletime] FILE": a JSON export, or BibleTime's bookmarks file.
 int Import(StudyStore& store, QStringList& arguments)
 {
+    const bool bibleTime = arguments.removeAll(QStringLiteral("--bibletime")) > 0;
     if (arguments.size() != 1)
         return Complain(QStringLiteral("import needs the file to read")), 2;
-    QFile file(arguments.first());
+    const QString path = arguments.first();
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Complain(QStringLiteral("'%1' could not be read: %2")
-                            .arg(arguments.first(), file.errorString())),
+        return Complain(QStringLiteral("'%1' could not be read: %2").arg(path, file.errorString())),
                1;
-    const StudyCounts counts = ImportStudy(store, file.readAll(), arguments.first());
+    if (bibleTime) {
+        const BibleTimeImport counts = ImportBibleTimeBookmarks(store, file.readAll(), path);
+        Print(QStringLiteral("Imported %1 bookmarks, %2 of them with a note, from %3; skipped %4 "
+                             "that are on no verse of the Bible")
+                  .arg(counts.bookmarks)
+                  .arg(counts.notes)
+                  .arg(path)
+                  .arg(counts.skipped));
+        return 0;
+    }
+    const StudyCounts counts = ImportStudy(store, file.readAll(), path);
     Print(QStringLiteral("Imported %1 bookmarks, %2 notes and %3 highlights from %4")
               .arg(counts.bookmarks)
               .arg(counts.notes)
               .arg(counts.highlights)
-              .arg(arguments.first()));
+              .arg(path));
     return 0;
-}
-
-QString BackupSummary(const StudyBackup& backup)
-{
-    try {
-        const StudyCounts counts = CountItems(StudyDatabase::OpenCopy(backup.path));
-        return QStringLiteral("%1 bookmarks, %2 notes, %3 highlights")
-            .arg(counts.bookmarks)
-            .arg(counts.notes)
-            .arg(counts.highlights);
-    } catch (const StudyError& error) {
-        return error.Message();
-    }
 }
 
 int Backups(StudyStore& store, QStringList& arguments)
@@ -285,7 +336,7 @@ int Backups(StudyStore& store, QStringList& arguments)
                   .arg(i + 1)
                   .arg(backups.at(i).made.toLocalTime().toString(
                            QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                       BackupSummary(backups.at(i))));
+                       BackupContents(backups.at(i))));
     return 0;
 }
 
@@ -348,6 +399,9 @@ int RunNotesCommand(const QStringList& arguments)
         return subcommand->run(store, rest);
     } catch (const StudyError& error) {
         Complain(error.Message());
+        return 1;
+    } catch (const ModuleError& error) {
+        ReportError(error);
         return 1;
     }
 }

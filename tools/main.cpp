@@ -19,7 +19,8 @@ constexpr auto Commands = std::to_array<ToolCommand>({
     {"notes",
      "[--file PATH] list | bookmark REF [--label L]... | unbookmark REF [--label L]... | note REF "
      "TEXT... | highlight REF COLOUR|none | search [--mode every|any|phrase] [--whole-words] "
-     "TEXT... | labels | export FILE | import FILE | backups | restore N",
+     "TEXT... | labels | export FILE | export --markdown|--html FILE --translation CODE | "
+     "import [--bibletime] FILE | backups | restore N",
      RunNotesCommand},
     {"search", "CODE [--mode every|any|phrase] [--whole-words] [--from BOOK] [--to BOOK] TEXT...",
      RunSearchCommand},

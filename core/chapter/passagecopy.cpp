@@ -198,6 +198,18 @@ CopiedPassage CopyPassage(const BibleModule& module, const QString& moduleCode, 
     return {lines.join(u'\n'), html};
 }
 
+std::optional<QString> VerseWords(const BibleModule& module, quint32 code)
+{
+    const std::optional<QString> stored = module.VerseText(code);
+    if (!stored)
+        return std::nullopt;
+    const ChapterText chapter(RoleDocumentHeader(), {{code, *stored}});
+    if (chapter.Verses().isEmpty())
+        return QString();
+    const ChapterVerse& verse = chapter.Verses().first();
+    return PlainLine({{}, VersePieces(chapter.Document(), verse.start, verse.end, false)});
+}
+
 std::optional<VerseSpan> VersesOfSelection(const ChapterText& chapter, qint32 start, qint32 end)
 {
     if (end <= start || chapter.Verses().isEmpty())

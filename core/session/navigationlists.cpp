@@ -66,14 +66,35 @@ QString SearchHitsList::Summary() const
     return HitsPerBookSummary(m_hits);
 }
 
+QList<quint32> BookmarksList::Listed() const
+{
+    QList<Bookmark> listed = m_bookmarks;
+    if (m_choice.label)
+        listed.removeIf([&](const Bookmark& bookmark) {
+            return !bookmark.labels.contains(*m_choice.label);
+        });
+    if (m_choice.order == BookmarkOrder::NewestFirst)
+        std::stable_sort(listed.begin(), listed.end(), [](const Bookmark& a, const Bookmark& b) {
+            return a.created > b.created;
+        });
+    QList<quint32> codes;
+    codes.reserve(listed.size());
+    for (const Bookmark& bookmark : std::as_const(listed))
+        codes.append(bookmark.verseCode);
+    return codes;
+}
+
 QList<NavigationEntry> BookmarksList::Entries() const
 {
-    return VerseEntries(m_bookmarks);
+    return VerseEntries(Listed());
 }
 
 std::optional<QString> BookmarksList::Caption() const
 {
-    return QStringLiteral("Versora [%1 Bookmarks]").arg(m_bookmarks.size());
+    const qsizetype count = Listed().size();
+    if (m_choice.label)
+        return QStringLiteral("Versora [%1 Bookmarks: %2]").arg(count).arg(*m_choice.label);
+    return QStringLiteral("Versora [%1 Bookmarks]").arg(count);
 }
 
 QList<NavigationEntry> NotesList::Entries() const

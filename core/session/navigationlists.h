@@ -3,6 +3,7 @@
 #include "core/scripture/canon.h"
 #include "core/search/searchrequest.h"
 #include "core/session/navigationlist.h"
+#include "core/study/studyitems.h"
 
 #include <QList>
 
@@ -57,17 +58,30 @@ private:
     FoundIn m_foundIn;
 };
 
-// The reader's bookmarks in canon order; the caption counts them.
+// Which bookmarks the Bookmarks list shows, and in which order.
+struct BookmarkListChoice {
+    BookmarkOrder order = BookmarkOrder::Canon;
+    std::optional<QString> label; // only the bookmarks that carry it
+};
+
+// The reader's bookmarks as the choice asks; the caption counts those
+// listed and names the label they carry.
 class BookmarksList final : public NavigationList {
 public:
-    explicit BookmarksList(const QList<quint32>& bookmarks) : m_bookmarks(bookmarks) {}
+    BookmarksList(const QList<Bookmark>& bookmarks, const BookmarkListChoice& choice)
+        : m_bookmarks(bookmarks), m_choice(choice)
+    {
+    }
 
     [[nodiscard]] QList<NavigationEntry> Entries() const override;
     [[nodiscard]] bool IsEmpty() const override { return m_bookmarks.isEmpty(); }
     [[nodiscard]] std::optional<QString> Caption() const override;
 
 private:
-    const QList<quint32>& m_bookmarks;
+    [[nodiscard]] QList<quint32> Listed() const;
+
+    const QList<Bookmark>& m_bookmarks; // canon order
+    const BookmarkListChoice& m_choice;
 };
 
 // The verses that have a note, in canon order; the caption counts them. It is

@@ -226,9 +226,9 @@ void ReadingSession::ShowBookmarks()
     ShowList(m_bookmarksList);
 }
 
-void ReadingSession::SetBookmarks(QList<quint32> codes)
+void ReadingSession::SetBookmarks(QList<Bookmark> bookmarks)
 {
-    m_bookmarks = std::move(codes);
+    m_bookmarks = std::move(bookmarks);
     if (m_shownList == &m_bookmarksList)
         Q_EMIT navigationListChanged();
     ShowCurrentChapter();
@@ -259,6 +259,13 @@ void ReadingSession::SetNoted(quint32 code, bool noted)
     if (m_shownList == &m_notesList)
         Q_EMIT navigationListChanged();
     ShowCurrentChapter();
+}
+
+void ReadingSession::ChooseBookmarkList(BookmarkListChoice choice)
+{
+    m_bookmarkChoice = std::move(choice);
+    if (m_shownList == &m_bookmarksList)
+        Q_EMIT navigationListChanged();
 }
 
 void ReadingSession::ShowList(const NavigationList& list)

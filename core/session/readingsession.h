@@ -128,10 +128,13 @@ public:
     void ShowSearchHits();
     // The bookmarks, shown only when there are some.
     void ShowBookmarks();
-    // The reader's bookmarks are now these (canon order): a shown Bookmarks
-    // list is listed anew, and the chapter is shown anew with its marks.
-    void SetBookmarks(QList<quint32> codes);
-    [[nodiscard]] const QList<quint32>& Bookmarks() const { return m_bookmarks; }
+    // The reader's bookmarks are now these (canon order): the chapter shows
+    // their marks anew, and a shown Bookmarks list is listed anew.
+    void SetBookmarks(QList<Bookmark> bookmarks);
+    // The Bookmarks list lists as chosen from now on; a shown one is listed
+    // anew.
+    void ChooseBookmarkList(BookmarkListChoice choice);
+    [[nodiscard]] const BookmarkListChoice& BookmarkChoice() const { return m_bookmarkChoice; }
     // The verses with a note, shown only when there are some.
     void ShowNotes();
     // The verses with a note are now these (canon order).
@@ -192,8 +195,9 @@ private:
     SearchHitsList m_hitsList{m_hits, SearchHitsList::FoundIn::Text};
     SearchHitsList m_noteHitsList{m_hits, SearchHitsList::FoundIn::Notes};
     NoteFinder m_findNotes;
-    QList<quint32> m_bookmarks;
-    BookmarksList m_bookmarksList{m_bookmarks};
+    QList<Bookmark> m_bookmarks;
+    BookmarkListChoice m_bookmarkChoice;
+    BookmarksList m_bookmarksList{m_bookmarks, m_bookmarkChoice};
     QList<quint32> m_notes;
     NotesList m_notesList{m_notes, m_current};
     const NavigationList* m_shownList = &m_bookTree;

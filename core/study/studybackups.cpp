@@ -122,3 +122,16 @@ StudyCounts CountItems(const StudyDatabase& database)
             Count(database, "SELECT (SELECT count(*) FROM VerseHighlight) + "
                             "(SELECT count(*) FROM WordHighlight)")};
 }
+
+QString BackupContents(const StudyBackup& backup)
+{
+    try {
+        const StudyCounts counts = CountItems(StudyDatabase::OpenCopy(backup.path));
+        return QStringLiteral("%1 bookmarks, %2 notes, %3 highlights")
+            .arg(counts.bookmarks)
+            .arg(counts.notes)
+            .arg(counts.highlights);
+    } catch (const StudyError& error) {
+        return error.Message();
+    }
+}

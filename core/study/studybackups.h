@@ -39,3 +39,5 @@ void PruneBackups(const QString& studyPath);
 // transaction. Throws StudyError.
 void CopyStudy(const StudyDatabase& source, const StudyDatabase& destination);
 [[nodiscard]] StudyCounts CountItems(const StudyDatabase& database);
+// "12 bookmarks, 3 notes, 5 highlights", or why the backup cannot be read.
+[[nodiscard]] QString BackupContents(const StudyBackup& backup);

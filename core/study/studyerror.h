@@ -24,3 +24,10 @@ private:
     QString m_message;
     QByteArray m_what;
 };
+
+// An import that refused the file `source` before changing anything.
+[[nodiscard]] inline StudyError ImportRefusal(const QString& source, const QString& why)
+{
+    return StudyError(source, QStringLiteral("'%1' cannot be imported: %2. Nothing was changed.")
+                                  .arg(source, why));
+}

@@ -62,6 +62,8 @@ struct StudyMarks {
 struct LabelCount {
     QString name;
     qint64 bookmarks = 0;
+
+    friend bool operator==(const LabelCount&, const LabelCount&) = default;
 };
 
 enum class BookmarkOrder {

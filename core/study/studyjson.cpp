@@ -276,12 +276,9 @@ StudyCounts ImportStudy(StudyStore& store, const QByteArray& document, const QSt
     try {
         items = ReadItems(ReadDocument(document));
     } catch (const Unreadable& unreadable) {
-        throw StudyError(source, QStringLiteral("'%1' cannot be imported: %2. Nothing was changed.")
-                                     .arg(source, unreadable.why));
+        throw ImportRefusal(source, unreadable.why);
     }
-    if (!store.Counts().Empty())
-        store.BackUp();
-    store.AsOneChange([&] { MergeItems(store, items); });
+    store.ImportAsOneChange([&] { MergeItems(store, items); });
     return {items.bookmarks.size(), items.notes.size(),
             items.highlights.size() + items.wordHighlights.size()};
 }

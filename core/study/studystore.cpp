@@ -122,6 +122,18 @@ bool StudyStore::IsBookmarked(quint32 verseCode) const
         .Next();
 }
 
+QStringList StudyStore::BookmarkLabels(quint32 verseCode) const
+{
+    StudyQuery query(m_database, "SELECT Name FROM Bookmark JOIN BookmarkLabel ON BookmarkId = "
+                                 "Bookmark.Id JOIN Label ON Label.Id = LabelId WHERE VerseCode = "
+                                 "?1 ORDER BY Name");
+    query.Bind(verseCode);
+    QStringList labels;
+    while (query.Next())
+        labels.append(query.Text(0));
+    return labels;
+}
+
 QList<Bookmark> StudyStore::Bookmarks(BookmarkOrder order,
                                       const std::optional<QString>& label) const
 {

@@ -37,6 +37,8 @@ public:
     // Removes the label from one bookmark, which stays.
     void RemoveBookmarkLabel(quint32 verseCode, const QString& label);
     [[nodiscard]] bool IsBookmarked(quint32 verseCode) const;
+    // The labels of the verse's bookmark by name; none when it has none.
+    [[nodiscard]] QStringList BookmarkLabels(quint32 verseCode) const;
     // Every bookmark, or those that carry `label`.
     [[nodiscard]] QList<Bookmark> Bookmarks(BookmarkOrder order,
                                             const std::optional<QString>& label = {}) const;
@@ -77,6 +79,15 @@ public:
         m_database.Change(std::forward<Work>(work));
     }
 
+    // An import: a backup of a study that holds anything, then `work` as one
+    // change.
+    template <typename Work> void ImportAsOneChange(Work&& work)
+    {
+        if (!Counts().Empty())
+            BackUp();
+        AsOneChange(std::forward<Work>(work));
+    }
+
     // What an import does with an item from elsewhere, so that merging the
     // same items twice changes nothing the second time. A bookmark keeps the
     // earlier time and gains the labels; a highlight takes the colour made
@@ -102,7 +113,6 @@ private:
     void WriteWordHighlight(const WordHighlight& highlight, const char* sql);
     [[nodiscard]] qint64 LabelId(const QString& label) const; // 0 when none
     [[nodiscard]] qint64 MakeLabel(const QString& label);
-    [[nodiscard]] QStringList LabelsOf(qint64 bookmarkId) const;
 
     StudyDatabase m_database;
     QDateTime m_backupCheckedAt;

@@ -157,6 +157,17 @@ TEST_F(PassageCopy, StrongsNumbersAreToldApartWhateverTheirScreenColour)
               "John 3:16 (KJV)\n16 For God so loved, the world. [world: or, age]");
 }
 
+// One verse's words as Copy gives them; a short module lacks the verse.
+TEST_F(PassageCopy, VerseWordsAreTheVersesWordsAloneOrNothingForAVerseTheModuleLacks)
+{
+    EXPECT_EQ(VerseWords(*m_kjv, John316), "For God so loved, the world. [world: or, age]");
+    EXPECT_EQ(VerseWords(*m_kjv, Psalm31), "A Psalm of David. LORD, how are they increased!");
+    m_modules.WriteShortBible("SHORT", 3);
+    EXPECT_EQ(VerseWords(*m_modules.OpenBible("SHORT"), Code(1, 1, 3)),
+              FixtureModules::GeneratedWords(Code(1, 1, 3)));
+    EXPECT_EQ(VerseWords(*m_modules.OpenBible("SHORT"), Code(1, 1, 4)), std::nullopt);
+}
+
 TEST(VersesOfSelection, TakesEveryVerseTheSelectionTouchesAndNoOther)
 {
     QList<ModuleVerse> verses;

@@ -7,6 +7,8 @@
 #include "support/fixturetranslations.h"
 #include "support/temporarysettings.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,6 +246,14 @@ TEST(ReadingSessionMarks, ComeFromTheListShownAndEveryMarkSource)
     EXPECT_EQ(heard.session.MarksOfChapter().searchTerms, QStringList{"Ps 24:1"});
 }
 
+QList<Bookmark> BookmarksOn(const QList<quint32>& codes)
+{
+    QList<Bookmark> bookmarks;
+    for (const quint32 code : codes)
+        bookmarks.append({code, {}, {}});
+    return bookmarks;
+}
+
 // The bookmarks list in the order given with their count in the caption, and
 // a change lists a shown list anew and asks for the chapter again, whose
 // marks the study file gives (studymarksource_test.cpp); none at all are not
@@ -253,7 +263,7 @@ TEST(ReadingSessionMarks, BookmarksListAnewAndAskForTheChapter)
     HeardSession heard({19, 23, 1});
     heard.session.ShowBookmarks();
     EXPECT_TRUE(heard.heard.isEmpty());
-    heard.session.SetBookmarks({19022031, 19023001, 19023006, 19024001});
+    heard.session.SetBookmarks(BookmarksOn({19022031, 19023001, 19023006, 19024001}));
     EXPECT_EQ(heard.heard, QStringList{"chapter"});
     heard.heard.clear();
     heard.session.ShowBookmarks();
@@ -262,7 +272,7 @@ TEST(ReadingSessionMarks, BookmarksListAnewAndAskForTheChapter)
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries.first().text, QStringLiteral("Ps 22:31"));
     heard.heard.clear();
-    heard.session.SetBookmarks({19023006});
+    heard.session.SetBookmarks(BookmarksOn({19023006}));
     EXPECT_EQ(heard.heard, (QStringList{"list bookmarks", "chapter"}));
     EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [1 Bookmarks]"));
 }
@@ -293,6 +303,40 @@ TEST(ReadingSessionMarks, NotedVersesListInOrderAndSelectOnlyTheCurrentVerse)
     heard.session.SetNoted(19022031, false);
     EXPECT_EQ(heard.session.Notes(), (QList<quint32>{19023001, 19024001}));
     EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [2 Notes]"));
+}
+
+// The Bookmarks list by date, newest first, and those of one label.
+TEST(ReadingSessionMarks, TheBookmarksListListsAsChosen)
+{
+    HeardSession heard({19, 23, 1});
+    const auto day = [](int d) {
+        return QDateTime(QDate(2026, 12, d), QTime(9, 0), QTimeZone::utc());
+    };
+    heard.session.SetBookmarks({{19022031, day(3), {"psalm"}},
+                                {19023001, day(1), {"psalm", "shepherd"}},
+                                {19023006, day(4), {}},
+                                {19024001, day(2), {"psalm"}}});
+    const auto listed = [&] {
+        QStringList texts;
+        for (const NavigationEntry& entry : heard.session.ShownList().Entries())
+            texts.append(entry.text);
+        return texts;
+    };
+    heard.session.ChooseBookmarkList({BookmarkOrder::NewestFirst, std::nullopt});
+    EXPECT_FALSE(dynamic_cast<const BookmarksList*>(&heard.session.ShownList()));
+    heard.session.ShowBookmarks();
+    EXPECT_EQ(listed(), (QStringList{"Ps 23:6", "Ps 22:31", "Ps 24:1", "Ps 23:1"}));
+    heard.heard.clear();
+    heard.session.ChooseBookmarkList({BookmarkOrder::NewestFirst, QStringLiteral("psalm")});
+    EXPECT_EQ(heard.heard, QStringList{"list bookmarks"});
+    EXPECT_EQ(listed(), (QStringList{"Ps 22:31", "Ps 24:1", "Ps 23:1"}));
+    heard.session.ChooseBookmarkList({BookmarkOrder::Canon, QStringLiteral("psalm")});
+    EXPECT_EQ(listed(), (QStringList{"Ps 22:31", "Ps 23:1", "Ps 24:1"}));
+    EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [3 Bookmarks: psalm]"));
+    heard.session.ChooseBookmarkList({BookmarkOrder::Canon, QStringLiteral("none has it")});
+    EXPECT_EQ(listed(), QStringList());
+    EXPECT_EQ(heard.session.ShownList().Caption(),
+              QStringLiteral("Versora [0 Bookmarks: none has it]"));
 }
 
 class ReadingSessionSearch : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "support/fixturemodules.h"
 #include "support/toolrun.h"
 #include "temporarystudy.h"
 
@@ -69,6 +70,71 @@ TEST_F(StudyToolTest, ExportAndImportTwiceGiveTheSameList)
               Notes({QStringLiteral("list")}).output);
     EXPECT_EQ(Notes({QStringLiteral("--file"), other, QStringLiteral("labels")}).output,
               QStringLiteral("x\t1\n"));
+}
+
+TEST_F(StudyToolTest, ExportsMarkdownAndHtmlWithTheVersesTextOfTheTranslationNamed)
+{
+    FixtureModules modules;
+    modules.WriteBible(QStringLiteral("KJV"),
+                       {{EncodeVerseCode({43, 3, 16}), "For God so loved & <the> world"}});
+    ASSERT_EQ(Notes({QStringLiteral("note"), QStringLiteral("John 3:16"), QStringLiteral("mine")})
+                  .exitCode,
+              0);
+    const struct {
+        const char* option;
+        const char* file;
+        QString verse;
+    } forms[] = {
+        {"--markdown", "study.md",
+         QStringLiteral("> For God so loved \\& \\<the\\> world\n\nmine")},
+        {"--html", "study.html",
+         QStringLiteral("For God so loved &amp; &lt;the&gt; world</blockquote>\n<p class=\"note\" "
+                        "dir=\"auto\">mine</p>")},
+    };
+    for (const auto& form : forms) {
+        const QString path = FolderPath(QLatin1String(form.file));
+        const ToolRun run = Notes({QStringLiteral("export"), QLatin1String(form.option), path,
+                                   QStringLiteral("--translation"), QStringLiteral("kjv")});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(written.contains(form.verse)) << written.toStdString();
+    }
+    const ToolRun unknown =
+        Notes({QStringLiteral("export"), QStringLiteral("--html"), FolderPath("x.html"),
+               QStringLiteral("--translation"), QStringLiteral("NONE")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.errors.contains(QStringLiteral("'NONE' is not a translation")))
+        << unknown.errors.toStdString();
+    const ToolRun noTranslation =
+        Notes({QStringLiteral("export"), QStringLiteral("--markdown"), FolderPath("x.md")});
+    EXPECT_EQ(noTranslation.exitCode, 2);
+    EXPECT_FALSE(QFile::exists(FolderPath("x.md")));
+}
+
+TEST_F(StudyToolTest, ImportsBibleTimeBookmarksOnceHoweverOftenImported)
+{
+    const QString path = FolderPath(QStringLiteral("bookmarks.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<SwordBookmarks syntaxVersion=\"1\"><Folder caption=\"Psalms\">"
+               "<Bookmark modulename=\"KJV\" key=\"Psalms 23:1\" description=\"shepherd\"/>"
+               "<Bookmark modulename=\"Robinson\" key=\"G26\"/></Folder></SwordBookmarks>");
+    file.close();
+    for (int i = 0; i < 2; ++i) {
+        const ToolRun run = Notes({QStringLiteral("import"), QStringLiteral("--bibletime"), path});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(run.output, QStringLiteral("Imported 1 bookmarks, 1 of them with a note, from %1; "
+                                             "skipped 1 that are on no verse of the Bible\n")
+                                  .arg(path));
+    }
+    EXPECT_EQ(Notes({QStringLiteral("list")}).output,
+              QStringLiteral("bookmark\tPs 23:1\tPsalms\t\nnote\tPs 23:1\t\tshepherd\n"));
+    const ToolRun asJson = Notes({QStringLiteral("import"), path});
+    EXPECT_EQ(asJson.exitCode, 1);
+    EXPECT_TRUE(asJson.errors.contains(QStringLiteral("it is not JSON")))
+        << asJson.errors.toStdString();
 }
 
 TEST_F(StudyToolTest, BackupsAreListedAndRestored)

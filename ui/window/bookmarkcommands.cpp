@@ -58,13 +58,12 @@ void BookmarkCommands::PublishBookmarks()
 {
     if (!m_study.store)
         return;
-    QList<quint32> codes;
+    QList<Bookmark> bookmarks;
     try {
-        for (const Bookmark& bookmark : m_study.store->Bookmarks(BookmarkOrder::Canon))
-            codes.append(bookmark.verseCode);
+        bookmarks = m_study.store->Bookmarks(BookmarkOrder::Canon);
     } catch (const StudyError& error) {
         ReportMessage(error.Message());
         return;
     }
-    m_session.SetBookmarks(std::move(codes));
+    m_session.SetBookmarks(std::move(bookmarks));
 }

@@ -32,11 +32,11 @@ public:
     [[nodiscard]] QAction* ToggleAction() const { return m_toggle; }
 
     void ToggleBookmark();
-
-private:
-    // The session's bookmarks become the file's.
+    // The session's bookmarks become the file's: at start, and whenever the
+    // file changed as a whole (an import, a restore).
     void PublishBookmarks();
 
+private:
     ReadingSession& m_session;
     OpenedStudy m_study;
     QAction* m_toggle = nullptr;

@@ -3,10 +3,12 @@
 #include "ui/window/aboutbox.h"
 #include "ui/window/gotoreferencebox.h"
 #include "ui/window/highlightcommands.h"
+#include "ui/window/labelcommands.h"
 #include "ui/window/notecommands.h"
 #include "ui/window/shortcutlistbox.h"
 #include "ui/window/pagesheet.h"
 #include "ui/window/passagecommands.h"
+#include "ui/window/studyfilecommands.h"
 #include "core/errors/handlerguard.h"
 #include "ui/controls/fixedsplitter.h"
 #include "core/settings/screenplacement.h"
@@ -131,10 +133,17 @@ void MainWindow::CreateMenus()
         const PageSheet* sheet = m_upperPane ? m_upperPane->Sheet() : nullptr;
         return sheet ? sheet->BibleInFront() : nullptr;
     };
+    auto* studyFile = new StudyFileCommands(m_session, m_study, *this);
+    auto* labels = new LabelCommands(m_session, m_study, *this);
     auto* bookmarks = new BookmarkCommands(m_session, m_study, *this);
     auto* notes = new NoteCommands(m_session, m_study, *this);
     auto* highlights = new HighlightCommands(m_session, m_study, pageInFront, *this);
     auto* passages = new PassageCommands(m_session, m_settings, pageInFront, *this);
+    connect(studyFile, &StudyFileCommands::studyChanged, bookmarks,
+            &BookmarkCommands::PublishBookmarks);
+    connect(studyFile, &StudyFileCommands::studyChanged, notes, &NoteCommands::PublishNotes);
+    connect(labels, &LabelCommands::bookmarksChanged, bookmarks,
+            &BookmarkCommands::PublishBookmarks);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     passages->AddToFileMenu(file);
@@ -155,6 +164,7 @@ void MainWindow::CreateMenus()
         GuardHandler(u"fill the navigation pane", [this] { m_session.ShowSearchHits(); });
     });
     bookmarks->AddToViewMenu(view);
+    labels->AddToViewMenu(view);
     notes->AddToViewMenu(view);
     AddZoomCommands(view);
 
@@ -163,6 +173,8 @@ void MainWindow::CreateMenus()
     QMenu* studyMenu = menuBar()->addMenu(QStringLiteral("&Study"));
     bookmarks->AddToStudyMenu(studyMenu);
     highlights->AddToStudyMenu(studyMenu);
+    labels->AddToStudyMenu(studyMenu);
+    studyFile->AddToStudyMenu(studyMenu);
     m_chapterCommands = QList<QAction*>{bookmarks->ToggleAction()} + highlights->ChapterCommands();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

@@ -38,13 +38,18 @@ NoteFinder FinderIn(const OpenedStudy& study)
 } // namespace
 
 NoteCommands::NoteCommands(ReadingSession& session, const OpenedStudy& study, QObject& parent)
-    : QObject(&parent), m_session(session)
+    : QObject(&parent), m_session(session), m_study(study)
 {
     m_session.SetNoteFinder(FinderIn(study));
-    if (!study.store)
+    PublishNotes();
+}
+
+void NoteCommands::PublishNotes()
+{
+    if (!m_study.store)
         return;
     try {
-        m_session.SetNotes(NotedVerses(*study.store));
+        m_session.SetNotes(NotedVerses(*m_study.store));
     } catch (const StudyError& error) {
         ReportMessage(error.Message());
     }

@@ -19,6 +19,11 @@ public:
 
     void AddToViewMenu(QMenu* view);
 
+    // The session's verses with a note become the file's (after an import or
+    // a restore).
+    void PublishNotes();
+
 private:
     ReadingSession& m_session;
+    OpenedStudy m_study;
 };
