@@ -35,6 +35,8 @@ QString KindName(SwordModuleKind kind)
         return QStringLiteral("lexicon");
     case SwordModuleKind::Dictionary:
         return QStringLiteral("dictionary");
+    case SwordModuleKind::Commentary:
+        return QStringLiteral("commentary");
     case SwordModuleKind::Unsupported:
         break;
     }
@@ -86,6 +88,12 @@ void PrintSummary(const ImportRequest& request, const ImportSummary& summary)
     if (summary.emptyVerses > 0)
         std::printf("%lld verses of the canon are not in the source and have their label alone.\n",
                     static_cast<long long>(summary.emptyVerses));
+    if (summary.coveredVerses > 0)
+        std::printf("The comments cover %lld verses.\n",
+                    static_cast<long long>(summary.coveredVerses));
+    if (summary.versesOutsideTheCanon > 0)
+        std::printf("%lld verses of the source are not in the canon; their comments were left out.\n",
+                    static_cast<long long>(summary.versesOutsideTheCanon));
     if (summary.joinedVerses > 0)
         std::printf("%lld verses of the source have no place in the KJV versification and were "
                     "joined to the verse before them.\n",
@@ -150,6 +158,9 @@ int RunImport(const QStringList& givenArguments, Settings& settings)
             PrintAvailableModules(library);
             return 1;
         }
+        // Said before the long read, and whether or not it succeeds.
+        if (!source->correction.isEmpty())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(source->correction));
         const QString directory = FirstModuleFolder();
         if (!QDir().mkpath(directory)) {
             PrintError(QStringLiteral("cannot create the module folder %1").arg(directory));

@@ -12,6 +12,7 @@ namespace {
 // Commands are added here as they are built.
 constexpr auto Commands = std::to_array<ToolCommand>({
     {"chapter", "CODE REF", RunChapterCommand},
+    {"commentary", "CODE REF", RunCommentaryCommand},
 #ifdef VERSORA_TOOL_IMPORT
     {"import", "SWORD_MODULE CODE", RunImportProgram},
 #endif

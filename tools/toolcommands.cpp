@@ -29,13 +29,42 @@ bool TakeModuleDirectoryOption(QStringList& arguments)
     return true;
 }
 
+namespace {
+
+std::span<const ModuleListEntry> BuiltInList(ModuleKind kind)
+{
+    switch (kind) {
+    case ModuleKind::Bible:
+        return TranslationList;
+    case ModuleKind::Dictionary:
+    case ModuleKind::Lexicon:
+        return DictionaryList;
+    case ModuleKind::Commentary:
+        return CommentaryList;
+    }
+    return {};
+}
+
+const char* KindNoun(ModuleKind kind)
+{
+    switch (kind) {
+    case ModuleKind::Bible:
+        return "translation";
+    case ModuleKind::Dictionary:
+    case ModuleKind::Lexicon:
+        return "dictionary";
+    case ModuleKind::Commentary:
+        return "commentary";
+    }
+    return "";
+}
+
+} // namespace
+
 std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind)
 {
-    const bool translation = kind == ModuleKind::Bible;
     QStringList known;
-    const std::span<const ModuleListEntry> builtIn =
-        translation ? std::span<const ModuleListEntry>(TranslationList) : DictionaryList;
-    for (const ModuleListEntry& entry : builtIn)
+    for (const ModuleListEntry& entry : BuiltInList(kind))
         known.append(entry.code.toString());
     for (const FurtherModule& further : FindFurtherModules(ModuleFolders(), kind))
         known.append(further.code);
@@ -44,7 +73,7 @@ std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind)
             return code;
     }
     std::fprintf(stderr, "versora-tool: '%s' is not a %s (known: %s)\n", qUtf8Printable(typed),
-                 translation ? "translation" : "dictionary", qUtf8Printable(known.join(u' ')));
+                 KindNoun(kind), qUtf8Printable(known.join(u' ')));
     return std::nullopt;
 }
 

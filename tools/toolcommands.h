@@ -34,10 +34,11 @@ struct ToolCommand {
 bool TakeModuleDirectoryOption(QStringList& arguments);
 
 // The one rule for a module code typed to any command: the code of a known
-// translation (ModuleKind::Bible) or dictionary (ModuleKind::Dictionary),
-// built in or further, typed in any case ("kjv" -> "KJV", "sparv" ->
-// "SpaRV"); nothing, with "versora-tool: 'X' is not a translation (known:
-// ...)" or "... is not a dictionary ..." on standard error, for any other
+// translation (ModuleKind::Bible), dictionary (ModuleKind::Dictionary) or
+// commentary (ModuleKind::Commentary), built in or further, typed in any
+// case ("kjv" -> "KJV", "sparv" -> "SpaRV"); nothing, with "versora-tool:
+// 'X' is not a translation (known: ...)", "... is not a dictionary ..." or
+// "... is not a commentary ..." on standard error, for any other
 // text, so that a typed code never names a file outside the module folder.
 // The command then exits with 2; a known module that is missing or cannot
 // be read fails when it is opened, with 1.
@@ -53,6 +54,9 @@ void PrintAsPlainText(const QString& rtf);
 void PrintPlainText(const RichDocument& document);
 
 int RunChapterCommand(const QStringList& arguments);
+// versora-tool commentary CODE REF: the comment that covers the verse, led
+// by the verses it covers, as plain text; 1 with a message when there is none.
+[[nodiscard]] int RunCommentaryCommand(const QStringList& arguments);
 int RunLookupCommand(const QStringList& arguments);
 
 // versora-tool verify FILE: checks a module and prints one line per problem,

@@ -103,5 +103,7 @@ InstalledModules FindInstalledModules()
                          OfKind(further, ModuleKind::Bible));
     BuildModuleCatalogue(DictionaryList, ModuleKind::Dictionary, installed.dictionaries,
                          OfKind(further, ModuleKind::Dictionary));
+    BuildModuleCatalogue(CommentaryList, ModuleKind::Commentary, installed.commentaries,
+                         OfKind(further, ModuleKind::Commentary));
     return installed;
 }

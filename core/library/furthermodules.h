@@ -9,8 +9,8 @@
 #include <span>
 
 // Modules beyond the built-in lists: any module file in a module folder
-// whose code is none of theirs and whose own ModuleInfo says it is a Bible or
-// a dictionary, with the long name it gives (its code when it gives none).
+// whose code is none of theirs and whose own ModuleInfo says it is a Bible,
+// a dictionary or a commentary, with the long name it gives (its code when it gives none).
 // They are read at start-up, so reading them is read-only and never fails:
 // a file that is not a plain code plus ".vrd", cannot be opened, is no module
 // of this format, lacks the table of its kind (moduleformat.h), or is of
@@ -27,11 +27,12 @@
 void BuildCatalogueWithFurtherModules(std::span<const ModuleListEntry> list, ModuleKind kind,
                                       ModuleCatalogue& catalogue);
 
-// The translations and dictionaries the module folders hold, as the reader
-// finds them once at start-up.
+// The translations, dictionaries and commentaries the module folders hold,
+// as the reader finds them once at start-up.
 struct InstalledModules {
     ModuleCatalogue translations;
     ModuleCatalogue dictionaries;
+    ModuleCatalogue commentaries;
 };
 
 [[nodiscard]] InstalledModules FindInstalledModules();

@@ -28,6 +28,8 @@ std::optional<QString> ImportCodeOf(SwordSourceKind kind, QStringView name,
         return CodeInList(TranslationList, name, abbreviation);
     case SwordSourceKind::Dictionary:
         return CodeInList(DictionaryList, name, abbreviation);
+    case SwordSourceKind::Commentary:
+        return CodeInList(CommentaryList, name, abbreviation);
     case SwordSourceKind::GreekLexicon:
         return QStringLiteral("Greek");
     case SwordSourceKind::HebrewLexicon:

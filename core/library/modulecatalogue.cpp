@@ -28,10 +28,17 @@ const std::array<ModuleListEntry, 3> DictionaryList = {{
     {u"Smith", u"Smith's Bible Dictionary"},
 }};
 
+const std::array<ModuleListEntry, 3> CommentaryList = {{
+    {u"MHCC", u"Matthew Henry's Concise Commentary on the Whole Bible"},
+    {u"Scofield", u"Scofield Reference Notes, 1917 Edition"},
+    {u"TDavid", u"C. H. Spurgeon's Treasury of David"},
+}};
+
 bool IsBuiltInModuleCode(QStringView code)
 {
     const auto listed = [code](const ModuleListEntry& entry) { return entry.code == code; };
-    return std::ranges::any_of(TranslationList, listed) || std::ranges::any_of(DictionaryList, listed);
+    return std::ranges::any_of(TranslationList, listed) || std::ranges::any_of(DictionaryList, listed)
+           || std::ranges::any_of(CommentaryList, listed);
 }
 
 namespace {

@@ -25,8 +25,10 @@ struct ModuleListEntry {
 // dictionary menu.
 extern const std::array<ModuleListEntry, 10> TranslationList;
 extern const std::array<ModuleListEntry, 3> DictionaryList;
+// The commentaries Debian ships as SWORD modules, under their SWORD names.
+extern const std::array<ModuleListEntry, 3> CommentaryList;
 
-// True when `code` is, exactly, the code of a module of either list.
+// True when `code` is, exactly, the code of a module of any list.
 [[nodiscard]] bool IsBuiltInModuleCode(QStringView code);
 
 // A module found in a module folder beyond the lists.

@@ -246,6 +246,85 @@ void CheckEntries(const ModuleDatabase& database, ModuleKind kind, ModuleCheckRe
     CheckKeyOrder(database, report);
 }
 
+// Every verse a comment covers must be a verse of the canon and lead to an
+// entry; an entry no verse leads to could never be shown.
+void CheckCoveredVerses(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    RowProblems problems(report.problems, CommentaryVerseTableName);
+    ForEachRow(database,
+               QStringLiteral("SELECT Code, Entry, typeof(Entry), "
+                              "EXISTS(SELECT 1 FROM CommentaryTable WHERE Code = Entry) "
+                              "FROM CommentaryVerse ORDER BY Code"),
+               [&](sqlite3_stmt* statement) {
+                   const qint64 code = sqlite3_column_int64(statement, 0);
+                   const bool canonVerse =
+                       code > 0 && code <= qint64(std::numeric_limits<quint32>::max())
+                       && IsCanonVerse(DecodeVerseCode(quint32(code)));
+                   if (!canonVerse)
+                       problems.Add(QStringLiteral("CommentaryVerse holds %1, which is no verse "
+                                                   "of the canon.")
+                                        .arg(code));
+                   if (SqliteColumnText(statement, 2) != u"integer")
+                       problems.Add(QStringLiteral("CommentaryVerse has an Entry for %1 that is "
+                                                   "not an integer.")
+                                        .arg(DescribeCode(code)));
+                   else if (sqlite3_column_int(statement, 3) == 0)
+                       problems.Add(QStringLiteral("CommentaryVerse leads %1 to entry %2, which "
+                                                   "is not there.")
+                                        .arg(DescribeCode(code))
+                                        .arg(sqlite3_column_int64(statement, 1)));
+               });
+    ForEachRow(database,
+               QStringLiteral("SELECT Code FROM CommentaryTable WHERE NOT EXISTS "
+                              "(SELECT 1 FROM CommentaryVerse WHERE Entry = CommentaryTable.Code) "
+                              "ORDER BY Code"),
+               [&](sqlite3_stmt* statement) {
+                   problems.Add(QStringLiteral("Entry %1 of CommentaryTable covers no verse.")
+                                    .arg(sqlite3_column_int64(statement, 0)));
+               });
+    problems.Finish();
+}
+
+// The importer numbers the entries in the order of the first verse each
+// covers, so the numbers say the order the source comments in.
+void CheckCommentOrder(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    RowProblems problems(report.problems, CommentaryTableName);
+    ForEachRow(database,
+               QStringLiteral("SELECT Entry, First, LAG(First) OVER (ORDER BY Entry) FROM "
+                              "(SELECT Entry, min(Code) AS First FROM CommentaryVerse "
+                              "GROUP BY Entry) ORDER BY Entry"),
+               [&](sqlite3_stmt* statement) {
+                   if (sqlite3_column_type(statement, 2) == SQLITE_NULL)
+                       return;
+                   const qint64 first = sqlite3_column_int64(statement, 1);
+                   const qint64 previous = sqlite3_column_int64(statement, 2);
+                   if (first <= previous)
+                       problems.Add(QStringLiteral("Entry %1 of CommentaryTable begins at %2, "
+                                                   "before the entry ahead of it (%3).")
+                                        .arg(sqlite3_column_int64(statement, 0))
+                                        .arg(DescribeCode(first), DescribeCode(previous)));
+               });
+    problems.Finish();
+}
+
+void CheckComments(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    qint64 wrongTexts = 0;
+    ForEachRow(database, QStringLiteral("SELECT typeof(Text) FROM CommentaryTable"),
+               [&](sqlite3_stmt* statement) {
+                   ++report.rows;
+                   wrongTexts += SqliteColumnText(statement, 0) != u"text";
+               });
+    if (report.rows == 0)
+        report.problems << QStringLiteral("CommentaryTable is empty.");
+    if (wrongTexts > 0)
+        report.problems << QStringLiteral("%1 rows of CommentaryTable have a Text that is not text.")
+                               .arg(wrongTexts);
+    CheckCoveredVerses(database, report);
+    CheckCommentOrder(database, report);
+}
+
 void CheckInfo(const ModuleDatabase& database, ModuleCheckReport& report)
 {
     for (const QStringView key : {InfoSourceName, InfoSourceVersion, InfoCreated}) {
@@ -297,6 +376,15 @@ void CheckContent(const ModuleDatabase& database, VerseWordsRule verseWords,
                                                          : std::span(DictionaryTableColumns);
         if (HasColumns(database, DictionaryTableName, columns, report.problems))
             CheckEntries(database, database.Kind(), report);
+        break;
+    }
+    case ModuleKind::Commentary: {
+        const bool entriesShaped =
+            HasColumns(database, CommentaryTableName, CommentaryTableColumns, report.problems);
+        const bool versesShaped =
+            HasColumns(database, CommentaryVerseTableName, CommentaryVerseColumns, report.problems);
+        if (entriesShaped && versesShaped)
+            CheckComments(database, report);
         break;
     }
     }

@@ -15,11 +15,13 @@
 // dictionary or lexicon must be non-empty with codes of its kind's type,
 // each row's key after the one before in the key's own order (so none
 // twice): the importer writes them so, and an entry moved to another key
-// would show under the wrong headword or Strong's number.
+// would show under the wrong headword or Strong's number. A commentary must
+// hold entries, each covering at least one verse of the canon, numbered in
+// the order of their first verses, and no verse may lead to a missing entry.
 
 struct ModuleCheckReport {
     std::optional<ModuleKind> kind; // known once the module has opened
-    qint64 rows = 0;                // of BibleTable or DictionaryTable
+    qint64 rows = 0;                // of BibleTable, DictionaryTable or CommentaryTable
     QStringList problems;           // one sentence each; empty when sound
 
     [[nodiscard]] bool Sound() const { return problems.isEmpty(); }

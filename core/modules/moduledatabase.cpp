@@ -70,6 +70,8 @@ QString KindDescription(ModuleKind kind)
         return QStringLiteral("a dictionary module");
     case ModuleKind::Lexicon:
         return QStringLiteral("a Strong's lexicon");
+    case ModuleKind::Commentary:
+        return QStringLiteral("a commentary");
     }
     return {};
 }
@@ -234,7 +236,11 @@ void ModuleDatabase::CheckFormat()
             return;
         }
     }
-    ThrowNotAModule(QStringLiteral("its kind '%1' is none of bible, dictionary, lexicon").arg(kindName));
+    QStringList known;
+    for (const ModuleKind kind : AllModuleKinds)
+        known << ModuleKindName(kind).toString();
+    ThrowNotAModule(QStringLiteral("its kind '%1' is none of %2")
+                        .arg(kindName, known.join(QStringLiteral(", "))));
 }
 
 void ModuleDatabase::CheckPassword(const ModuleKey& key) const

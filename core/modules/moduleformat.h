@@ -34,6 +34,15 @@
 // Lexicon module (Greek, Hebrew)
 //   DictionaryTable(Code INTEGER NOT NULL, Text TEXT NOT NULL): Strong's
 //   number and RTF entry.
+// Commentary module
+//   CommentaryTable(Code INTEGER PRIMARY KEY, Text TEXT NOT NULL): the
+//   entries, numbered from 1 in the order of the first verse each covers,
+//   with their RTF text. A source that comments on a passage links its
+//   verses to one entry, which is stored once.
+//   CommentaryVerse(Code INTEGER PRIMARY KEY, Entry INTEGER NOT NULL): the
+//   entry that covers each verse code that has one; a verse without a
+//   comment has no row. The index CommentaryVerseEntry(Entry, Code) gives an
+//   entry's first and last verse without reading the others.
 // Every module
 //   ModuleInfo(Key TEXT PRIMARY KEY, Value TEXT NOT NULL): the keys below.
 //   The password is kept only as a PBKDF2-HMAC-SHA256 verifier (salt and
@@ -49,9 +58,11 @@ inline constexpr QStringView BibleTableName = u"BibleTable";
 inline constexpr QStringView SearchTextTableName = u"SearchText";
 inline constexpr QStringView StrongsTagTableName = u"StrongsTag";
 inline constexpr QStringView DictionaryTableName = u"DictionaryTable";
+inline constexpr QStringView CommentaryTableName = u"CommentaryTable";
+inline constexpr QStringView CommentaryVerseTableName = u"CommentaryVerse";
 inline constexpr QStringView ModuleInfoTableName = u"ModuleInfo";
 
-enum class ModuleKind { Bible, Dictionary, Lexicon };
+enum class ModuleKind { Bible, Dictionary, Lexicon, Commentary };
 
 // The value of InfoKind for each kind.
 [[nodiscard]] constexpr QStringView ModuleKindName(ModuleKind kind)
@@ -63,18 +74,30 @@ enum class ModuleKind { Bible, Dictionary, Lexicon };
         return u"dictionary";
     case ModuleKind::Lexicon:
         return u"lexicon";
+    case ModuleKind::Commentary:
+        return u"commentary";
     }
     return u"";
 }
 
-// The table that holds a module's entries: its verses or its headwords.
+// The table that holds a module's entries: its verses, its headwords or its
+// comments.
 [[nodiscard]] constexpr QStringView MainTableName(ModuleKind kind)
 {
-    return kind == ModuleKind::Bible ? BibleTableName : DictionaryTableName;
+    switch (kind) {
+    case ModuleKind::Bible:
+        return BibleTableName;
+    case ModuleKind::Dictionary:
+    case ModuleKind::Lexicon:
+        return DictionaryTableName;
+    case ModuleKind::Commentary:
+        return CommentaryTableName;
+    }
+    return u"";
 }
 
-inline constexpr std::array<ModuleKind, 3> AllModuleKinds = {
-    ModuleKind::Bible, ModuleKind::Dictionary, ModuleKind::Lexicon};
+inline constexpr std::array<ModuleKind, 4> AllModuleKinds = {
+    ModuleKind::Bible, ModuleKind::Dictionary, ModuleKind::Lexicon, ModuleKind::Commentary};
 
 // Keys of ModuleInfo.
 inline constexpr QStringView InfoFormatVersion = u"FormatVersion";
@@ -103,6 +126,10 @@ inline constexpr std::array<ColumnShape, 2> DictionaryTableColumns = {
     {{u"Code", u"TEXT"}, {u"Text", u"TEXT"}}};
 inline constexpr std::array<ColumnShape, 2> LexiconTableColumns = {
     {{u"Code", u"INTEGER"}, {u"Text", u"TEXT"}}};
+inline constexpr std::array<ColumnShape, 2> CommentaryTableColumns = {
+    {{u"Code", u"INTEGER"}, {u"Text", u"TEXT"}}};
+inline constexpr std::array<ColumnShape, 2> CommentaryVerseColumns = {
+    {{u"Code", u"INTEGER"}, {u"Entry", u"INTEGER"}}};
 
 // The schema, statement by statement, as the writer creates it.
 inline constexpr char ModuleInfoSchema[] =
@@ -115,6 +142,10 @@ inline constexpr std::array<const char*, 3> BibleSchema = {
 inline constexpr std::array<const char*, 2> DictionarySchema = {
     "CREATE TABLE DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL)",
     "CREATE INDEX DictionaryCode ON DictionaryTable(Code)"};
+inline constexpr std::array<const char*, 3> CommentarySchema = {
+    "CREATE TABLE CommentaryTable(Code INTEGER PRIMARY KEY, Text TEXT NOT NULL)",
+    "CREATE TABLE CommentaryVerse(Code INTEGER PRIMARY KEY, Entry INTEGER NOT NULL)",
+    "CREATE INDEX CommentaryVerseEntry ON CommentaryVerse(Entry, Code)"};
 inline constexpr std::array<const char*, 2> LexiconSchema = {
     "CREATE TABLE DictionaryTable(Code INTEGER NOT NULL, Text TEXT NOT NULL)",
     "CREATE INDEX DictionaryCode ON DictionaryTable(Code)"};

@@ -111,4 +111,49 @@ TEST(ConvertVerse, EntriesOfASplitVerseAreJoinedInOrder)
     EXPECT_EQ(verse.text, uR"(\cf1 3John 1:14\cf2  see you. Peace be to you.)"_s);
 }
 
+// A commentary's entry as the Scofield notes and Matthew Henry write them,
+// its references as the importer hands them over (libsword's OSIS form).
+TEST(ConvertCommentaryEntry, OsisSnippets)
+{
+    const struct {
+        const char* name;
+        QString osis;
+        QString text;
+    } cases[] = {
+        {"a reference becomes a tag for each verse it names, in place of its text",
+         uR"(See <reference osisRef="Mark.2.22">Mark 2:22,</reference> and <reference osisRef="Luke.15.4;Luke.15.6;Luke.15.32">Luke 15:4,6,32</reference>.)"_s,
+         uR"(\cf2 See \cf5 \{Mark-2-22\}\cf2  and \cf5 \{Luke-15-4\} \{Luke-15-6\} \{Luke-15-32\}\cf2 .)"_s},
+        {"a range by its first verse; a reference that names no verse keeps its text",
+         uR"(<reference osisRef="Isa.53.1-Isa.53.6">Isaiah 53</reference>; <reference osisRef="Wis.1.1">Wisdom 1:1</reference>)"_s,
+         uR"(\cf5 \{Isa-53-1\}\cf2 ; Wisdom 1:1)"_s},
+        {"headings stand bold in paragraphs of their own, bold emphasis is bold",
+         uR"(<title type="x-s2">Chapter 3</title> <div sID="g1" type="x-p"/><hi type="bold">Verses 1-8</hi> Nicodemus<div eID="g1" type="x-p"/><div sID="g2" type="x-p"/>came)"_s,
+         uR"(\cf2 \b Chapter 3\b0 \par \b Verses 1-8\b0  Nicodemus\par came)"_s},
+        {"Strong's numbers given as savlm, emphasis in italic",
+         uR"((Greek - <w savlm="strong:G622">apollumi</w>) <hi type="emphasis">lost</hi>)"_s,
+         uR"(\cf2 (Greek - apollumi \cf3 <622>\cf2 ) \i lost\i0 )"_s},
+        {"table rows are paragraphs, cells apart",
+         uR"(<table><row><cell>Christ's discourse</cell><cell>(1-21)</cell></row><row><cell>John</cell></row></table>)"_s,
+         uR"(\cf2 Christ's discourse (1-21)\par John)"_s},
+        {"a cross-reference note is a tag as in a verse",
+         uR"(grace<note type="crossReference"><reference osisRef="Eph.2.8">Eph 2:8</reference></note>)"_s,
+         uR"(\cf2 grace \cf5 \{Eph-2-8\}\cf2 )"_s},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const QString text = ConvertCommentaryEntry(testCase.osis);
+        EXPECT_EQ(text, testCase.text) << text.toStdString();
+        EXPECT_TRUE(RenderRtfFragment(text).has_value());
+    }
+}
+
+// In a verse a heading is no part of the text and a reference outside a
+// note is the translation's own words, as before.
+TEST(ConvertVerse, KeepsReferencesInItsTextAsWords)
+{
+    const StoredVerse verse = ConvertVerse(
+        {1, 1, 1}, {uR"(<title type="x-s">Creation</title>as <reference osisRef="John.1.1">John 1:1</reference> says)"_s});
+    EXPECT_EQ(verse.text, Label + uR"( as John 1:1 says)"_s);
+}
+
 } // namespace

@@ -187,6 +187,9 @@ TEST(FurtherModules, AModuleOfAnotherKindUnderABuiltInCodeIsToldOnceAndNotOffere
          [](FixtureModules& modules) { modules.WriteLexicon(u"Smith"_s, {{430, u"God"_s}}); },
          "Smith", BuiltInTranslations, BuiltInDictionaries,
          "'%1' is a Strong's lexicon, not a dictionary module."},
+        {"a Bible as MHCC",
+         [](FixtureModules& modules) { WriteNamedBible(modules, u"MHCC"_s, u"Mine"_s); }, "MHCC",
+         BuiltInTranslations, BuiltInDictionaries, "'%1' is a Bible translation, not a commentary."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +207,32 @@ TEST(FurtherModules, AModuleOfAnotherKindUnderABuiltInCodeIsToldOnceAndNotOffere
         const QString path = modules.Path(QString::fromUtf8(c.code));
         EXPECT_EQ(told.shown, QStringList{u"Versora|"_s + QString::fromUtf8(c.told).arg(path)});
     }
+}
+
+// Commentaries are found as the other kinds are: the known ones by code,
+// then the further ones by code with their long names, and a commentary is
+// never offered as a translation or dictionary.
+TEST(FurtherModules, CommentariesAreFoundBesideTheBiblesAndNeverAsOne)
+{
+    FixtureModules modules;
+    modules.WriteShortBible(u"KJV"_s, 2);
+    modules.WriteDictionary(u"Easton"_s, {{u"Aaron"_s, u"a priest"_s}});
+    modules.WriteCommentary(u"TDavid"_s, {{{19023001}, u"the shepherd"_s}});
+    modules.WriteCommentary(u"MHCC"_s, {{{43003001, 43003002}, u"Nicodemus"_s}});
+    modules.WriteCommentary(u"Poole"_s, {{{1001001}, u"creation"_s}});
+    NameModule(modules, u"Poole"_s, u"Matthew Poole's Commentary"_s);
+    const CapturingSink told;
+
+    const InstalledModules installed = FindInstalledModules();
+
+    EXPECT_EQ(installed.translations.Codes(), QStringList{u"KJV"_s});
+    EXPECT_EQ(installed.dictionaries.Codes(), BuiltInDictionaries);
+    EXPECT_EQ(installed.commentaries.Codes(), (QStringList{u"MHCC"_s, u"TDavid"_s, u"Poole"_s}));
+    EXPECT_EQ(installed.commentaries.LongNames(),
+              (QStringList{u"Matthew Henry's Concise Commentary on the Whole Bible"_s,
+                           u"C. H. Spurgeon's Treasury of David"_s,
+                           u"Matthew Poole's Commentary"_s}));
+    EXPECT_TRUE(told.shown.isEmpty()) << told.shown.join(u'\n').toStdString();
 }
 
 // Where two folders hold a code, the file of the first decides, as it does

@@ -25,6 +25,11 @@ constexpr CodeCase CodeCases[] = {
     {SwordSourceKind::Dictionary, u"Nave", u"", nullptr},
     {SwordSourceKind::GreekLexicon, u"StrongsGreek", u"", u"Greek"},
     {SwordSourceKind::HebrewLexicon, u"StrongsHebrew", u"", u"Hebrew"},
+    {SwordSourceKind::Commentary, u"MHCC", u"", u"MHCC"},
+    {SwordSourceKind::Commentary, u"scofield", u"", u"Scofield"},
+    {SwordSourceKind::Commentary, u"TDavid", u"", u"TDavid"},
+    {SwordSourceKind::Commentary, u"KJV", u"KJV", nullptr},
+    {SwordSourceKind::Bible, u"MHCC", u"", nullptr},
 };
 
 TEST(ImportCode, NamesTheModuleTheReaderKnows)

@@ -185,6 +185,18 @@ QString FixtureModules::WriteLexicon(const QString& code,
     return WriteEntries(Path(code), ModuleKind::Lexicon, entries);
 }
 
+QString FixtureModules::WriteCommentary(const QString& code,
+                                        const QList<FixtureComment>& comments)
+{
+    const QString path = Path(code);
+    ModuleWriter writer(ModuleKind::Commentary, path, {QStringLiteral("Fixture"), {}, {}},
+                        FixtureVerifier());
+    for (const FixtureComment& comment : comments)
+        writer.AddComment(comment.verses, comment.text);
+    writer.Finish();
+    return path;
+}
+
 QString FixtureModules::WriteBytes(const QString& code, const QByteArray& bytes)
 {
     const QString path = Path(code);

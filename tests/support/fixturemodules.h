@@ -42,6 +42,12 @@ struct FixtureVerse {
 
 using FixtureVerses = QHash<quint32, FixtureVerse>; // by verse code
 
+// A comment and the codes of the verses it covers.
+struct FixtureComment {
+    QList<quint32> verses;
+    QString text;
+};
+
 class FixtureModules {
 public:
     FixtureModules();
@@ -66,6 +72,8 @@ public:
     QString WriteShortBible(const QString& code, qint64 rows, const FixtureVerses& planted = {});
     QString WriteDictionary(const QString& code, const QList<std::pair<QString, QString>>& entries);
     QString WriteLexicon(const QString& code, const QList<std::pair<qint64, QString>>& entries);
+    // The comments in the order given.
+    QString WriteCommentary(const QString& code, const QList<FixtureComment>& comments);
     // Any bytes at all under a module's name.
     QString WriteBytes(const QString& code, const QByteArray& bytes);
     // A named pipe under a module's name, which no one ever writes to.

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-// versora-tool chapter and lookup, run as the user runs them, on fixture
+// versora-tool chapter, commentary and lookup, run as the user runs them, on fixture
 // modules.
 
 namespace {
@@ -110,6 +110,43 @@ TEST_F(ReaderCommandsTest, LookupPrintsTheDocumentAsText)
     EXPECT_EQ(verse.exitCode, 0);
     EXPECT_TRUE(verse.output.startsWith(u"Gen 3:16")) << verse.output.toStdString();
     EXPECT_TRUE(verse.output.contains(u"Unto the woman he said"));
+}
+
+// The comment that covers a verse, under the verses it covers; a verse
+// without one, a code that is no commentary and a module of another kind
+// fail with a message and no output.
+TEST_F(ReaderCommandsTest, CommentaryPrintsTheCommentCoveringTheVerse)
+{
+    m_modules.WriteCommentary(
+        QStringLiteral("MHCC"),
+        {{{43003001, 43003002, 43003003},
+          QStringLiteral("\\cf2 \\b Verses 1-3\\b0 \\par Nicodemus came by night \\cf5 \\{Ps-23-1\\}\\cf2 .")}});
+    m_modules.WriteBible(QStringLiteral("TDavid"));
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* output;
+        const char* message; // in standard error
+    };
+    const Case cases[] = {
+        {{"commentary", "MHCC", "John 3:1"}, 0,
+         "John 3:1\u20133 (MHCC)\nVerses 1-3\nNicodemus came by night {Ps-23-1}.\n", ""},
+        {{"commentary", "mhcc", "jn", "3", "3"}, 0,
+         "John 3:1\u20133 (MHCC)\nVerses 1-3\nNicodemus came by night {Ps-23-1}.\n", ""},
+        {{"commentary", "MHCC", "John 3:4"}, 1, "", "versora-tool: MHCC has no comment on John 3:4\n"},
+        {{"commentary", "MHCC", "John 3:37"}, 2, "", "not a verse of the Bible: John 3 has 36 verses"},
+        {{"commentary", "KJV", "John 3:1"}, 2, "", "'KJV' is not a commentary (known: MHCC Scofield TDavid)"},
+        {{"commentary", "TDavid", "Ps 23:1"}, 1, "", "is a Bible translation, not a commentary."},
+        {{"commentary", "Scofield", "John 3:1"}, 1, "", "Could not find file"},
+        {{"commentary", "MHCC"}, 2, "", "usage"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Run(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.output, QString::fromUtf8(c.output));
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
+    }
 }
 
 TEST_F(ReaderCommandsTest, FailuresGoToStandardErrorWithANonZeroStatus)

@@ -35,11 +35,15 @@ TEST_F(VerifyTest, SoundModulesOfEachKindPass)
         {{1001001, {"In the \\cf3 <7225>\\cf2  beginning \\cf4 [a note]\\cf2  God \\cf5 \\{Gen-1-2\\}"
                     "\\cf6 Follow me\\cf2 , \\i he\\i0  said\\'92s",
                     " in the beginning god follow me he said's "}}});
+    // A comment on a passage is one row, whatever number of verses it covers.
+    m_modules.WriteCommentary(QStringLiteral("MHCC"),
+                              {{{1001001}, "creation"}, {{43003001, 43003002, 43003003}, "Nicodemus"}});
     const struct {
         const char* code;
         ModuleKind kind;
         qint64 rows;
     } cases[] = {{"KJV", ModuleKind::Bible, 31102},
+                 {"MHCC", ModuleKind::Commentary, 2},
                  {"WEB", ModuleKind::Bible, 31102},
                  {"Easton", ModuleKind::Dictionary, 2},
                  {"Smith", ModuleKind::Dictionary, 3},
@@ -134,6 +138,21 @@ TEST_F(VerifyTest, EachFaultIsNamed)
         {"repeatedHeadwordInAnotherCase", "Easton",
          "UPDATE DictionaryTable SET Code = 'AARON' WHERE Code = 'Abba'",
          "Row 2 of DictionaryTable repeats the key AARON.", 1},
+        {"emptyCommentary", "MHCC", "DELETE FROM CommentaryTable; DELETE FROM CommentaryVerse",
+         "CommentaryTable is empty.", 1},
+        {"verseOfAMissingComment", "MHCC", "DELETE FROM CommentaryTable WHERE Code = 2",
+         "CommentaryVerse leads 43003001 (John 3:1) to entry 2, which is not there.", 3},
+        {"commentOfNoVerse", "MHCC", "DELETE FROM CommentaryVerse WHERE Entry = 3",
+         "Entry 3 of CommentaryTable covers no verse.", 1},
+        {"verseOutsideTheCanon", "MHCC", "UPDATE CommentaryVerse SET Code = 43003037 WHERE Code = 43003003",
+         "CommentaryVerse holds 43003037, which is no verse of the canon.", 1},
+        {"commentsOutOfOrder", "MHCC", "UPDATE CommentaryVerse SET Code = 1001002 WHERE Entry = 3",
+         "Entry 3 of CommentaryTable begins at 1001002 (Gen 1:2), before the entry ahead of it "
+         "(43003001 (John 3:1)).",
+         1},
+        {"noVerseTable", "MHCC", "DROP TABLE CommentaryVerse", "Table CommentaryVerse is missing.", 1},
+        {"blobComment", "MHCC", "UPDATE CommentaryTable SET Text = x'00' WHERE Code = 1",
+         "1 rows of CommentaryTable have a Text that is not text.", 1},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -143,6 +162,10 @@ TEST_F(VerifyTest, EachFaultIsNamed)
         else if (code == u"Easton")
             m_modules.WriteDictionary(code, {{"Aaron", "brother of Moses"}, {"Abba", "father"},
                                              {"Abel", "breath"}});
+        else if (code == u"MHCC")
+            m_modules.WriteCommentary(code, {{{1001001}, "creation"},
+                                             {{43003001, 43003002, 43003003}, "Nicodemus"},
+                                             {{43003022}, "testimony"}});
         else
             m_modules.WriteLexicon(code, {{26, "agape"}, {430, "anechomai"}, {5705, "heos"},
                                            {5706, "x"}});

@@ -13,6 +13,8 @@ std::optional<SwordSourceKind> SourceKindOf(const SwordModuleInfo& module)
         return module.hebrewLexicon ? SwordSourceKind::HebrewLexicon : SwordSourceKind::GreekLexicon;
     case SwordModuleKind::Dictionary:
         return SwordSourceKind::Dictionary;
+    case SwordModuleKind::Commentary:
+        return SwordSourceKind::Commentary;
     case SwordModuleKind::Unsupported:
         break;
     }

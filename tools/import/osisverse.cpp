@@ -17,10 +17,17 @@ struct OpenElement {
     QString name;
     bool colourPushed = false;
     bool italic = false;
+    bool bold = false;
     bool skipped = false;
     bool note = false;
+    bool paragraph = false; // a commentary's block: a paragraph of its own
     QStringList strongsNumbers;
 };
+
+// What the text is: a verse stays one paragraph and keeps only the canonical
+// titles; a commentary's entry is the author's prose, with headings,
+// paragraphs and references to verses of its own.
+enum class OsisText { Verse, Commentary };
 
 // "strong:H07225 strong:G3588 lemma.TR:..." -> {"7225", "3588"}
 QStringList StrongsNumbers(QStringView lemma)
@@ -54,6 +61,20 @@ void AppendStrongsNumbers(const QStringList& numbers, RtfFragmentBuilder& builde
     builder.PopColour();
 }
 
+// "Luke.15.4;Luke.15.6" or "Isa.53.1-Isa.53.6 Isa.54.1": the canon verses
+// named, each range by its first verse.
+QList<Reference> ReferencedVerses(QStringView osisReferences)
+{
+    QList<Reference> verses;
+    for (QStringView part : osisReferences.split(u';', Qt::SkipEmptyParts)) {
+        for (QStringView reference : part.split(u' ', Qt::SkipEmptyParts)) {
+            if (const auto verse = ParseOsisReference(reference))
+                verses.append(*verse);
+        }
+    }
+    return verses;
+}
+
 void AppendReferencePieces(const QList<ReferencePiece>& pieces, RtfFragmentBuilder& builder)
 {
     for (const ReferencePiece& piece : pieces) {
@@ -64,7 +85,10 @@ void AppendReferencePieces(const QList<ReferencePiece>& pieces, RtfFragmentBuild
 
 class OsisVerseConverter {
 public:
-    explicit OsisVerseConverter(RtfFragmentBuilder& builder) : m_builder(builder) {}
+    OsisVerseConverter(RtfFragmentBuilder& builder, OsisText kind)
+        : m_builder(builder), m_commentary(kind == OsisText::Commentary)
+    {
+    }
 
     void Convert(QStringView osis)
     {
@@ -106,14 +130,32 @@ public:
         } else if (token.name == u"reference" && InCrossReferenceNote()) {
             if (const auto reference = ParseOsisReference(token.Attribute(u"osisRef")))
                 m_crossReferences.append({reference, {}});
+        } else if (token.name == u"reference" && m_commentary
+                   && AppendReferenceTags(token.Attribute(u"osisRef"))) {
+            // The tags stand for the reference; its written form is not shown twice.
+            element.skipped = true;
+            ++m_skipDepth;
         } else if (token.name == u"w") {
-            element.strongsNumbers = StrongsNumbers(token.Attribute(u"lemma"));
+            element.strongsNumbers = StrongsNumbers(token.HasAttribute(u"lemma")
+                                                        ? token.Attribute(u"lemma")
+                                                        : token.Attribute(u"savlm"));
         } else if (token.name == u"q" && IsJesus(token)) {
             m_builder.PushColour(TextColour::WordsOfJesus);
             element.colourPushed = true;
+        } else if (token.name == u"title" && m_commentary) {
+            // A commentary's own heading; a verse keeps its canonical titles as words.
+            m_builder.RequestParagraphBreak();
+            m_builder.BeginBold();
+            element.bold = element.paragraph = true;
         } else if (IsItalic(token)) {
             m_builder.BeginItalic();
             element.italic = true;
+        } else if (IsBold(token)) {
+            m_builder.BeginBold();
+            element.bold = true;
+        } else if (m_commentary && BeginsParagraph(token.name)) {
+            m_builder.RequestParagraphBreak();
+            element.paragraph = true;
         } else if (SeparatesWords(token.name)) {
             m_builder.RequestBlank();
         }
@@ -133,6 +175,8 @@ public:
         } else if (token.name == u"q" && m_jesusMilestones.contains(token.Attribute(u"eID"))) {
             m_jesusMilestones.removeOne(token.Attribute(u"eID"));
             m_builder.PopColour();
+        } else if (m_commentary && BeginsParagraph(token.name)) {
+            m_builder.RequestParagraphBreak();
         } else if (SeparatesWords(token.name)) {
             m_builder.RequestBlank();
         }
@@ -157,8 +201,29 @@ private:
             m_builder.PopColour();
         if (element.italic)
             m_builder.EndItalic();
-        if (SeparatesWords(element.name))
+        if (element.bold)
+            m_builder.EndBold();
+        if (element.paragraph)
+            m_builder.RequestParagraphBreak();
+        else if (SeparatesWords(element.name))
             m_builder.RequestBlank();
+    }
+
+    // A tag for each verse the reference names, in the cross-reference
+    // colour; false, with nothing appended, when it names none.
+    bool AppendReferenceTags(QStringView osisReferences)
+    {
+        const QList<Reference> verses = ReferencedVerses(osisReferences);
+        if (verses.isEmpty())
+            return false;
+        m_builder.RequestBlank();
+        m_builder.PushColour(TextColour::CrossReference);
+        for (const Reference& verse : verses) {
+            m_builder.RequestBlank();
+            m_builder.AppendText(CrossReferenceTag(verse));
+        }
+        m_builder.PopColour();
+        return true;
     }
 
     void OpenNote(const MarkupToken& token, OpenElement& element)
@@ -200,15 +265,34 @@ private:
     [[nodiscard]] static bool IsItalic(const MarkupToken& token)
     {
         return (token.name == u"transChange" && token.Attribute(u"type") == u"added")
-               || (token.name == u"hi" && token.Attribute(u"type") == u"italic");
+               || (token.name == u"hi"
+                   && (token.Attribute(u"type") == u"italic"
+                       || token.Attribute(u"type") == u"emphasis"));
+    }
+
+    [[nodiscard]] static bool IsBold(const MarkupToken& token)
+    {
+        return token.name == u"hi" && token.Attribute(u"type") == u"bold";
+    }
+
+    // A commentary's blocks: paragraphs (also as milestones), lines, list
+    // items and table rows.
+    [[nodiscard]] static bool BeginsParagraph(QStringView name)
+    {
+        static const QSet<QString> names = {
+            QStringLiteral("p"),    QStringLiteral("div"), QStringLiteral("lb"),
+            QStringLiteral("l"),    QStringLiteral("lg"),  QStringLiteral("item"),
+            QStringLiteral("list"), QStringLiteral("row"),
+        };
+        return names.contains(name.toString());
     }
 
     // Headings, speaker labels and the verse reference that opens a note are
     // not read as part of the verse.
-    [[nodiscard]] static bool SkipsContent(const MarkupToken& token)
+    [[nodiscard]] bool SkipsContent(const MarkupToken& token) const
     {
         if (token.name == u"title")
-            return token.Attribute(u"canonical") != u"true";
+            return !m_commentary && token.Attribute(u"canonical") != u"true";
         if (token.name == u"reference")
             return token.Attribute(u"type") == u"annotateRef";
         return token.name == u"speaker";
@@ -221,12 +305,13 @@ private:
         static const QSet<QString> names = {
             QStringLiteral("l"),  QStringLiteral("lg"),   QStringLiteral("lb"),
             QStringLiteral("p"),  QStringLiteral("item"), QStringLiteral("list"),
-            QStringLiteral("milestone"), QStringLiteral("div"),
+            QStringLiteral("milestone"), QStringLiteral("div"), QStringLiteral("cell"),
         };
         return names.contains(name.toString());
     }
 
     RtfFragmentBuilder& m_builder;
+    bool m_commentary = false;
     OpenElements<OpenElement> m_open;
     QStringList m_jesusMilestones;
     int m_skipDepth = 0;
@@ -240,7 +325,14 @@ private:
 
 void AppendOsisEntry(QStringView osis, RtfFragmentBuilder& builder)
 {
-    OsisVerseConverter(builder).Convert(osis);
+    OsisVerseConverter(builder, OsisText::Verse).Convert(osis);
+}
+
+QString ConvertCommentaryEntry(QStringView osis)
+{
+    RtfFragmentBuilder builder;
+    OsisVerseConverter(builder, OsisText::Commentary).Convert(osis);
+    return builder.Rtf();
 }
 
 StoredVerse ConvertVerse(Reference reference, const QStringList& osisEntries)

@@ -13,12 +13,22 @@
 // Words are Normal; the Strong's numbers of a word (<w lemma="strong:H7225">)
 // follow it as " <7225>" in the Strong's colour; words of Jesus (<q
 // who="Jesus">, as a container or as sID/eID milestones) are red; added words
-// (<transChange type="added">) are italic; notes are "[...]" in the footnote
+// (<transChange type="added">) and emphasis are italic, bold emphasis is
+// bold; notes are "[...]" in the footnote
 // colour, except cross-reference notes, which become {Gen-3-16} tags in the
 // cross-reference colour. Psalm titles (canonical titles) are kept, editors'
 // headings and speaker labels dropped, and whatever follows the end of a book
 // (Debian's WEB appends its glossary to Revelation 22:21) is not verse text.
 void AppendOsisEntry(QStringView osis, RtfFragmentBuilder& builder);
+
+// A commentary's entry, converted as a verse is, with what a commentary
+// has that a verse has not: its own headings (every <title>) stand bold as
+// paragraphs of their own; paragraphs, lines, list items and table rows
+// begin new paragraphs; and a <reference osisRef="..."> in its text becomes
+// a {Gen-3-16} tag in the cross-reference colour for each verse it names
+// (OSIS references apart by ";" or blanks, a range by its first verse), in
+// place of its written form, which stays where it names none.
+[[nodiscard]] QString ConvertCommentaryEntry(QStringView osis);
 
 struct StoredVerse {
     QString text;  // the RTF fragment of BibleTable.Text

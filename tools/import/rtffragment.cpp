@@ -13,6 +13,8 @@ void RtfFragmentBuilder::AppendText(QStringView text)
         while (end < text.size() && !text[end].isSpace()
                && text[end].category() != QChar::Other_Control)
             ++end;
+        if (m_paragraphPending)
+            AppendParagraphBreak();
         WriteStateBeforeText();
         WritePendingBlank();
         AppendEscaped(text.mid(position, end - position));
@@ -23,12 +25,21 @@ void RtfFragmentBuilder::AppendText(QStringView text)
 
 void RtfFragmentBuilder::RequestBlank()
 {
-    if (!m_atParagraphStart && !m_visible.endsWith(u' '))
+    if (!m_atParagraphStart && !m_paragraphPending && !m_visible.endsWith(u' '))
         m_blankPending = true;
+}
+
+void RtfFragmentBuilder::RequestParagraphBreak()
+{
+    if (m_atParagraphStart)
+        return;
+    m_blankPending = false;
+    m_paragraphPending = true;
 }
 
 void RtfFragmentBuilder::AppendParagraphBreak()
 {
+    m_paragraphPending = false;
     if (m_atParagraphStart)
         return;
     m_blankPending = false;

@@ -45,6 +45,10 @@ public:
     // A new paragraph inside the fragment (entries only: a verse must stay one
     // paragraph). Never at the start, never two in a row.
     void AppendParagraphBreak();
+    // The same before the next visible text, so that a block that ends the
+    // fragment, or is followed by another, leaves no empty paragraph; blanks
+    // requested in between are dropped.
+    void RequestParagraphBreak();
 
     // Runs nest; every Begin/Push needs its End/Pop.
     void PushColour(TextColour colour);
@@ -77,6 +81,7 @@ private:
     Run m_italic{u"\\i ", u"\\i0 "};
     Run m_bold{u"\\b ", u"\\b0 "};
     bool m_blankPending = false;
+    bool m_paragraphPending = false;
     bool m_atParagraphStart = true;
     QString m_rtf;
     QString m_visible;

@@ -57,6 +57,29 @@ ImportSummary ImportEntries(const SwordLibrary& library, const ImportRequest& re
     return {lexicon ? ModuleKind::Lexicon : ModuleKind::Dictionary, 0, 0, 0};
 }
 
+ImportSummary ImportCommentary(const SwordLibrary& library, const ImportRequest& request,
+                               const ImportProgress& progress, ModuleWriter& writer)
+{
+    if (request.source.sourceType.compare(u"OSIS", Qt::CaseInsensitive) != 0)
+        throw ImportError(
+            QStringLiteral("%1 is written in %2; only OSIS commentaries can be imported")
+                .arg(request.source.name, request.source.sourceType));
+    const SwordCommentary commentary = library.ReadCommentary(request.source.name, progress.reading);
+    if (commentary.comments.isEmpty())
+        throw ImportError(QStringLiteral("libsword reads no comment from %1").arg(request.source.name));
+    ImportSummary summary{ModuleKind::Commentary, 0, 0, 0};
+    summary.versesOutsideTheCanon = commentary.versesOutsideTheCanon;
+    qsizetype done = 0;
+    for (const SwordComment& comment : commentary.comments) {
+        writer.AddComment(comment.verses, ConvertCommentaryEntry(comment.markup));
+        summary.coveredVerses += comment.verses.size();
+        if (++done % 500 == 0)
+            progress.writing(done, commentary.comments.size());
+    }
+    progress.writing(done, commentary.comments.size());
+    return summary;
+}
+
 ModuleKind TargetKind(const SwordModuleInfo& source)
 {
     switch (source.kind) {
@@ -66,11 +89,14 @@ ModuleKind TargetKind(const SwordModuleInfo& source)
         return ModuleKind::Lexicon;
     case SwordModuleKind::Dictionary:
         return ModuleKind::Dictionary;
+    case SwordModuleKind::Commentary:
+        return ModuleKind::Commentary;
     case SwordModuleKind::Unsupported:
         break;
     }
     throw ImportError(
-        QStringLiteral("%1 is neither a Bible nor a lexicon or dictionary").arg(source.name));
+        QStringLiteral("%1 is neither a Bible nor a lexicon, dictionary or commentary")
+            .arg(source.name));
 }
 
 } // namespace
@@ -82,8 +108,9 @@ ImportSummary ImportSwordModule(const SwordLibrary& library, const ImportRequest
     ModuleWriter writer(kind, request.path,
                         {request.source.name, request.source.version, request.source.description},
                         MakePasswordVerifier(request.password));
-    ImportSummary summary = kind == ModuleKind::Bible
-                                ? ImportBible(library, request, progress, writer)
+    ImportSummary summary = kind == ModuleKind::Bible ? ImportBible(library, request, progress, writer)
+                            : kind == ModuleKind::Commentary
+                                ? ImportCommentary(library, request, progress, writer)
                                 : ImportEntries(library, request, progress, writer);
     summary.rows = writer.RowCount();
     writer.Finish();

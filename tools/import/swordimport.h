@@ -7,7 +7,8 @@
 
 // Turns one SWORD module into one Versora module: a Bible into the 31,102
 // rows of the canon with their search words, a Strong's lexicon into entries
-// keyed by number, a dictionary into entries keyed by headword. The module
+// keyed by number, a dictionary into entries keyed by headword, a
+// commentary into its comments, each once, with the verses each covers. The module
 // writer makes the file beside its target and renames it only when it is
 // complete, so a failure leaves no half-made module.
 
@@ -22,6 +23,8 @@ struct ImportSummary {
     qint64 rows = 0;
     qsizetype emptyVerses = 0;  // Bible verses the source lacks
     qsizetype joinedVerses = 0; // source verses joined to the verse before them
+    qsizetype coveredVerses = 0; // verses a commentary's comments cover
+    qsizetype versesOutsideTheCanon = 0; // commented verses the canon lacks
 };
 
 // The phases of an import, for a progress display.

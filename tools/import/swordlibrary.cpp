@@ -1,17 +1,25 @@
 #include "tools/import/swordlibrary.h"
 
 #include "core/scripture/canon.h"
+#include "core/scripture/osisreference.h"
+#include "tools/import/indexlayout.h"
 #include "tools/import/swordtext.h"
 
+#include <listkey.h>
 #include <swlog.h>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
 #include <versificationmgr.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -54,10 +62,12 @@ SwordModuleKind KindOf(const sword::SWModule& module)
         return HasFeature(module, "GreekDef") || HasFeature(module, "HebrewDef")
                    ? SwordModuleKind::Lexicon
                    : SwordModuleKind::Dictionary;
+    if (std::strcmp(type, sword::SWMgr::MODTYPE_COMMENTARIES) == 0)
+        return SwordModuleKind::Commentary;
     return SwordModuleKind::Unsupported;
 }
 
-SwordModuleInfo InfoOf(const sword::SWModule& module)
+SwordModuleInfo InfoOf(const sword::SWModule& module, const QString& correction)
 {
     SwordModuleInfo info;
     info.name = FromSword(module.getName());
@@ -72,6 +82,7 @@ SwordModuleInfo InfoOf(const sword::SWModule& module)
         info.versification = QStringLiteral("KJV");
     info.kind = KindOf(module);
     info.hebrewLexicon = info.kind == SwordModuleKind::Lexicon && HasFeature(module, "HebrewDef");
+    info.correction = correction;
     return info;
 }
 
@@ -80,9 +91,59 @@ QString RawEntry(sword::SWModule& module)
     return FromModule(module, module.getRawEntry());
 }
 
+QString SectionValue(const sword::ConfigEntMap& section, const char* key)
+{
+    const auto found = section.find(key);
+    return found == section.end() ? QString() : QString::fromUtf8(found->second.c_str());
+}
+
+// The entries of each testament's index: the last verse's place in the
+// testament, after the headings of module, testament, books and chapters.
+QList<qint64> TestamentEntries(const QString& versification)
+{
+    const sword::VersificationMgr::System* system =
+        sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem(
+            versification.toUtf8().constData());
+    if (system == nullptr)
+        return {};
+    QList<qint64> entries;
+    const int* books = system->getBMAX();
+    for (int testament = 1; testament <= 2; ++testament) {
+        const int last = testament == 1 ? books[0] - 1 : books[0] + books[1] - 1;
+        const sword::VersificationMgr::Book* book = system->getBook(last);
+        sword::VerseKey key;
+        key.setVersificationSystem(versification.toUtf8().constData());
+        key.setIntros(true);
+        key.setTestament(char(testament));
+        key.setBook(char(books[testament - 1]));
+        key.setChapter(book->getChapterMax());
+        key.setVerse(book->getVerseMax(book->getChapterMax()));
+        entries.append(key.getTestamentIndex() + 1);
+    }
+    return entries;
+}
+
+// The index files of a module of a compressed verse driver (ot.bzv, nt.czv,
+// ...) in its data folder, with the entries its versification asks of each.
+QList<VerseIndexFile> VerseIndexFiles(const QString& folder, const QString& versification)
+{
+    const QList<qint64> entries = TestamentEntries(versification);
+    QList<VerseIndexFile> files;
+    const QStringList testaments = {QStringLiteral("ot"), QStringLiteral("nt")};
+    for (qsizetype testament = 0; testament < entries.size(); ++testament) {
+        const QDir data(folder);
+        for (const QString& name :
+             data.entryList({testaments[testament] + QStringLiteral(".?zv")}, QDir::Files))
+            files.append({QFileInfo(data.filePath(name)).size(), entries[testament]});
+    }
+    return files;
+}
+
 // Debian's StrongsHebrew.conf lacks Encoding and SourceType, so libsword takes
-// its UTF-8 text for Latin-1 and encodes it a second time when it renders it.
-// The configuration is completed before the module is made.
+// its UTF-8 text for Latin-1 and encodes it a second time when it renders it;
+// Debian 12's MHCC.conf names a driver whose index layout its files do not
+// have (indexlayout.h). The configuration is completed or corrected in memory
+// before the module is made, and each correction is kept to be told.
 class CorrectingManager : public sword::SWMgr {
 public:
     CorrectingManager() : sword::SWMgr(nullptr, nullptr, false)
@@ -90,6 +151,12 @@ public:
         // libsword's warnings about modules it skips are not ours to show.
         sword::SWLog::getSystemLog()->setLogLevel(sword::SWLog::LOG_ERROR);
         load();
+    }
+
+    [[nodiscard]] QString CorrectionOf(const char* name) const
+    {
+        const auto found = m_corrections.find(name);
+        return found == m_corrections.end() ? QString() : found->second;
     }
 
 protected:
@@ -100,7 +167,18 @@ protected:
             AddIfMissing(section, "Encoding", "UTF-8");
             AddIfMissing(section, "SourceType", "TEI");
         }
-        return sword::SWMgr::createModule(name, driver, section);
+        const std::optional<QString> fitting = DriverFittingIndex(
+            QString::fromUtf8(driver), VerseIndexFiles(DataFolder(section), Versification(section)));
+        if (!fitting)
+            return sword::SWMgr::createModule(name, driver, section);
+        const QByteArray corrected = fitting->toUtf8();
+        m_corrections[name] =
+            QStringLiteral("%1 declares the driver %2, but its index has the layout of %3; it "
+                           "was read as %3 (its conf was left as it is).")
+                .arg(QString::fromUtf8(name), QString::fromUtf8(driver), *fitting);
+        section.erase("ModDrv");
+        section.insert(sword::ConfigEntMap::value_type("ModDrv", corrected.constData()));
+        return sword::SWMgr::createModule(name, corrected.constData(), section);
     }
 
 private:
@@ -109,6 +187,24 @@ private:
         if (section.find(key) == section.end())
             section.insert(sword::ConfigEntMap::value_type(key, value));
     }
+
+    // Where libsword looks for the module's files.
+    [[nodiscard]] QString DataFolder(const sword::ConfigEntMap& section) const
+    {
+        const QString absolute = SectionValue(section, "AbsoluteDataPath");
+        if (!absolute.isEmpty())
+            return absolute;
+        return QDir(QString::fromUtf8(prefixPath ? prefixPath : ""))
+            .filePath(SectionValue(section, "DataPath"));
+    }
+
+    [[nodiscard]] static QString Versification(const sword::ConfigEntMap& section)
+    {
+        const QString named = SectionValue(section, "Versification");
+        return named.isEmpty() ? QStringLiteral("KJV") : named;
+    }
+
+    std::map<std::string, QString> m_corrections;
 };
 
 std::unique_ptr<sword::VerseKey> NewVerseKey(const char* versification)
@@ -218,6 +314,76 @@ private:
     std::unordered_map<long, qsizetype> m_slotOfSource;
 };
 
+// Every osisRef of `markup` in libsword's OSIS form. A work prefix
+// ("Scofield:Mt 4:8", a note of the same work at that verse) names the verse
+// it is at.
+QString WithOsisReferences(const QString& markup)
+{
+    static const QRegularExpression osisRef(QStringLiteral("osisRef=\"([^\"]*)\""));
+    static const QRegularExpression workPrefix(QStringLiteral("^\\w+:"));
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : osisRef.globalMatch(markup)) {
+        QString written = match.captured(1);
+        written.remove(workPrefix);
+        sword::VerseKey parser;
+        const sword::ListKey verses = parser.parseVerseList(written.toUtf8().constData(), "", true);
+        const QString osis = FromSword(verses.getOSISRefRangeText());
+        result += QStringView(markup).mid(copied, match.capturedStart(1) - copied);
+        result += osis.isEmpty() ? match.captured(1) : osis;
+        copied = match.capturedEnd(1);
+    }
+    result += QStringView(markup).mid(copied);
+    return result;
+}
+
+// Reads a commentary verse by verse; a verse that the module links to the
+// verse before it belongs to that verse's comment.
+class CommentaryReader {
+public:
+    CommentaryReader(sword::SWModule& module, const ProgressCallback& progress)
+        : m_module(module), m_progress(progress)
+    {
+    }
+
+    SwordCommentary Read()
+    {
+        std::unique_ptr<sword::VerseKey> verse(static_cast<sword::VerseKey*>(m_module.createKey()));
+        verse->setIntros(false);
+        std::unique_ptr<sword::VerseKey> previous;
+        qsizetype read = 0;
+        for (verse->setPosition(sword::TOP); !verse->popError(); verse->increment()) {
+            if (++read % 1000 == 0)
+                m_progress(read, TotalVerseCount);
+            if (!IsCanonBook(*verse))
+                continue;
+            m_module.setKey(*verse);
+            const QString entry = RawEntry(m_module);
+            if (entry.trimmed().isEmpty())
+                continue;
+            const std::optional<Reference> reference =
+                ReadOsisReference(FromSword(verse->getOSISRef()));
+            if (!reference) {
+                ++m_commentary.versesOutsideTheCanon;
+                continue;
+            }
+            const quint32 code = EncodeVerseCode(*reference);
+            if (previous && m_module.isLinked(previous.get(), verse.get()))
+                m_commentary.comments.last().verses.append(code);
+            else
+                m_commentary.comments.append({{code}, WithOsisReferences(entry)});
+            previous.reset(static_cast<sword::VerseKey*>(verse->clone()));
+        }
+        m_progress(TotalVerseCount, TotalVerseCount);
+        return std::move(m_commentary);
+    }
+
+private:
+    sword::SWModule& m_module;
+    const ProgressCallback& m_progress;
+    SwordCommentary m_commentary;
+};
+
 } // namespace
 
 class SwordLibrary::Private {
@@ -241,7 +407,7 @@ QList<SwordModuleInfo> SwordLibrary::Modules() const
 {
     QList<SwordModuleInfo> modules;
     for (const auto& [name, module] : m_private->manager.getModules())
-        modules.append(InfoOf(*module));
+        modules.append(InfoOf(*module, m_private->manager.CorrectionOf(module->getName())));
     return modules;
 }
 
@@ -309,6 +475,12 @@ QList<SwordEntry> SwordLibrary::ReadDictionary(const QString& moduleName,
     }
     progress(entries.size(), entries.size());
     return entries;
+}
+
+SwordCommentary SwordLibrary::ReadCommentary(const QString& moduleName,
+                                             const ProgressCallback& progress) const
+{
+    return CommentaryReader(m_private->Module(moduleName), progress).Read();
 }
 
 QList<SwordBook> SwordLibrary::KjvVersification()

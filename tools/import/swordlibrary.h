@@ -22,7 +22,7 @@ public:
     explicit ImportError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-enum class SwordModuleKind { Bible, Lexicon, Dictionary, Unsupported };
+enum class SwordModuleKind { Bible, Lexicon, Dictionary, Commentary, Unsupported };
 
 struct SwordModuleInfo {
     QString name;        // the SWORD module name, such as "engKJV2006eb"
@@ -33,6 +33,10 @@ struct SwordModuleInfo {
     QString versification; // of a Bible
     SwordModuleKind kind = SwordModuleKind::Unsupported;
     bool hebrewLexicon = false; // a Lexicon of Strong's Hebrew numbers, not Greek ones
+    // What was corrected in the module's conf so that libsword reads it, as
+    // a sentence for the user; empty when nothing was. The conf itself is
+    // never changed: the correction lives in this process alone.
+    QString correction;
 };
 
 // A Bible read in the order of the KJV versification.
@@ -44,6 +48,24 @@ struct SwordBible {
     // Source verses of the 66 books that the KJV versification has no place
     // for; each was joined to the verse before it, so no text is lost.
     qsizetype joinedVerses = 0;
+};
+
+// One comment of a commentary and the verses of the canon it covers: one,
+// or a passage whose verses the module links to one entry. Its markup has
+// every osisRef in libsword's OSIS form ("Luke.15.4;Luke.15.6"), whatever
+// form the module wrote it in ("lu 15:4 lu 15:6", "Scofield:Mt 4:8"); a
+// reference libsword cannot read is left as it was.
+struct SwordComment {
+    QList<quint32> verses; // verse codes, in canonical order
+    QString markup;
+};
+
+// A commentary read in canonical order.
+struct SwordCommentary {
+    QList<SwordComment> comments;
+    // Verses of the module's versification that the canon lacks; their
+    // comments were left out.
+    qsizetype versesOutsideTheCanon = 0;
 };
 
 struct SwordEntry {
@@ -83,6 +105,11 @@ public:
     // Every entry of a dictionary once, in the module's order.
     [[nodiscard]] QList<SwordEntry> ReadDictionary(const QString& moduleName,
                                                    const ProgressCallback& progress) const;
+
+    // The comments of a commentary, each once, in the order of their first
+    // verses.
+    [[nodiscard]] SwordCommentary ReadCommentary(const QString& moduleName,
+                                                 const ProgressCallback& progress) const;
 
     [[nodiscard]] static QList<SwordBook> KjvVersification();
 

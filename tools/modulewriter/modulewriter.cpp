@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <span>
 
 #include <unistd.h>
@@ -80,6 +81,8 @@ struct ModuleWriter::Impl {
     SqliteStatement insertRow;
     SqliteStatement insertWords; // Bible modules only
     SqliteStatement insertTag;   // Bible modules only
+    SqliteStatement insertCoveredVerse; // commentary modules only
+    quint32 lastFirstVerse = 0;         // commentary modules only
     qint64 rows = 0;
     bool finished = false;
 
@@ -89,6 +92,8 @@ struct ModuleWriter::Impl {
     [[nodiscard]] SqliteStatement Prepare(const char* sql) const;
     void InsertInfo(QStringView key, const QString& value) const;
     void CreateSchema(const ModuleSource& source, const PasswordVerifier& verifier);
+    [[nodiscard]] std::span<const char* const> Schema() const;
+    void CheckCoveredVerses(const QList<quint32>& verseCodes);
     void CheckKind(ModuleKind wanted, const char* operation) const;
     void Run(sqlite3_stmt* statement) const;
     void InsertEntry(const QString& text);
@@ -147,11 +152,7 @@ void ModuleWriter::Impl::CreateSchema(const ModuleSource& source, const Password
     Execute("PRAGMA page_size = 65536");
     Execute("BEGIN");
     Execute(ModuleInfoSchema);
-    const std::span<const char* const> schema =
-        kind == ModuleKind::Bible        ? std::span<const char* const>(BibleSchema)
-        : kind == ModuleKind::Dictionary ? std::span<const char* const>(DictionarySchema)
-                                         : std::span<const char* const>(LexiconSchema);
-    for (const char* statement : schema)
+    for (const char* statement : Schema())
         Execute(statement);
     InsertInfo(InfoFormatVersion, QString::number(ModuleFormatVersion));
     InsertInfo(InfoKind, ModuleKindName(kind).toString());
@@ -167,9 +168,27 @@ void ModuleWriter::Impl::CreateSchema(const ModuleSource& source, const Password
         insertRow = Prepare("INSERT INTO BibleTable(rowid, Code, Text) VALUES(?1, ?2, ?3)");
         insertWords = Prepare("INSERT INTO SearchText(Code, Words) VALUES(?1, ?2)");
         insertTag = Prepare("INSERT OR IGNORE INTO StrongsTag(Number, Code) VALUES(?1, ?2)");
+    } else if (kind == ModuleKind::Commentary) {
+        insertRow = Prepare("INSERT INTO CommentaryTable(Code, Text) VALUES(?1, ?2)");
+        insertCoveredVerse = Prepare("INSERT INTO CommentaryVerse(Code, Entry) VALUES(?1, ?2)");
     } else {
         insertRow = Prepare("INSERT INTO DictionaryTable(Code, Text) VALUES(?1, ?2)");
     }
+}
+
+std::span<const char* const> ModuleWriter::Impl::Schema() const
+{
+    switch (kind) {
+    case ModuleKind::Bible:
+        return BibleSchema;
+    case ModuleKind::Dictionary:
+        return DictionarySchema;
+    case ModuleKind::Lexicon:
+        return LexiconSchema;
+    case ModuleKind::Commentary:
+        return CommentarySchema;
+    }
+    return {};
 }
 
 void ModuleWriter::Impl::CheckKind(ModuleKind wanted, const char* operation) const
@@ -194,6 +213,7 @@ void ModuleWriter::Impl::Discard()
     insertRow.reset();
     insertWords.reset();
     insertTag.reset();
+    insertCoveredVerse.reset();
     connection.reset();
     if (!temporary.isEmpty())
         QFile::remove(temporary);
@@ -283,6 +303,46 @@ void ModuleWriter::AddEntry(qint64 number, const QString& text)
     m_impl->InsertEntry(text);
 }
 
+// A verse that two entries cover would show one of them at random, and
+// entries out of order would number them otherwise than the verses run.
+void ModuleWriter::Impl::CheckCoveredVerses(const QList<quint32>& verseCodes)
+{
+    if (verseCodes.isEmpty())
+        Fail(QStringLiteral("comment %1 covers no verse").arg(rows + 1));
+    for (const quint32 code : verseCodes) {
+        if (!IsCanonVerse(DecodeVerseCode(code)))
+            Fail(QStringLiteral("comment %1 covers %2, which is no verse of the canon")
+                     .arg(rows + 1)
+                     .arg(code));
+    }
+    const quint32 first = *std::ranges::min_element(verseCodes);
+    if (first <= lastFirstVerse)
+        Fail(QStringLiteral("comment %1 begins at %2, not after %3")
+                 .arg(rows + 1)
+                 .arg(VerseName(first), VerseName(lastFirstVerse)));
+    lastFirstVerse = first;
+}
+
+void ModuleWriter::AddComment(const QList<quint32>& verseCodes, const QString& text)
+{
+    m_impl->CheckKind(ModuleKind::Commentary, "a comment");
+    m_impl->CheckCoveredVerses(verseCodes);
+    const qint64 entry = m_impl->rows + 1;
+    m_impl->Check(sqlite3_bind_int64(m_impl->insertRow.get(), 1, entry));
+    m_impl->InsertEntry(text);
+    sqlite3_stmt* const covered = m_impl->insertCoveredVerse.get();
+    for (const quint32 code : verseCodes) {
+        m_impl->Check(sqlite3_bind_int64(covered, 1, code));
+        m_impl->Check(sqlite3_bind_int64(covered, 2, entry));
+        const int stepped = sqlite3_step(covered);
+        sqlite3_reset(covered);
+        if ((stepped & 0xff) == SQLITE_CONSTRAINT)
+            m_impl->Fail(QStringLiteral("%1 has a comment already").arg(VerseName(code)));
+        if (stepped != SQLITE_DONE)
+            m_impl->Fail(SqliteMessage(m_impl->connection.get()));
+    }
+}
+
 qint64 ModuleWriter::RowCount() const
 {
     return m_impl->rows;
@@ -297,6 +357,7 @@ void ModuleWriter::Finish()
         impl.insertRow.reset();
         impl.insertWords.reset();
         impl.insertTag.reset();
+        impl.insertCoveredVerse.reset();
         impl.Execute("COMMIT");
         impl.Check(sqlite3_close(impl.connection.get()));
         impl.connection.release(); // closed above

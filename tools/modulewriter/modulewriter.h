@@ -60,6 +60,11 @@ public:
     void AddEntry(const QString& headword, const QString& text);
     // Lexicon modules: a Strong's number and its entry.
     void AddEntry(qint64 number, const QString& text);
+    // Commentary modules: the next entry and every verse it covers (one, or
+    // all the verses of a passage the source links to it), each a verse of
+    // the canon that no entry before covers. Entries come in the order of
+    // their first verses.
+    void AddComment(const QList<quint32>& verseCodes, const QString& text);
 
     [[nodiscard]] qint64 RowCount() const;
 

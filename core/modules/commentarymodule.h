@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/modules/moduledatabase.h"
+
+#include <QString>
+
+#include <optional>
+
+// A commentary opened read-only for as long as it is held: the comment on a
+// verse, which may be one the source wrote on a whole passage. Every failure
+// throws ModuleError with a description for the user.
+
+struct CommentaryEntry {
+    QString text;          // RTF, as the importer stored it
+    quint32 firstVerse = 0; // the codes of the first and last verse it covers
+    quint32 lastVerse = 0;
+
+    friend bool operator==(const CommentaryEntry&, const CommentaryEntry&) = default;
+};
+
+class CommentaryModule {
+public:
+    // Opens the module at `path` (ModuleDatabase::Open: a missing file, a
+    // foreign or damaged one, a wrong password), then checks that it is a
+    // commentary (WrongKindError) and holds its two tables with the columns
+    // the look-up reads.
+    [[nodiscard]] static CommentaryModule Open(const QString& path, const ModuleKey& key);
+
+    [[nodiscard]] const QString& Path() const { return m_database.Path(); }
+
+    // The comment that covers verse `code`; nothing when the source has none.
+    [[nodiscard]] std::optional<CommentaryEntry> EntryCovering(quint32 code) const;
+
+private:
+    explicit CommentaryModule(ModuleDatabase database);
+
+    ModuleDatabase m_database;
+    SqliteStatement m_covering;
+};
