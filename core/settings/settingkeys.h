@@ -76,4 +76,9 @@ inline constexpr SettingKey CopyReferenceAfter{u"Copy", u"ReferenceAfter", u"0"}
 inline constexpr SettingKey CopyVerseNumbers{u"Copy", u"VerseNumbers", u"1"};
 inline constexpr SettingKey CopyStrongsNumbers{u"Copy", u"StrongsNumbers", u"0"};
 
+// [SideBySide], written when the translations side by side are first chosen.
+// The codes of the translations shown side by side, separated by blanks
+// (session/sidebysidetranslations.h); empty: the first two installed.
+inline constexpr SettingKey SideBySideTranslations{u"SideBySide", u"Translations", u""};
+
 } // namespace SettingKeys
