@@ -51,7 +51,19 @@ void RichTextView::ShowPlainText(const QString& text)
     Present(built);
 }
 
-void RichTextView::ShowFormats(const RichDocument& document, qint32 start, qint32 end)
+void RichTextView::ShowBuiltDocument(const std::function<void(QTextDocument&)>& fill,
+                                     qint32 caret)
+{
+    QTextDocument* built = NewDocument();
+    fill(*built);
+    // Position for position: a table's frame marks become line ends.
+    m_text = built->toPlainText();
+    Present(built);
+    PlaceCaret(caret);
+}
+
+void RichTextView::ShowFormats(const RichDocument& document, qint32 start, qint32 end,
+                               qint32 shift)
 {
     TextFormats formats;
     QTextCursor cursor(this->document());
@@ -61,8 +73,8 @@ void RichTextView::ShowFormats(const RichDocument& document, qint32 start, qint3
         for (const TextRun& run : paragraph.runs) {
             const qint32 runEnd = runStart + qint32(run.text.size());
             if (runEnd > start && runStart < end) {
-                cursor.setPosition(std::max(runStart, start));
-                cursor.setPosition(std::min(runEnd, end), QTextCursor::KeepAnchor);
+                cursor.setPosition(std::max(runStart, start) + shift);
+                cursor.setPosition(std::min(runEnd, end) + shift, QTextCursor::KeepAnchor);
                 cursor.setCharFormat(formats.For(run.format));
             }
             runStart = runEnd;
