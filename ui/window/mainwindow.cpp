@@ -5,6 +5,7 @@
 #include "ui/window/shortcutlistbox.h"
 #include "ui/window/pagesheet.h"
 #include "ui/window/passagecommands.h"
+#include "ui/window/sidebysidecommands.h"
 #include "core/errors/handlerguard.h"
 #include "ui/controls/fixedsplitter.h"
 #include "core/settings/screenplacement.h"
@@ -152,6 +153,9 @@ void MainWindow::CreateMenus(OpenedStudy study)
         GuardHandler(u"fill the navigation pane", [this] { m_session.ShowSearchHits(); });
     });
     bookmarks->AddToViewMenu(view);
+    auto* sideBySide = new SideBySideCommands(
+        m_session, m_settings, [this] { return m_upperPane; }, *this);
+    sideBySide->AddToViewMenu(view);
     AddZoomCommands(view);
 
     CreateGoMenu();
@@ -237,12 +241,12 @@ void MainWindow::CreateGoMenu()
 }
 
 // F6 goes round the navigation pane, the translation page in front (or the
-// first-start panel) and the page in front of the lower sheet.
+// translations side by side, or the first-start panel) and the page in front
+// of the lower sheet.
 void MainWindow::CycleFocus(int step)
 {
-    QWidget* upper = m_upperPane->Sheet() ? m_upperPane->Sheet()->currentWidget() : m_upperPane;
-    QWidget* lower = m_lowerPane->Sheet() ? m_lowerPane->Sheet()->currentWidget() : m_lowerPane;
-    const QList<QWidget*> areas{m_navigation->Tree(), upper, lower};
+    const QList<QWidget*> areas{m_navigation->Tree(), m_upperPane->PageInFront(),
+                                m_lowerPane->PageInFront()};
     const QWidget* focused = QApplication::focusWidget();
     int current = -1;
     for (int index = 0; index < areas.size(); ++index) {
@@ -262,10 +266,9 @@ void MainWindow::CycleFocus(int step)
 // Where a person reads on, and where Ctrl+D looks up, after going to a verse.
 void MainWindow::FocusChapterText()
 {
-    const PageSheet* translations = m_upperPane->Sheet();
-    if (!translations)
+    if (!m_upperPane->Sheet())
         return;
-    if (QWidget* control = FirstControlIn(translations->currentWidget()))
+    if (QWidget* control = FirstControlIn(m_upperPane->PageInFront()))
         control->setFocus(Qt::OtherFocusReason);
 }
 

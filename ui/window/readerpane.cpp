@@ -2,6 +2,7 @@
 
 #include "ui/window/pagesheet.h"
 #include "ui/window/firststartpanel.h"
+#include "ui/pages/sidebysidepage.h"
 #include "core/library/modulecatalogue.h"
 #include "core/session/readingsession.h"
 
@@ -35,4 +36,40 @@ void ReaderPane::ShowNoTranslationMessage()
     auto* panel = new FirstStartPanel(ModuleFolders(), m_importerPath, this);
     connect(panel, &FirstStartPanel::modulesBuilt, this, &ReaderPane::modulesInstalled);
     layout()->addWidget(panel);
+}
+
+void ReaderPane::ShowSideBySide(const QList<qsizetype>& translations)
+{
+    if (!m_sheet)
+        return;
+    if (!m_sideBySide) {
+        m_sideBySide = new SideBySidePage(m_session, this);
+        layout()->addWidget(m_sideBySide);
+    }
+    m_sheet->hide();
+    m_sideBySide->show();
+    // The text is laid out at the width the page has when it shows the chapter.
+    layout()->activate();
+    m_sideBySide->Enter(translations);
+}
+
+void ReaderPane::ShowSheet()
+{
+    if (!ShowsSideBySide())
+        return;
+    m_sideBySide->Leave();
+    m_sideBySide->hide();
+    m_sheet->show();
+}
+
+bool ReaderPane::ShowsSideBySide() const
+{
+    return m_sideBySide && !m_sideBySide->isHidden();
+}
+
+QWidget* ReaderPane::PageInFront()
+{
+    if (ShowsSideBySide())
+        return m_sideBySide;
+    return m_sheet ? m_sheet->currentWidget() : this;
 }
