@@ -13,10 +13,10 @@ QList<qsizetype> SideBySideColumns(const QStringList& chosen, const QStringList&
     }
     if (columns.size() >= FewestSideBySide)
         return columns;
-    columns.clear();
+    QList<qsizetype> firstOpen;
     for (qsizetype i = 0; i < std::min(FewestSideBySide, openCodes.size()); ++i)
-        columns.append(i);
-    return columns;
+        firstOpen.append(i);
+    return firstOpen;
 }
 
 QStringList LoadSideBySideChoice(const Settings& settings)

@@ -125,6 +125,12 @@ private Q_SLOTS:
         };
         QCOMPARE(top(1), top(0));
         QVERIFY(window.Cell(John3(3), 1) > window.Cell(John3(3), 0));
+        // A word is picked where it stands in its cell.
+        RichTextView& text = window.ColumnsText();
+        const qint32 answered = FindInText(text, QStringLiteral("answered"));
+        QVERIFY(answered > window.Cell(John3(3), 1));
+        window.Columns()->OnWordDoubleClick(PointAt(text, answered + 2));
+        QCOMPARE(window.Session().LookupWord(), QStringLiteral("answered"));
     }
 
     void aClickInTheSecondColumnMakesThatVerseActiveInEveryColumn()
@@ -180,13 +186,17 @@ private Q_SLOTS:
         window.Session().ShowChapter(John3Verse1);
         window.Translations()->setCurrentIndex(2);
         const QString bbeBefore = window.ShownText(2);
-        window.SideBySideItem()->trigger();
         QVERIFY(ShowActive(window));
+        window.Page(2)->TextView()->setFocus();
+        QTest::keyClick(&window.Frame(), Qt::Key_F8);
         QTest::keyClick(&window.Frame(), Qt::Key_Down, Qt::ControlModifier);
         QTest::keyClick(&window.Frame(), Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(window.Session().CurrentReference(), (Reference{43, 3, 3}));
 
+        // Reading goes on where the focus was.
+        QCOMPARE(QApplication::focusWidget(), &window.ColumnsText());
         QTest::keyClick(&window.Frame(), Qt::Key_F8);
+        QCOMPARE(QApplication::focusWidget(), window.Page(2)->TextView());
         QVERIFY(!window.SideBySideItem()->isChecked());
         QVERIFY(!window.Columns()->isVisible());
         QVERIFY(window.Translations()->isVisible());
