@@ -67,10 +67,17 @@ public:
         return ColumnsText().Text().sliced(cell.firstPosition(),
                                            cell.lastPosition() - cell.firstPosition());
     }
-    // The colour of the verse's label in the column.
+    // The colour the verse's label in the column is painted in: its own, or
+    // that of a selection painted over it.
     [[nodiscard]] QColor LabelColour(quint32 code, qsizetype column) const
     {
-        return FormatAt(ColumnsText(), Cell(code, column)).foreground().color();
+        const qint32 label = Cell(code, column);
+        QColor colour = FormatAt(ColumnsText(), label).foreground().color();
+        for (const QTextEdit::ExtraSelection& painted : ColumnsText().extraSelections()) {
+            if (painted.cursor.selectionStart() <= label && label < painted.cursor.selectionEnd())
+                colour = painted.format.foreground().color();
+        }
+        return colour;
     }
 };
 

@@ -62,8 +62,7 @@ void RichTextView::ShowBuiltDocument(const std::function<void(QTextDocument&)>& 
     PlaceCaret(caret);
 }
 
-void RichTextView::ShowFormats(const RichDocument& document, qint32 start, qint32 end,
-                               qint32 shift)
+void RichTextView::ShowFormats(const RichDocument& document, qint32 start, qint32 end)
 {
     TextFormats formats;
     QTextCursor cursor(this->document());
@@ -73,8 +72,8 @@ void RichTextView::ShowFormats(const RichDocument& document, qint32 start, qint3
         for (const TextRun& run : paragraph.runs) {
             const qint32 runEnd = runStart + qint32(run.text.size());
             if (runEnd > start && runStart < end) {
-                cursor.setPosition(std::max(runStart, start) + shift);
-                cursor.setPosition(std::min(runEnd, end) + shift, QTextCursor::KeepAnchor);
+                cursor.setPosition(std::max(runStart, start));
+                cursor.setPosition(std::min(runEnd, end), QTextCursor::KeepAnchor);
                 cursor.setCharFormat(formats.For(run.format));
             }
             runStart = runEnd;

@@ -35,9 +35,8 @@ public:
     // several documents side by side) and puts the caret at `caret`, in view.
     void ShowBuiltDocument(const std::function<void(QTextDocument&)>& fill, qint32 caret = 0);
     // Shows the formats the document now has in [start, end) of the shown
-    // one, whose text it must have there: from `start + shift` on, when the
-    // document stands in a part of the shown one (a table cell).
-    void ShowFormats(const RichDocument& document, qint32 start, qint32 end, qint32 shift = 0);
+    // one, whose text it must have.
+    void ShowFormats(const RichDocument& document, qint32 start, qint32 end);
     // Moves the caret there, selecting nothing, and brings it into view.
     void PlaceCaret(qint32 position);
     // Scrolls the line of `position` near the top, one line below it (as far

@@ -8,6 +8,7 @@
 #include "core/session/readingsession.h"
 #include "core/text/rtfreader.h"
 
+#include <QTextCursor>
 #include <QTextTable>
 #include <QVBoxLayout>
 
@@ -87,6 +88,7 @@ void SideBySidePage::ShowChapter()
     for (const ChapterText& chapter : m_chapters)
         columns.append(&chapter);
     m_rows = AlignChapters(columns);
+    m_textView->setExtraSelections({});
     m_textView->ShowBuiltDocument(
         [&](QTextDocument& built) { FillVerseTable(built, headings, columns, m_rows); });
     m_labelledVerse = marks.activeVerse;
@@ -126,29 +128,36 @@ void SideBySidePage::OnWordDoubleClick(const QPoint& position)
     m_session.LookUp(m_textView->WordAt(position));
 }
 
-// A chapter just shown has its labels marked already.
+// The text keeps the labels as the chapter was shown; a label that changed
+// since is painted over it, which lays nothing out again.
 void SideBySidePage::MoveActiveLabel()
 {
     const quint32 current = EncodeVerseCode(m_session.CurrentReference());
-    if (current == m_labelledVerse)
-        return;
-    RecolourLabels(m_labelledVerse, m_session.Look().Shown().verseColour);
-    m_labelledVerse = current;
-    RecolourLabels(current, m_session.Look().Shown().activeVerse);
+    QList<QTextEdit::ExtraSelection> labels;
+    if (current != m_labelledVerse) {
+        AppendLabels(labels, m_labelledVerse, m_session.Look().Shown().verseColour);
+        AppendLabels(labels, current, m_session.Look().Shown().activeVerse);
+    }
+    m_textView->setExtraSelections(labels);
     // The recoloured label comes into view, as in a single chapter.
     if (const std::optional<qint32> label = LabelEndOnScreen(current))
         m_textView->PlaceCaret(*label);
 }
 
-void SideBySidePage::RecolourLabels(quint32 code, ColourValue colour)
+void SideBySidePage::AppendLabels(QList<QTextEdit::ExtraSelection>& labels, quint32 code,
+                                  ColourValue colour) const
 {
     for (qsizetype column = 0; column < m_chapters.size(); ++column) {
-        ChapterText& chapter = m_chapters[column];
-        const ChapterVerse* verse = chapter.FindVerse(code);
+        const ChapterVerse* verse = m_chapters.at(column).FindVerse(code);
         const std::optional<qint32> cell = CellStart(code, column);
-        if (verse && cell && ColourLabel(chapter, *verse, colour))
-            m_textView->ShowFormats(chapter.Document(), verse->start, verse->labelEnd,
-                                    *cell - verse->start);
+        if (!verse || !cell || !verse->HasLabel())
+            continue;
+        QTextEdit::ExtraSelection label;
+        label.cursor = QTextCursor(m_textView->document());
+        label.cursor.setPosition(*cell);
+        label.cursor.setPosition(*cell + verse->labelEnd - verse->start, QTextCursor::KeepAnchor);
+        label.format.setForeground(ToQColor(colour));
+        labels.append(label);
     }
 }
 

@@ -16,7 +16,8 @@ class ReadingSession;
 // columns scroll together. While it follows the session it shows every
 // chapter the session asks for, with the marks of its mark sources in every
 // column, and moves the active verse's label in every column with the
-// current verse. A click in any column makes that row's verse the active
+// current verse: painted over the text, since a change of the text of a
+// table lays out the whole table again. A click in any column makes that row's verse the active
 // one, a double click looks the word up, Ctrl with the wheel zooms.
 class SideBySidePage : public QWidget {
     Q_OBJECT
@@ -46,7 +47,9 @@ private:
     void OnMouseAction(RichTextView::MouseAction action, const QPoint& position);
     // The session's current verse moved within the chapter.
     void MoveActiveLabel();
-    void RecolourLabels(quint32 code, ColourValue colour);
+    // Paints the verse's label in every column in the colour.
+    void AppendLabels(QList<QTextEdit::ExtraSelection>& labels, quint32 code,
+                      ColourValue colour) const;
     // The active label's end in the first column that shows the verse.
     [[nodiscard]] std::optional<qint32> LabelEndOnScreen(quint32 code) const;
     [[nodiscard]] const AlignedRow* RowOf(quint32 code) const;
@@ -57,5 +60,5 @@ private:
     QList<qsizetype> m_translations;
     QList<ChapterText> m_chapters;
     QList<AlignedRow> m_rows;
-    quint32 m_labelledVerse = 0; // the verse whose labels have the active colour
+    quint32 m_labelledVerse = 0; // the verse whose labels the text shows active
 };
