@@ -82,4 +82,9 @@ inline constexpr SettingKey CopyHighlights{u"Copy", u"Highlights", u"0"};
 // highlights.
 inline constexpr SettingKey PrintHighlights{u"Print", u"Highlights", u"0"};
 
+// [SideBySide], written when the translations side by side are first chosen.
+// The codes of the translations shown side by side, separated by blanks
+// (session/sidebysidetranslations.h); empty: the first two installed.
+inline constexpr SettingKey SideBySideTranslations{u"SideBySide", u"Translations", u""};
+
 } // namespace SettingKeys

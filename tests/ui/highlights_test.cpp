@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(BackgroundAt(page, words), Highlight(window, 5));
         Select(page, words, words);
         QVERIFY(PressCtrl(window, Qt::Key_3));
-        window.MenuAction(QStringLiteral("&Remove Highlight"))->trigger();
+        window.MenuAction(QStringLiteral("Remo&ve Highlight"))->trigger();
         QVERIFY(!BackgroundAt(page, words).isValid());
         QVERIFY(!BackgroundAt(page, words + 8).isValid());
         const StudyStore saved(StudyFileIn(window.config));
@@ -199,7 +199,7 @@ private Q_SLOTS:
         const qint32 words = WordOfVerse(*window.Page(), Genesis1Verse3, QStringLiteral("words"));
         QCOMPARE(BackgroundAt(*window.Page(), words), Highlight(window, 2));
         QVERIFY(PressCtrl(window, Qt::Key_1));
-        window.MenuAction(QStringLiteral("&Remove Highlight"))->trigger();
+        window.MenuAction(QStringLiteral("Remo&ve Highlight"))->trigger();
         QCOMPARE(window.errors.shown.size(), 2);
         QVERIFY2(window.errors.shown.first().contains(QStringLiteral("newer version")),
                  qPrintable(window.errors.shown.first()));
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(texts, (QStringList{QStringLiteral("Copy\tCtrl+C"),
                                      QStringLiteral("Toggle &Bookmark"),
                                      QStringLiteral("&Highlight"),
-                                     QStringLiteral("&Remove Highlight")}));
+                                     QStringLiteral("Remo&ve Highlight")}));
         // The menu's Toggle Bookmark is the window's: it acts on the active verse.
         menu->actions().at(2)->trigger();
         const StudyStore saved(StudyFileIn(window.config));

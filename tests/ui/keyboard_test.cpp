@@ -22,14 +22,6 @@
 
 namespace {
 
-// The window shown and active, as keys reach only an active window.
-bool ShowActive(const ReaderWindow& window)
-{
-    window.Frame().show();
-    window.Frame().activateWindow();
-    return QTest::qWaitForWindowActive(&window.Frame());
-}
-
 void Press(QKeyCombination keys)
 {
     QWidget* target = QApplication::focusWidget();

@@ -275,7 +275,7 @@ private Q_SLOTS:
         WriteNotes(files.config, {{{1, 1, 5}, QStringLiteral("fifth")},
                                   {{1, 1, 2}, QStringLiteral("second")}});
         ReaderWindow window(files.config.path());
-        window.MenuAction(QStringLiteral("&Notes"))->trigger();
+        window.MenuAction(QStringLiteral("N&otes"))->trigger();
         QVERIFY(Shows<NotesList>(window.Session()));
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [2 Notes]"));
         QCOMPARE(ListedEntries(window), (QStringList{"Gen 1:2", "Gen 1:5"}));
@@ -337,7 +337,7 @@ private Q_SLOTS:
                  QStringLiteral("Notes"));
         QCOMPARE(window.Bottom()->indexOf(&NotesOf(window)), 2);
         NotesOf(window).MakeActivePage();
-        window.MenuAction(QStringLiteral("&Notes"))->trigger();
+        window.MenuAction(QStringLiteral("N&otes"))->trigger();
         QDir().mkpath(QStringLiteral("/tmp/shots"));
         QVERIFY(window.Frame().grab().save(QStringLiteral("/tmp/shots/notes-page.png")));
         window.Session().Look().SetScheme(ColourScheme::Dark);

@@ -128,6 +128,14 @@ private:
     std::unique_ptr<ReaderProgram> m_program;
 };
 
+// The window shown and active, as keys reach only an active window.
+inline bool ShowActive(const ReaderWindow& window)
+{
+    window.Frame().show();
+    window.Frame().activateWindow();
+    return QTest::qWaitForWindowActive(&window.Frame());
+}
+
 // The files a window test starts on: the KJV fixture Bible, with `verses`
 // planted in it, and a settings folder of the test's own.
 struct ReaderFiles {

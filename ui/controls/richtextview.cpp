@@ -51,6 +51,17 @@ void RichTextView::ShowPlainText(const QString& text)
     Present(built);
 }
 
+void RichTextView::ShowBuiltDocument(const std::function<void(QTextDocument&)>& fill,
+                                     qint32 caret)
+{
+    QTextDocument* built = NewDocument();
+    fill(*built);
+    // Position for position: a table's frame marks become line ends.
+    m_text = built->toPlainText();
+    Present(built);
+    PlaceCaret(caret);
+}
+
 void RichTextView::ShowFormats(const RichDocument& document, qint32 start, qint32 end)
 {
     TextFormats formats;

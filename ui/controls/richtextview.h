@@ -5,6 +5,8 @@
 
 #include <QTextEdit>
 
+#include <functional>
+
 struct RichDocument;
 
 // The read-only rich text control of the Bible and Lookup pages. It shows a
@@ -29,6 +31,9 @@ public:
     // `caret`, in view.
     void ShowRichDocument(const RichDocument& document, qint32 caret = 0);
     void ShowPlainText(const QString& text);
+    // Replaces the whole content with a document `fill` builds (a table of
+    // several documents side by side) and puts the caret at `caret`, in view.
+    void ShowBuiltDocument(const std::function<void(QTextDocument&)>& fill, qint32 caret = 0);
     // Shows the formats the document now has in [start, end) of the shown
     // one, whose text it must have.
     void ShowFormats(const RichDocument& document, qint32 start, qint32 end);

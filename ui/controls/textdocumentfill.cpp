@@ -3,6 +3,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 QTextCharFormat ToTextFormat(const CharacterFormat& format)
@@ -50,15 +52,40 @@ void FillTextDocument(QTextDocument& built, const RichDocument& document)
     // One edit: the cursor does not look for its place on screen after every
     // run, and the document reports one change instead of one per run.
     cursor.beginEditBlock();
-    for (qsizetype i = 0; i < document.paragraphs.size(); ++i) {
-        const RichParagraph& paragraph = document.paragraphs.at(i);
-        const QTextCharFormat mark = formats.For(paragraph.markFormat);
-        if (i == 0)
-            cursor.setBlockCharFormat(mark);
-        else
-            cursor.insertBlock(QTextBlockFormat(), mark);
-        for (const TextRun& run : paragraph.runs)
-            cursor.insertText(run.text, formats.For(run.format));
-    }
+    InsertDocumentPart(cursor, document, 0, qint32(document.CharacterCount()), formats);
     cursor.endEditBlock();
+}
+
+void InsertDocumentPart(QTextCursor& cursor, const RichDocument& document, qint32 start,
+                        qint32 end, TextFormats& formats)
+{
+    bool first = true;
+    qint32 paragraphStart = 0;
+    for (const RichParagraph& paragraph : document.paragraphs) {
+        const qint32 mark = paragraphStart + qint32(paragraph.Length());
+        if (paragraphStart >= end)
+            break;
+        if (mark >= start) {
+            const QTextCharFormat& markFormat = formats.For(paragraph.markFormat);
+            if (first)
+                cursor.setBlockCharFormat(markFormat);
+            else
+                cursor.insertBlock(QTextBlockFormat(), markFormat);
+            first = false;
+            qint32 runStart = paragraphStart;
+            for (const TextRun& run : paragraph.runs) {
+                const qint32 runEnd = runStart + qint32(run.text.size());
+                const qint32 from = std::max(runStart, start);
+                const qint32 to = std::min(runEnd, end);
+                // A whole run is inserted as it is, its text shared, not copied.
+                if (from == runStart && to == runEnd)
+                    cursor.insertText(run.text, formats.For(run.format));
+                else if (from < to)
+                    cursor.insertText(run.text.sliced(from - runStart, to - from),
+                                      formats.For(run.format));
+                runStart = runEnd;
+            }
+        }
+        paragraphStart = mark + 1;
+    }
 }

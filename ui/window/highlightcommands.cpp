@@ -54,7 +54,7 @@ void HighlightCommands::AddToStudyMenu(QMenu* study)
         });
     }
     // Ctrl+0 is the reading size's Actual Size.
-    QAction* remove = study->addAction(QStringLiteral("&Remove Highlight"));
+    QAction* remove = study->addAction(QStringLiteral("Remo&ve Highlight"));
     remove->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     connect(remove, &QAction::triggered, this, [this] {
         GuardHandler(u"remove the highlight", [this] { RemoveHighlight(); });

@@ -8,6 +8,7 @@
 #include "ui/window/shortcutlistbox.h"
 #include "ui/window/pagesheet.h"
 #include "ui/window/passagecommands.h"
+#include "ui/window/sidebysidecommands.h"
 #include "ui/window/studyfilecommands.h"
 #include "core/errors/handlerguard.h"
 #include "ui/controls/fixedsplitter.h"
@@ -166,6 +167,9 @@ void MainWindow::CreateMenus()
     bookmarks->AddToViewMenu(view);
     labels->AddToViewMenu(view);
     notes->AddToViewMenu(view);
+    auto* sideBySide = new SideBySideCommands(
+        m_session, m_settings, [this] { return m_upperPane; }, *this);
+    sideBySide->AddToViewMenu(view);
     AddZoomCommands(view);
 
     CreateGoMenu();
@@ -256,12 +260,12 @@ void MainWindow::CreateGoMenu()
 }
 
 // F6 goes round the navigation pane, the translation page in front (or the
-// first-start panel) and the page in front of the lower sheet.
+// translations side by side, or the first-start panel) and the page in front
+// of the lower sheet.
 void MainWindow::CycleFocus(int step)
 {
-    QWidget* upper = m_upperPane->Sheet() ? m_upperPane->Sheet()->currentWidget() : m_upperPane;
-    QWidget* lower = m_lowerPane->Sheet() ? m_lowerPane->Sheet()->currentWidget() : m_lowerPane;
-    const QList<QWidget*> areas{m_navigation->Tree(), upper, lower};
+    const QList<QWidget*> areas{m_navigation->Tree(), m_upperPane->PageInFront(),
+                                m_lowerPane->PageInFront()};
     const QWidget* focused = QApplication::focusWidget();
     int current = -1;
     for (int index = 0; index < areas.size(); ++index) {
@@ -281,10 +285,9 @@ void MainWindow::CycleFocus(int step)
 // Where a person reads on, and where Ctrl+D looks up, after going to a verse.
 void MainWindow::FocusChapterText()
 {
-    const PageSheet* translations = m_upperPane->Sheet();
-    if (!translations)
+    if (!m_upperPane->Sheet())
         return;
-    if (QWidget* control = FirstControlIn(translations->currentWidget()))
+    if (QWidget* control = FirstControlIn(m_upperPane->PageInFront()))
         control->setFocus(Qt::OtherFocusReason);
 }
 

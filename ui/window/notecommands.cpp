@@ -57,7 +57,7 @@ void NoteCommands::PublishNotes()
 
 void NoteCommands::AddToViewMenu(QMenu* view)
 {
-    view->addAction(QStringLiteral("&Notes"), this, [this] {
+    view->addAction(QStringLiteral("N&otes"), this, [this] {
         GuardHandler(u"fill the navigation pane", [this] { m_session.ShowNotes(); });
     });
 }
