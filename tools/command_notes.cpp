@@ -252,7 +252,7 @@ std::optional<VerseTextSource> TranslationText(const QString& typed)
     Settings settings = Settings::InConfigFolder();
     std::shared_ptr<const BibleModule> module =
         BibleModule::Open(ModulePath(*code), ConfiguredModuleKey(settings));
-    return [module](quint32 verseCode) { return VerseWords(*module, verseCode); };
+    return [module](quint32 verseCode) { return VerseWordsAsCopied(*module, verseCode); };
 }
 
 // "--markdown FILE --translation CODE" or "--html FILE --translation CODE".

@@ -198,7 +198,7 @@ CopiedPassage CopyPassage(const BibleModule& module, const QString& moduleCode, 
     return {lines.join(u'\n'), html};
 }
 
-std::optional<QString> VerseWords(const BibleModule& module, quint32 code)
+std::optional<QString> VerseWordsAsCopied(const BibleModule& module, quint32 code)
 {
     const std::optional<QString> stored = module.VerseText(code);
     if (!stored)

@@ -37,7 +37,7 @@ struct CopiedPassage {
 // The words of one verse as Copy gives them, without its label and its
 // Strong's numbers; nothing when the module has no such verse. Throws
 // ModuleError.
-[[nodiscard]] std::optional<QString> VerseWords(const BibleModule& module, quint32 code);
+[[nodiscard]] std::optional<QString> VerseWordsAsCopied(const BibleModule& module, quint32 code);
 
 // The whole verses a selection [start, end) of the shown chapter touches: a
 // selection that ends inside a verse includes it, one that ends at the start

@@ -158,14 +158,14 @@ TEST_F(PassageCopy, StrongsNumbersAreToldApartWhateverTheirScreenColour)
 }
 
 // One verse's words as Copy gives them; a short module lacks the verse.
-TEST_F(PassageCopy, VerseWordsAreTheVersesWordsAloneOrNothingForAVerseTheModuleLacks)
+TEST_F(PassageCopy, VerseWordsAsCopiedAreTheVersesWordsAloneOrNothingForAVerseTheModuleLacks)
 {
-    EXPECT_EQ(VerseWords(*m_kjv, John316), "For God so loved, the world. [world: or, age]");
-    EXPECT_EQ(VerseWords(*m_kjv, Psalm31), "A Psalm of David. LORD, how are they increased!");
+    EXPECT_EQ(VerseWordsAsCopied(*m_kjv, John316), "For God so loved, the world. [world: or, age]");
+    EXPECT_EQ(VerseWordsAsCopied(*m_kjv, Psalm31), "A Psalm of David. LORD, how are they increased!");
     m_modules.WriteShortBible("SHORT", 3);
-    EXPECT_EQ(VerseWords(*m_modules.OpenBible("SHORT"), Code(1, 1, 3)),
+    EXPECT_EQ(VerseWordsAsCopied(*m_modules.OpenBible("SHORT"), Code(1, 1, 3)),
               FixtureModules::GeneratedWords(Code(1, 1, 3)));
-    EXPECT_EQ(VerseWords(*m_modules.OpenBible("SHORT"), Code(1, 1, 4)), std::nullopt);
+    EXPECT_EQ(VerseWordsAsCopied(*m_modules.OpenBible("SHORT"), Code(1, 1, 4)), std::nullopt);
 }
 
 TEST(VersesOfSelection, TakesEveryVerseTheSelectionTouchesAndNoOther)

@@ -135,7 +135,7 @@ QString StudyFileCommands::Document(StudyFileForm form) const
         form == StudyFileForm::Markdown ? StudyDocumentForm::Markdown : StudyDocumentForm::Html,
         front ? front->code : QStringLiteral("the reader"),
         [module](quint32 code) -> std::optional<QString> {
-            return module ? VerseWords(*module, code) : std::nullopt;
+            return module ? VerseWordsAsCopied(*module, code) : std::nullopt;
         });
 }
 
