@@ -196,6 +196,12 @@ void CheckVerseWords(const ModuleDatabase& database, VerseWordsRule verseWords,
     problems.Finish();
 }
 
+QByteArray ColumnBytes(sqlite3_stmt* statement, int column)
+{
+    return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                      sqlite3_column_bytes(statement, column));
+}
+
 QString IndexedWord(const QByteArray& wordList, qint64 offset)
 {
     const qsizetype end = wordList.indexOf(' ', offset);
@@ -205,20 +211,18 @@ QString IndexedWord(const QByteArray& wordList, qint64 offset)
 void CheckWordVerses(const ModuleDatabase& database, const WordIndexContent& wanted,
                      ModuleCheckReport& report)
 {
-    QHash<qint64, QByteArray> stored;
+    QHash<qint64, WordIndexEntry> stored;
     RowProblems problems(report.problems, SearchWordVersesTableName);
-    ForEachRow(database, QStringLiteral("SELECT Offset, Verses FROM SearchWordVerses"),
+    ForEachRow(database, QStringLiteral("SELECT Offset, Verses, Positions FROM SearchWordVerses"),
                [&](sqlite3_stmt* statement) {
-                   stored.insert(sqlite3_column_int64(statement, 0),
-                                 QByteArray(static_cast<const char*>(
-                                                sqlite3_column_blob(statement, 1)),
-                                            sqlite3_column_bytes(statement, 1)));
+                   const qint64 offset = sqlite3_column_int64(statement, 0);
+                   stored.insert(offset, {offset, ColumnBytes(statement, 1), ColumnBytes(statement, 2)});
                });
     for (const WordIndexEntry& entry : wanted.entries) {
         const auto found = stored.constFind(entry.offset);
-        if (found == stored.constEnd() || *found != entry.verses)
-            problems.Add(QStringLiteral("SearchWordVerses has other verses for the word \"%1\" "
-                                        "than SearchText.")
+        if (found == stored.constEnd() || *found != entry)
+            problems.Add(QStringLiteral("SearchWordVerses has other verses or places for the "
+                                        "word \"%1\" than SearchText.")
                              .arg(IndexedWord(wanted.wordList, entry.offset)));
     }
     if (stored.size() > wanted.entries.size())
@@ -250,9 +254,7 @@ void CheckWordIndex(const ModuleDatabase& database, ModuleCheckReport& report)
     QList<QByteArray> lists;
     ForEachRow(database, QStringLiteral("SELECT Words FROM SearchWordList"),
                [&](sqlite3_stmt* statement) {
-                   lists.append(QByteArray(static_cast<const char*>(
-                                               sqlite3_column_blob(statement, 0)),
-                                           sqlite3_column_bytes(statement, 0)));
+                   lists.append(ColumnBytes(statement, 0));
                });
     if (lists != QList<QByteArray>{wanted.wordList}) {
         report.problems << QStringLiteral("SearchWordList does not list the words of SearchText: "

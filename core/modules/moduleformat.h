@@ -25,7 +25,8 @@
 //   the book). Keyed so that all verses of one number within a range of
 //   codes are one range of the key, read in canonical order.
 //   SearchWordList(Words BLOB NOT NULL), one row, and SearchWordVerses(Offset
-//   INTEGER PRIMARY KEY, Verses BLOB NOT NULL): the word index of
+//   INTEGER PRIMARY KEY, Verses BLOB NOT NULL, Positions BLOB NOT NULL): the
+//   word index of
 //   SearchText.Words (core/search/wordindex.h), from which a word search is
 //   answered without reading every verse's words. Added without a new
 //   format version: a reader that does not know the tables passes them
@@ -122,7 +123,8 @@ inline constexpr std::array<const char*, 5> BibleSchema = {
     "CREATE TABLE StrongsTag(Number INTEGER NOT NULL, Code INTEGER NOT NULL, "
     "PRIMARY KEY(Number, Code)) WITHOUT ROWID",
     "CREATE TABLE SearchWordList(Words BLOB NOT NULL)",
-    "CREATE TABLE SearchWordVerses(Offset INTEGER PRIMARY KEY, Verses BLOB NOT NULL)"};
+    "CREATE TABLE SearchWordVerses(Offset INTEGER PRIMARY KEY, Verses BLOB NOT NULL, "
+    "Positions BLOB NOT NULL)"};
 inline constexpr std::array<const char*, 2> DictionarySchema = {
     "CREATE TABLE DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL)",
     "CREATE INDEX DictionaryCode ON DictionaryTable(Code)"};

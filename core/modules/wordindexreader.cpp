@@ -49,6 +49,32 @@ std::vector<quint32> Combined(std::vector<std::vector<quint32>> lists, bool ever
     return common;
 }
 
+std::vector<quint32> CodesOf(const std::vector<QByteArray>& verseLists)
+{
+    std::vector<std::vector<quint32>> lists;
+    for (const QByteArray& verses : verseLists)
+        lists.push_back(DecodeVerseCodes(verses));
+    return Union(std::move(lists));
+}
+
+// The verses where a place of the first list is followed by one of the
+// second, and so on; each list in order of verse and place.
+std::vector<quint32> VersesInSuccession(const std::vector<std::vector<WordPlace>>& places)
+{
+    std::vector<quint32> verses;
+    for (const WordPlace& first : places.front()) {
+        if (!verses.empty() && verses.back() == first.code)
+            continue;
+        bool follows = true;
+        for (size_t k = 1; follows && k < places.size(); ++k)
+            follows = std::binary_search(places[k].begin(), places[k].end(),
+                                         WordPlace{first.code, first.place + quint32(k)});
+        if (follows)
+            verses.push_back(first.code);
+    }
+    return verses;
+}
+
 } // namespace
 
 WordIndexReader::WordIndexReader(SqliteStatement list, SqliteStatement verses)
@@ -65,7 +91,8 @@ std::optional<WordIndexReader> WordIndexReader::Open(const ModuleDatabase& datab
     }
     return WordIndexReader(
         database.Prepare(QStringLiteral("SELECT Words FROM SearchWordList")),
-        database.Prepare(QStringLiteral("SELECT Verses FROM SearchWordVerses WHERE Offset = ?1")));
+        database.Prepare(
+            QStringLiteral("SELECT Verses, Positions FROM SearchWordVerses WHERE Offset = ?1")));
 }
 
 std::vector<quint32> WordIndexReader::Verses(const ModuleDatabase& database,
@@ -74,8 +101,14 @@ std::vector<quint32> WordIndexReader::Verses(const ModuleDatabase& database,
 {
     const WordOffsets offsets = FindWords(database, query);
     std::vector<std::vector<quint32>> words;
-    for (const auto& forms : offsets)
-        words.push_back(VersesOfForms(database, forms));
+    for (qsizetype word = 0; word < offsets.size(); ++word) {
+        // A verse answers a word when it answers one of its forms.
+        std::vector<std::vector<quint32>> forms;
+        for (qsizetype form = 0; form < offsets[word].size(); ++form)
+            forms.push_back(VersesOfForm(database, offsets[word][form],
+                                         query.words[word][form].exact));
+        words.push_back(Union(std::move(forms)));
+    }
     std::vector<quint32> verses = Combined(std::move(words), query.everyWord);
     const auto first = std::lower_bound(verses.begin(), verses.end(), bounds.lower);
     const auto last = std::upper_bound(first, verses.end(), bounds.upper);
@@ -105,33 +138,52 @@ WordIndexReader::WordOffsets WordIndexReader::FindWords(const ModuleDatabase& da
     return offsets;
 }
 
-std::vector<quint32> WordIndexReader::VersesOfWords(const ModuleDatabase& database,
-                                                    const std::vector<qint64>& offsets) const
+std::vector<WordIndexReader::WordRow> WordIndexReader::ReadRows(
+    const ModuleDatabase& database, const std::vector<qint64>& offsets, bool withPositions) const
 {
     sqlite3_stmt* statement = m_verses.get();
-    std::vector<std::vector<quint32>> lists;
+    const auto bytes = [statement](int column) {
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    };
+    std::vector<WordRow> rows;
     for (const qint64 offset : offsets) {
         const ResetOnExit reset(statement);
         sqlite3_bind_int64(statement, 1, offset);
         if (database.StepToRow(statement))
-            lists.push_back(DecodeVerseCodes(
-                QByteArrayView(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
-                               sqlite3_column_bytes(statement, 0))));
+            rows.push_back({bytes(0), withPositions ? bytes(1) : QByteArray()});
     }
-    return Union(std::move(lists));
+    return rows;
 }
 
-// A verse answers a form when it holds a word for each of its needles, and
-// a word when it answers one of its forms.
-std::vector<quint32> WordIndexReader::VersesOfForms(
-    const ModuleDatabase& database, const QList<std::vector<std::vector<qint64>>>& forms) const
+// The verses that hold a word for each needle; for the words of a phrase,
+// only those where the words stand one after another.
+std::vector<quint32> WordIndexReader::VersesOfForm(const ModuleDatabase& database,
+                                                   const NeedleWords& needles,
+                                                   bool consecutive) const
 {
-    std::vector<std::vector<quint32>> formVerses;
-    for (const std::vector<std::vector<qint64>>& needles : forms) {
-        std::vector<std::vector<quint32>> needleVerses;
-        for (const std::vector<qint64>& offsets : needles)
-            needleVerses.push_back(VersesOfWords(database, offsets));
-        formVerses.push_back(Combined(std::move(needleVerses), true));
+    const bool phrase = consecutive && needles.size() > 1;
+    std::vector<std::vector<WordRow>> rows;
+    std::vector<std::vector<quint32>> needleVerses;
+    for (const std::vector<qint64>& offsets : needles) {
+        rows.push_back(ReadRows(database, offsets, phrase));
+        std::vector<QByteArray> verseLists;
+        for (const WordRow& row : rows.back())
+            verseLists.push_back(row.verses);
+        needleVerses.push_back(CodesOf(verseLists));
     }
-    return Union(std::move(formVerses));
+    const std::vector<quint32> holdingAll = Combined(std::move(needleVerses), true);
+    if (!phrase || holdingAll.empty())
+        return holdingAll;
+    std::vector<std::vector<WordPlace>> places;
+    for (const std::vector<WordRow>& needleRows : rows) {
+        std::vector<WordPlace>& needlePlaces = places.emplace_back();
+        for (const WordRow& row : needleRows) {
+            const std::vector<WordPlace> wordPlaces =
+                DecodeWordPlaces(row.verses, row.positions, holdingAll);
+            needlePlaces.insert(needlePlaces.end(), wordPlaces.begin(), wordPlaces.end());
+        }
+        std::sort(needlePlaces.begin(), needlePlaces.end());
+    }
+    return VersesInSuccession(places);
 }

@@ -9,7 +9,8 @@
 
 // The word index of an open Bible module (core/search/wordindex.h), read
 // for a search: one read of the word list, and one row of SearchWordVerses
-// for each word that holds a needle.
+// for each word that holds a needle, whose places are read only for a
+// phrase and only in the verses that hold all its words.
 class WordIndexReader {
 public:
     // Nothing when the module lacks the index. Nothing either when its
@@ -27,15 +28,23 @@ private:
     WordIndexReader(SqliteStatement list, SqliteStatement verses);
 
     // Per word, per form, per needle: the offsets of the words that hold it.
-    using WordOffsets = QList<QList<std::vector<std::vector<qint64>>>>;
+    using NeedleWords = std::vector<std::vector<qint64>>;
+    using WordOffsets = QList<QList<NeedleWords>>;
+
+    // A row of SearchWordVerses; the positions only when asked for.
+    struct WordRow {
+        QByteArray verses;
+        QByteArray positions;
+    };
 
     [[nodiscard]] WordOffsets FindWords(const ModuleDatabase& database,
                                         const WordIndexQuery& query) const;
-    [[nodiscard]] std::vector<quint32> VersesOfWords(const ModuleDatabase& database,
-                                                     const std::vector<qint64>& offsets) const;
-    [[nodiscard]] std::vector<quint32> VersesOfForms(
-        const ModuleDatabase& database,
-        const QList<std::vector<std::vector<qint64>>>& forms) const;
+    [[nodiscard]] std::vector<WordRow> ReadRows(const ModuleDatabase& database,
+                                                const std::vector<qint64>& offsets,
+                                                bool withPositions) const;
+    [[nodiscard]] std::vector<quint32> VersesOfForm(const ModuleDatabase& database,
+                                                    const NeedleWords& needles,
+                                                    bool consecutive) const;
 
     SqliteStatement m_list;
     SqliteStatement m_verses;

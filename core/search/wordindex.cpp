@@ -13,16 +13,39 @@ void AppendLeb128(QByteArray& bytes, quint32 value)
     bytes.append(char(value));
 }
 
-QByteArray EncodeVerseCodes(const std::vector<quint32>& codes)
+void AppendDifferences(QByteArray& bytes, const std::vector<quint32>& ascending)
 {
-    QByteArray bytes;
     quint32 previous = 0;
-    for (const quint32 code : codes) {
-        AppendLeb128(bytes, code - previous);
-        previous = code;
+    for (const quint32 value : ascending) {
+        AppendLeb128(bytes, value - previous);
+        previous = value;
     }
-    return bytes;
 }
+
+// Reads numbers from bytes in LEB128; false at the end, or when the bytes
+// end in the middle of a number or hold one too long for 32 bits.
+class Leb128Reader {
+public:
+    explicit Leb128Reader(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    bool Next(quint32& value)
+    {
+        value = 0;
+        for (int shift = 0; shift <= 28; shift += 7) {
+            if (m_at >= m_bytes.size())
+                return false;
+            const auto byte = static_cast<unsigned char>(m_bytes[m_at++]);
+            value |= quint32(byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+};
 
 } // namespace
 
@@ -38,11 +61,13 @@ QByteArray IndexForm(QStringView text)
 
 void WordIndexBuilder::AddVerse(quint32 code, QStringView words)
 {
+    quint32 place = 0;
     for (const QStringView word : words.tokenize(u' ', Qt::SkipEmptyParts)) {
-        std::vector<quint32>& verses = m_verses[IndexForm(word)];
-        // A verse comes once, and a word may stand in it several times.
-        if (verses.empty() || verses.back() != code)
-            verses.push_back(code);
+        std::vector<Occurrences>& occurrences = m_words[IndexForm(word)];
+        // A word may stand in a verse several times.
+        if (occurrences.empty() || occurrences.back().code != code)
+            occurrences.push_back({code, {}});
+        occurrences.back().places.push_back(place++);
     }
 }
 
@@ -50,13 +75,26 @@ WordIndexContent WordIndexBuilder::Content() const
 {
     WordIndexContent content;
     content.wordList.append(' ');
-    for (const auto& [word, verses] : m_verses) {
-        std::vector<quint32> ordered = verses;
-        // Verses that came out of order are put in it; a verse given twice
-        // is kept once.
-        std::sort(ordered.begin(), ordered.end());
-        ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
-        content.entries.append({content.wordList.size(), EncodeVerseCodes(ordered)});
+    for (const auto& [word, occurrences] : m_words) {
+        std::vector<Occurrences> ordered = occurrences;
+        // Verses that came out of order are put in it; of a verse given
+        // twice, the first is kept.
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const Occurrences& a, const Occurrences& b) { return a.code < b.code; });
+        ordered.erase(std::unique(ordered.begin(), ordered.end(),
+                                  [](const Occurrences& a, const Occurrences& b) {
+                                      return a.code == b.code;
+                                  }),
+                      ordered.end());
+        WordIndexEntry entry{content.wordList.size(), {}, {}};
+        std::vector<quint32> codes;
+        for (const Occurrences& verse : ordered) {
+            codes.push_back(verse.code);
+            AppendLeb128(entry.positions, quint32(verse.places.size()));
+            AppendDifferences(entry.positions, verse.places);
+        }
+        AppendDifferences(entry.verses, codes);
+        content.entries.append(entry);
         content.wordList.append(word);
         content.wordList.append(' ');
     }
@@ -87,22 +125,34 @@ std::vector<qint64> WordsHolding(std::string_view wordList, std::string_view nee
 std::vector<quint32> DecodeVerseCodes(QByteArrayView verses)
 {
     std::vector<quint32> codes;
-    quint32 previous = 0;
-    quint32 value = 0;
-    int shift = 0;
-    for (const char c : verses) {
-        const auto byte = static_cast<unsigned char>(c);
-        value |= quint32(byte & 0x7f) << shift;
-        if (byte & 0x80) {
-            shift += 7;
-            if (shift > 28)
-                return codes;
-            continue;
-        }
-        previous += value;
-        codes.push_back(previous);
-        value = 0;
-        shift = 0;
-    }
+    Leb128Reader reader(verses);
+    quint32 code = 0;
+    for (quint32 difference = 0; reader.Next(difference);)
+        codes.push_back(code += difference);
     return codes;
+}
+
+// Both lists are in ascending order of verse: one walk through them.
+std::vector<WordPlace> DecodeWordPlaces(QByteArrayView verses, QByteArrayView positions,
+                                        const std::vector<quint32>& within)
+{
+    std::vector<WordPlace> places;
+    Leb128Reader codes(verses);
+    Leb128Reader counts(positions);
+    auto wanted = within.begin();
+    quint32 code = 0;
+    quint32 count = 0;
+    for (quint32 difference = 0; codes.Next(difference) && counts.Next(count);) {
+        code += difference;
+        while (wanted != within.end() && *wanted < code)
+            ++wanted;
+        const bool kept = wanted != within.end() && *wanted == code;
+        quint32 place = 0;
+        for (quint32 i = 0, step = 0; i < count && counts.Next(step); ++i) {
+            place += step;
+            if (kept)
+                places.push_back({code, place});
+        }
+    }
+    return places;
 }

@@ -25,10 +25,18 @@
 // Each word's verses are keyed by the byte offset of the word in the list:
 // their codes in ascending order, each written as its difference from the
 // one before (the first from 0) in unsigned LEB128, a few bytes a verse.
+// Its positions say where in each of those verses the word stands, so that a
+// phrase is found from the index alone: for each verse in the same order,
+// the count of the word's places and then the places (the first word of a
+// verse is 0), each as its difference from the one before, in LEB128. Places
+// are counted in words, as SearchText.Words holds them: between single
+// blanks, with a blank at either end (searchwords.h), which the importer
+// writes and versora-tool verify checks.
 
 struct WordIndexEntry {
-    qint64 offset = 0; // of the word's first byte in the word list
-    QByteArray verses; // the codes, written as above
+    qint64 offset = 0;    // of the word's first byte in the word list
+    QByteArray verses;    // the codes, written as above
+    QByteArray positions; // the places in those verses, written as above
 
     friend bool operator==(const WordIndexEntry&, const WordIndexEntry&) = default;
 };
@@ -48,7 +56,12 @@ public:
     [[nodiscard]] WordIndexContent Content() const;
 
 private:
-    std::map<QByteArray, std::vector<quint32>> m_verses; // codes ascending, each once
+    struct Occurrences {
+        quint32 code = 0;
+        std::vector<quint32> places; // ascending
+    };
+
+    std::map<QByteArray, std::vector<Occurrences>> m_words;
 };
 
 // A word as the index keeps it, and a typed literal as the list is searched
@@ -63,3 +76,17 @@ private:
 // The codes of an entry's verses. Bytes that end in the middle of a number
 // end the list there.
 [[nodiscard]] std::vector<quint32> DecodeVerseCodes(QByteArrayView verses);
+
+// Where a word stands: the verse and the place in it.
+struct WordPlace {
+    quint32 code = 0;
+    quint32 place = 0;
+
+    friend auto operator<=>(const WordPlace&, const WordPlace&) = default;
+};
+
+// The places of an entry's word in the verses `within` (ascending codes), in
+// order of verse and place; as far as both of the entry's lists go.
+[[nodiscard]] std::vector<WordPlace> DecodeWordPlaces(QByteArrayView verses,
+                                                      QByteArrayView positions,
+                                                      const std::vector<quint32>& within);

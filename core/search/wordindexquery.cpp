@@ -38,9 +38,8 @@ bool ComparedAsItStands(const QString& literal)
 }
 
 // The blanks of the literal stand between words, so each of its words must
-// stand in a word of the verse with the blanks beside it. The needles tell
-// exactly which verses hold the literal when it is one word with at most one
-// blank on either side; more blanks cannot be told from the words alone.
+// stand in a word of the verse with the blanks beside it, one after another.
+// Two blanks in a row, which no verse's words hold, break that.
 std::optional<WordFormNeedles> LiteralNeedles(const QString& literal)
 {
     if (literal.size() > LongestIndexedLiteral || !ComparedAsItStands(literal))
@@ -59,12 +58,13 @@ std::optional<WordFormNeedles> LiteralNeedles(const QString& literal)
     }
     if (form.needles.empty())
         return std::nullopt;
-    QStringView word(literal);
-    if (word.startsWith(u' '))
-        word = word.sliced(1);
-    if (word.endsWith(u' '))
-        word.chop(1);
-    form.exact = !word.contains(u' ');
+    QStringView words(literal);
+    if (words.startsWith(u' '))
+        words = words.sliced(1);
+    if (words.endsWith(u' '))
+        words.chop(1);
+    form.exact = !words.contains(QStringLiteral("  ")) && !words.startsWith(u' ')
+                 && !words.endsWith(u' ');
     return form;
 }
 

@@ -15,13 +15,18 @@
 // match, " lord " for a whole word, and the verses of the words that hold it
 // are exactly those whose words the pattern matches. A literal with blanks
 // inside (a phrase) is one needle for each of its words, with the blanks
-// that stand beside that word; the verses that hold all of them include
-// every verse that holds the phrase, but may hold its words apart, so each
-// must be checked against its words.
+// that stand beside that word: "the lord said" becomes "the ", " lord " and
+// " said", and a verse holds the phrase when words that hold them stand
+// there one after another. Only a literal with two blanks in a row cannot be
+// told so, since no verse's words have them: the verses that hold all its
+// needles anywhere are then checked against their words.
 
 struct WordFormNeedles {
-    std::vector<QByteArray> needles; // a verse answers when it holds a word for each
-    bool exact = true; // else it may answer without holding the form
+    std::vector<QByteArray> needles;
+    // A verse holds the form when words holding the needles stand in it one
+    // after another. Else the verses that hold all of them anywhere include
+    // those that hold the form, and others.
+    bool exact = true;
 };
 
 struct WordIndexQuery {

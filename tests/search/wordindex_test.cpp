@@ -15,37 +15,57 @@ std::vector<std::string> Words(const QByteArray& list, const std::vector<qint64>
     return words;
 }
 
+constexpr quint32 LargestCode = 0xffffffffu;
+
 // Verses in any order, words in either case and a word twice in a verse
-// give each word once, its verses once each and in order.
-TEST(WordIndex, ListsEachWordOnceWithItsVersesInOrder)
+// give each word once, its verses once each and in order, with its places.
+TEST(WordIndex, ListsEachWordOnceWithItsVersesAndPlacesInOrder)
 {
     WordIndexBuilder builder;
     builder.AddVerse(1001002, u" the lord god ");
     builder.AddVerse(1001001, u" the LORD lord ");
-    builder.AddVerse(66022021, u" señor  the ");
+    builder.AddVerse(66022021, u" señor the the ");
     const WordIndexContent content = builder.Content();
     EXPECT_EQ(content.wordList, QByteArray(" god lord señor the "));
-    const std::pair<const char*, std::vector<quint32>> expected[] = {
-        {"god", {1001002}},
-        {"lord", {1001001, 1001002}},
-        {"señor", {66022021}},
-        {"the", {1001001, 1001002, 66022021}},
+    struct Expected {
+        const char* word;
+        std::vector<quint32> verses;
+        std::vector<WordPlace> places;
+    };
+    const Expected expected[] = {
+        {"god", {1001002}, {{1001002, 2}}},
+        {"lord", {1001001, 1001002}, {{1001001, 1}, {1001001, 2}, {1001002, 1}}},
+        {"señor", {66022021}, {{66022021, 0}}},
+        {"the", {1001001, 1001002, 66022021},
+         {{1001001, 0}, {1001002, 0}, {66022021, 1}, {66022021, 2}}},
     };
     ASSERT_EQ(content.entries.size(), qsizetype(std::size(expected)));
     for (qsizetype i = 0; i < content.entries.size(); ++i) {
         const WordIndexEntry& entry = content.entries.at(i);
-        SCOPED_TRACE(expected[i].first);
-        EXPECT_EQ(content.wordList.mid(entry.offset, qstrlen(expected[i].first)),
-                  QByteArray(expected[i].first));
+        const Expected& word = expected[i];
+        SCOPED_TRACE(word.word);
+        EXPECT_EQ(content.wordList.mid(entry.offset, qstrlen(word.word)), QByteArray(word.word));
         EXPECT_EQ(content.wordList.at(entry.offset - 1), ' ');
-        EXPECT_EQ(DecodeVerseCodes(entry.verses), expected[i].second);
+        EXPECT_EQ(DecodeVerseCodes(entry.verses), word.verses);
+        EXPECT_EQ(DecodeWordPlaces(entry.verses, entry.positions, word.verses), word.places);
     }
+}
+
+TEST(WordIndex, PlacesAreReadOnlyInTheVersesAskedFor)
+{
+    WordIndexBuilder builder;
+    for (const quint32 code : {1001001u, 1001002u, 1001003u})
+        builder.AddVerse(code, u" and and and ");
+    const WordIndexEntry entry = builder.Content().entries.first();
+    EXPECT_EQ(DecodeWordPlaces(entry.verses, entry.positions, {1001002, 2000000}),
+              (std::vector<WordPlace>{{1001002, 0}, {1001002, 1}, {1001002, 2}}));
+    EXPECT_EQ(DecodeWordPlaces(entry.verses, entry.positions, {}), std::vector<WordPlace>());
 }
 
 TEST(WordIndex, VerseCodesOfEverySizeComeBackAsWritten)
 {
     const std::vector<quint32> codes = {0, 1, 127, 128, 16383, 16384, 1001001, 66022021,
-                                        0xffffffffu};
+                                        LargestCode};
     WordIndexBuilder builder;
     for (const quint32 code : codes)
         builder.AddVerse(code, u" word ");

@@ -105,10 +105,17 @@ TEST_F(VerifyTest, EachFaultIsNamed)
         // that the verses say in byte order.
         {"wordWithOtherVerses", "KJV",
          "UPDATE SearchWordVerses SET Verses = x'01' WHERE Offset = 1",
-         "SearchWordVerses has other verses for the word \"10001001\" than SearchText.", 1},
+         "SearchWordVerses has other verses or places for the word \"10001001\" than "
+         "SearchText.", 1},
+        {"wordInOtherPlaces", "KJV",
+         "UPDATE SearchWordVerses SET Positions = x'0101' WHERE Offset = 1",
+         "SearchWordVerses has other verses or places for the word \"10001001\" than "
+         "SearchText.",
+         1},
         {"wordWithoutVerses", "KJV", "DELETE FROM SearchWordVerses WHERE Offset = 1",
-         "SearchWordVerses has other verses for the word \"10001001\" than SearchText.", 1},
-        {"verseOfNoWord", "KJV", "INSERT INTO SearchWordVerses VALUES(2, x'01')",
+         "SearchWordVerses has other verses or places for the word \"10001001\" than "
+         "SearchText.", 1},
+        {"verseOfNoWord", "KJV", "INSERT INTO SearchWordVerses VALUES(2, x'01', x'0100')",
          "SearchWordVerses has 31106 rows for the 31105 words of SearchText.", 1},
         {"noSource", "KJV", "DELETE FROM ModuleInfo WHERE Key = 'SourceName'",
          "ModuleInfo lacks the key SourceName.", 1},

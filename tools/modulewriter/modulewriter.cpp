@@ -94,7 +94,7 @@ int InsertWordIndex(sqlite3* connection, const WordIndexContent& content)
     SqliteStatement verses;
     int result = Prepared(connection, "INSERT INTO SearchWordList(Words) VALUES(?1)", list);
     if (result == SQLITE_OK)
-        result = Prepared(connection, "INSERT INTO SearchWordVerses(Offset, Verses) VALUES(?1, ?2)",
+        result = Prepared(connection, "INSERT INTO SearchWordVerses(Offset, Verses, Positions) VALUES(?1, ?2, ?3)",
                           verses);
     if (result != SQLITE_OK)
         return result;
@@ -106,6 +106,8 @@ int InsertWordIndex(sqlite3* connection, const WordIndexContent& content)
         sqlite3_bind_int64(verses.get(), 1, entry.offset);
         sqlite3_bind_blob64(verses.get(), 2, entry.verses.constData(),
                             sqlite3_uint64(entry.verses.size()), SQLITE_STATIC);
+        sqlite3_bind_blob64(verses.get(), 3, entry.positions.constData(),
+                            sqlite3_uint64(entry.positions.size()), SQLITE_STATIC);
         result = RunToDone(verses.get());
     }
     return result;
