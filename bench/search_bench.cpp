@@ -10,12 +10,14 @@
 #include <cstdio>
 
 // One search as the window runs it, with every step of the Search command,
-// on the translation in front, the real KJV.
+// on the translation in front: the real KJV, and the real Spanish SpaRV for
+// the words typed with and without their accents.
 //
 //     VERSORA_MODULE_DIR=build/test-modules build/bench/search_bench
 //
 // The module folder must hold KJV.vrd (versora-tool import engKJV2006eb KJV)
-// and the module password must be set as for the reader.
+// and the module password must be set as for the reader; the Spanish
+// searches are skipped when it lacks SpaRV.vrd.
 
 namespace {
 
@@ -26,16 +28,17 @@ Settings& ReaderSettings()
     return settings;
 }
 
-void Search(benchmark::State& state, const QString& text, SearchChoices choices)
+void SearchIn(benchmark::State& state, const QString& code, const QString& text,
+              SearchChoices choices)
 {
     ReadingSession session;
     InstalledModules modules;
     modules.translations = {};
-    modules.translations.Append(QStringLiteral("KJV"), QStringLiteral("KJV"));
+    modules.translations.Append(code, code);
     session.SetModules(modules);
     session.OpenTranslations(ConfiguredModuleKey(ReaderSettings()));
     if (!session.Texts().TranslationInFront()->reader.Module()) {
-        state.SkipWithError("the KJV did not open");
+        state.SkipWithError("the module did not open");
         return;
     }
     qsizetype hits = 0;
@@ -47,6 +50,16 @@ void Search(benchmark::State& state, const QString& text, SearchChoices choices)
         hits = session.Hits().size();
     }
     state.counters["hits"] = double(hits);
+}
+
+void Search(benchmark::State& state, const QString& text, SearchChoices choices)
+{
+    SearchIn(state, QStringLiteral("KJV"), text, choices);
+}
+
+void SpanishSearch(benchmark::State& state, const QString& text, SearchChoices choices)
+{
+    SearchIn(state, QStringLiteral("SpaRV"), text, choices);
 }
 
 const SearchChoices EveryWord;
@@ -79,6 +92,15 @@ BENCHMARK_CAPTURE(Search, AccentedWord, QStringLiteral("séñor"), EveryWord)
     ->Unit(benchmark::kMillisecond);
 // "and" stands in more than 15,000 verses: the run stops at the cap.
 BENCHMARK_CAPTURE(Search, ReachesTheCap, QStringLiteral("and"), EveryWord)
+    ->Unit(benchmark::kMillisecond);
+// The Spanish words are stored without their accents: "señor" is looked
+// for folded and as typed, "senor" as it stands.
+BENCHMARK_CAPTURE(SpanishSearch, AccentFree, QStringLiteral("senor"), EveryWord)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SpanishSearch, Accented, QStringLiteral("señor"), EveryWord)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SpanishSearch, WholeWordPhrase, QStringLiteral("el señor dijo"),
+                  SearchChoices{SearchMode::Phrase, false, 0, 65})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

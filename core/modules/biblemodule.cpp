@@ -32,6 +32,7 @@ BibleModule::BibleModule(ModuleDatabase database) : m_database(std::move(databas
     // A view stands in for the words as well as the table does.
     m_hasSearchWords = !m_database.Columns(SearchTextTableName.toString()).isEmpty();
     m_hasStrongsTags = m_database.HasTable(StrongsTagTableName.toString());
+    m_wordIndex = WordIndexReader::Open(m_database);
 }
 
 std::shared_ptr<const BibleModule> BibleModule::Open(const QString& path, const ModuleKey& key)

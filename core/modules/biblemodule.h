@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modules/moduledatabase.h"
+#include "core/modules/wordindexreader.h"
 #include "core/search/searchrequest.h"
 
 #include <QList>
@@ -46,15 +47,20 @@ public:
     // (biblesearch.h says how). Throws ModuleError: for a search this module
     // cannot answer (no search words, or Strong's numbers in a module of the
     // older format) before anything is read, leaving `hits` as they were; for
-    // a failure while reading, leaving in `hits` the verses read so far.
+    // a failure while reading, leaving in `hits` the verses read so far, which
+    // are none when the word index answers.
     void FindVerses(const SearchRequest& request, SearchHits& hits) const;
 
 private:
     explicit BibleModule(ModuleDatabase database);
+
+    void FindIndexedVerses(const SearchRequest& request, const WordIndexQuery& query,
+                           SearchHits& hits) const;
 
     ModuleDatabase m_database;
     SqliteStatement m_chapter;
     SqliteStatement m_verse;
     bool m_hasSearchWords = false;
     bool m_hasStrongsTags = false;
+    std::optional<WordIndexReader> m_wordIndex; // nothing in a module made without it
 };

@@ -2,29 +2,16 @@
 
 #include "core/modules/biblemodule.h"
 #include "core/modules/moduledatabase.h"
-#include "core/search/searchfolding.h"
+#include "core/search/wordforms.h"
 #include "core/search/wordpattern.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
-
-// LIKE ignores the case of ASCII letters by itself.
-bool SameForLike(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if (x != y && (x >= 0x80 || y >= 0x80 || QChar::toLower(x) != QChar::toLower(y)))
-            return false;
-    }
-    return true;
-}
 
 // Collects the values in the order their parameters appear.
 class Parameters {
@@ -48,12 +35,10 @@ QString SingleLike(const QString& word, bool partialMatch, Parameters& parameter
 
 QString LikeCondition(const QString& word, bool partialMatch, Parameters& parameters)
 {
-    const QString folded = FoldForSearch(word);
-    if (SameForLike(folded, word))
-        return SingleLike(word, partialMatch, parameters);
-    const QString foldedLike = SingleLike(folded, partialMatch, parameters);
-    return u'(' + foldedLike + QStringLiteral(" OR ") + SingleLike(word, partialMatch, parameters) +
-           u')';
+    QStringList likes;
+    for (const QString& form : SearchWordForms(word))
+        likes.append(SingleLike(form, partialMatch, parameters));
+    return likes.size() == 1 ? likes.first() : u'(' + likes.join(QStringLiteral(" OR ")) + u')';
 }
 
 QString Joiner(SearchMode mode)
@@ -99,6 +84,17 @@ SearchStatement StrongsStatement(const SearchRequest& request)
     return {selects.join(combined) + QStringLiteral(" ORDER BY Code"), parameters.Values()};
 }
 
+void BindValues(sqlite3_stmt* statement, const QList<QVariant>& values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant& value = values.at(i);
+        if (value.typeId() == QMetaType::QString)
+            SqliteBindText(statement, int(i + 1), value.toString());
+        else
+            sqlite3_bind_int64(statement, int(i + 1), value.toLongLong());
+    }
+}
+
 ModuleError NotSearchable(const QString& modulePath, const QString& reason)
 {
     return ModuleError(ErrorKind::Failure, QStringLiteral("The module '%1' cannot be searched: %2.")
@@ -136,15 +132,15 @@ void BibleModule::FindVerses(const SearchRequest& request, SearchHits& hits) con
                                    "import\" or the run command to search for Strong's numbers"));
     if (request.strongsNumbers.isEmpty() && !m_hasSearchWords)
         throw NotSearchable(Path(), QStringLiteral("it has no search index"));
+    if (m_wordIndex) {
+        if (const std::optional<WordIndexQuery> query = PlanWordIndexQuery(request)) {
+            FindIndexedVerses(request, *query, hits);
+            return;
+        }
+    }
     const SearchStatement composed = ComposeSearchStatement(request);
     const SqliteStatement statement = m_database.Prepare(composed.sql);
-    for (qsizetype i = 0; i < composed.values.size(); ++i) {
-        const QVariant& value = composed.values.at(i);
-        if (value.typeId() == QMetaType::QString)
-            SqliteBindText(statement.get(), int(i + 1), value.toString());
-        else
-            sqlite3_bind_int64(statement.get(), int(i + 1), value.toLongLong());
-    }
+    BindValues(statement.get(), composed.values);
     // The first row is read before anything is stored, so that a statement
     // that fails at once leaves the hits as they were.
     bool atRow = m_database.StepToRow(statement.get());
@@ -153,4 +149,31 @@ void BibleModule::FindVerses(const SearchRequest& request, SearchHits& hits) con
         hits.append(quint32(sqlite3_column_int64(statement.get(), 0)));
         atRow = hits.size() < SearchHitLimit && m_database.StepToRow(statement.get());
     }
+}
+
+// A verse the index may have found for words that stand apart in it is
+// checked with the statement of a search without the index, confined to
+// that verse: its bounds are its first two values.
+void BibleModule::FindIndexedVerses(const SearchRequest& request, const WordIndexQuery& query,
+                                    SearchHits& hits) const
+{
+    const std::vector<quint32> verses = m_wordIndex->Verses(m_database, query, request.bounds);
+    if (query.exact) {
+        const auto kept = std::ptrdiff_t(std::min(verses.size(), size_t(SearchHitLimit)));
+        hits = SearchHits(verses.begin(), verses.begin() + kept);
+        return;
+    }
+    const SearchStatement composed = ComposeSearchStatement(request);
+    const SqliteStatement statement = m_database.Prepare(composed.sql);
+    BindValues(statement.get(), composed.values);
+    SearchHits found;
+    for (auto verse = verses.begin(); verse != verses.end() && found.size() < SearchHitLimit;
+         ++verse) {
+        sqlite3_bind_int64(statement.get(), 1, *verse);
+        sqlite3_bind_int64(statement.get(), 2, *verse);
+        if (m_database.StepToRow(statement.get()))
+            found.append(*verse);
+        sqlite3_reset(statement.get());
+    }
+    hits = std::move(found);
 }

@@ -15,6 +15,12 @@ class BibleModule;
 // statement over its tables, with everything the reader typed bound as
 // values, so no typed text can change what the statement does.
 //
+// A module with a word index (core/search/wordindexquery.h) answers a word
+// search from it instead, finding the same verses: exactly, for words; for a
+// phrase, the verses that hold all its words, each then checked with this
+// statement confined to that verse. The statement alone answers a module
+// without the index, and the few searches the index cannot.
+//
 // Words are matched through LIKE against SearchText.Words, which holds what a
 // reader sees of each verse with punctuation turned into blanks, so "the lord
 // said" is found across the Strong's numbers of the stored text. Each word
@@ -24,9 +30,10 @@ class BibleModule;
 // by AND; any words: by OR; a phrase is one word with blanks in it.
 //
 // Words are compared without regard to accents (searchfolding.h): a word that
-// folding changes beyond ASCII case is looked for folded or as typed, so that
-// modules of the older format, whose words kept their accents, answer as they
-// always did. A word of ASCII letters is matched exactly as it always was.
+// folding changes beyond ASCII case is looked for folded or as typed
+// (wordforms.h), so that modules of the older format, whose words kept their
+// accents, answer as they always did. A word of ASCII letters is matched
+// exactly as it always was.
 //
 // Strong's numbers are looked up in StrongsTag, each within the books of its
 // lexicon; every number: the verses tagged with all of them; any: with one.

@@ -4,6 +4,9 @@
 #include "core/modules/passwordverifier.h"
 #include "core/scripture/canon.h"
 #include "core/scripture/canonsequence.h"
+#include "core/search/wordindex.h"
+
+#include <QHash>
 
 #include <functional>
 #include <limits>
@@ -193,6 +196,74 @@ void CheckVerseWords(const ModuleDatabase& database, VerseWordsRule verseWords,
     problems.Finish();
 }
 
+QByteArray ColumnBytes(sqlite3_stmt* statement, int column)
+{
+    return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                      sqlite3_column_bytes(statement, column));
+}
+
+QString IndexedWord(const QByteArray& wordList, qint64 offset)
+{
+    const qsizetype end = wordList.indexOf(' ', offset);
+    return QString::fromUtf8(wordList.mid(offset, end < 0 ? -1 : end - offset));
+}
+
+void CheckWordVerses(const ModuleDatabase& database, const WordIndexContent& wanted,
+                     ModuleCheckReport& report)
+{
+    QHash<qint64, WordIndexEntry> stored;
+    RowProblems problems(report.problems, SearchWordVersesTableName);
+    ForEachRow(database, QStringLiteral("SELECT Offset, Verses, Positions FROM SearchWordVerses"),
+               [&](sqlite3_stmt* statement) {
+                   const qint64 offset = sqlite3_column_int64(statement, 0);
+                   stored.insert(offset, {offset, ColumnBytes(statement, 1), ColumnBytes(statement, 2)});
+               });
+    for (const WordIndexEntry& entry : wanted.entries) {
+        const auto found = stored.constFind(entry.offset);
+        if (found == stored.constEnd() || *found != entry)
+            problems.Add(QStringLiteral("SearchWordVerses has other verses or places for the "
+                                        "word \"%1\" than SearchText.")
+                             .arg(IndexedWord(wanted.wordList, entry.offset)));
+    }
+    if (stored.size() > wanted.entries.size())
+        problems.Add(QStringLiteral("SearchWordVerses has %1 rows for the %2 words of SearchText.")
+                         .arg(stored.size())
+                         .arg(wanted.entries.size()));
+    problems.Finish();
+}
+
+// A search answers from the index whenever the module has one, so an index
+// that is not the one SearchText's words give finds other verses than the
+// words do. Checked only when the words are sound: else their fault is the
+// one to mend, and mending it makes the index again.
+void CheckWordIndex(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    if (!database.HasTable(SearchWordListTableName.toString())
+        || !database.HasTable(SearchWordVersesTableName.toString())) {
+        report.problems << QStringLiteral("It has no word index: import it again (versora-tool "
+                                          "import) so that a search need not read every verse.");
+        return;
+    }
+    WordIndexBuilder builder;
+    ForEachRow(database, QStringLiteral("SELECT Code, Words FROM SearchText"),
+               [&](sqlite3_stmt* statement) {
+                   builder.AddVerse(quint32(sqlite3_column_int64(statement, 0)),
+                                    SqliteColumnText(statement, 1));
+               });
+    const WordIndexContent wanted = builder.Content();
+    QList<QByteArray> lists;
+    ForEachRow(database, QStringLiteral("SELECT Words FROM SearchWordList"),
+               [&](sqlite3_stmt* statement) {
+                   lists.append(ColumnBytes(statement, 0));
+               });
+    if (lists != QList<QByteArray>{wanted.wordList}) {
+        report.problems << QStringLiteral("SearchWordList does not list the words of SearchText: "
+                                          "import it again (versora-tool import).");
+        return;
+    }
+    CheckWordVerses(database, wanted, report);
+}
+
 // The importer writes the keys in their order; a key out of it is an entry
 // that moved, and a look-up would show it under another headword or number.
 // The comparison is the column's own: NOCASE text for a dictionary, numbers
@@ -358,12 +429,16 @@ void CheckContent(const ModuleDatabase& database, VerseWordsRule verseWords,
             HasColumns(database, SearchTextTableName, SearchTextColumns, report.problems);
         if (bibleShaped)
             CheckBibleTable(database, report);
+        const qsizetype problemsBeforeWords = report.problems.size();
         if (wordsShaped)
             CheckSearchText(database, report);
         // The words of an older format follow its own rule, which the
         // version's problem above already covers.
-        if (bibleShaped && wordsShaped && database.FormatVersion() == ModuleFormatVersion)
+        const bool currentFormat = database.FormatVersion() == ModuleFormatVersion;
+        if (bibleShaped && wordsShaped && currentFormat)
             CheckVerseWords(database, verseWords, report);
+        if (wordsShaped && currentFormat && report.problems.size() == problemsBeforeWords)
+            CheckWordIndex(database, report);
         if (database.FormatVersion() == ModuleFormatVersion
             && !database.HasTable(StrongsTagTableName.toString()))
             report.problems << QStringLiteral("It has no table %1.").arg(StrongsTagTableName);

@@ -11,7 +11,8 @@
 // opens with the password, its kind, its tables and columns (names, types,
 // order), and its rows. A Bible must hold the 31,102 verses of the canon
 // with rowid n = absolute verse index n and the canon's code in each row,
-// and SearchText the same codes, each with the words of its verse's text; a
+// and SearchText the same codes, each with the words of its verse's text,
+// and the word index those words give (core/search/wordindex.h); a
 // dictionary or lexicon must be non-empty with codes of its kind's type,
 // each row's key after the one before in the key's own order (so none
 // twice): the importer writes them so, and an entry moved to another key

@@ -24,6 +24,14 @@
 //   shows, once per verse, as the reader shows it (the lexicon follows from
 //   the book). Keyed so that all verses of one number within a range of
 //   codes are one range of the key, read in canonical order.
+//   SearchWordList(Words BLOB NOT NULL), one row, and SearchWordVerses(Offset
+//   INTEGER PRIMARY KEY, Verses BLOB NOT NULL, Positions BLOB NOT NULL): the
+//   word index of
+//   SearchText.Words (core/search/wordindex.h), from which a word search is
+//   answered without reading every verse's words. Added without a new
+//   format version: a reader that does not know the tables passes them
+//   over, and a module without them is searched through SearchText alone
+//   (versora-tool verify asks for it to be made again).
 // Dictionary module
 //   DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL):
 //   headword and RTF entry. NOCASE orders the index as the lookups' prefix
@@ -57,6 +65,8 @@ inline constexpr int OldestReadableFormatVersion = 1;
 inline constexpr QStringView BibleTableName = u"BibleTable";
 inline constexpr QStringView SearchTextTableName = u"SearchText";
 inline constexpr QStringView StrongsTagTableName = u"StrongsTag";
+inline constexpr QStringView SearchWordListTableName = u"SearchWordList";
+inline constexpr QStringView SearchWordVersesTableName = u"SearchWordVerses";
 inline constexpr QStringView DictionaryTableName = u"DictionaryTable";
 inline constexpr QStringView CommentaryTableName = u"CommentaryTable";
 inline constexpr QStringView CommentaryVerseTableName = u"CommentaryVerse";
@@ -134,11 +144,14 @@ inline constexpr std::array<ColumnShape, 2> CommentaryVerseColumns = {
 // The schema, statement by statement, as the writer creates it.
 inline constexpr char ModuleInfoSchema[] =
     "CREATE TABLE ModuleInfo(Key TEXT PRIMARY KEY, Value TEXT NOT NULL)";
-inline constexpr std::array<const char*, 3> BibleSchema = {
+inline constexpr std::array<const char*, 5> BibleSchema = {
     "CREATE TABLE BibleTable(Code INTEGER NOT NULL UNIQUE, Text TEXT NOT NULL)",
     "CREATE TABLE SearchText(Code INTEGER PRIMARY KEY, Words TEXT NOT NULL)",
     "CREATE TABLE StrongsTag(Number INTEGER NOT NULL, Code INTEGER NOT NULL, "
-    "PRIMARY KEY(Number, Code)) WITHOUT ROWID"};
+    "PRIMARY KEY(Number, Code)) WITHOUT ROWID",
+    "CREATE TABLE SearchWordList(Words BLOB NOT NULL)",
+    "CREATE TABLE SearchWordVerses(Offset INTEGER PRIMARY KEY, Verses BLOB NOT NULL, "
+    "Positions BLOB NOT NULL)"};
 inline constexpr std::array<const char*, 2> DictionarySchema = {
     "CREATE TABLE DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL)",
     "CREATE INDEX DictionaryCode ON DictionaryTable(Code)"};

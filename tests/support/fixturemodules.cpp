@@ -49,6 +49,24 @@ void WriteVerses(const QString& path, qint64 rows, const FixtureVerses& planted)
     writer.Finish();
 }
 
+// The word index of the module's words as they now stand, in place of the
+// one its writer wrote.
+int RewriteWordIndex(sqlite3* connection)
+{
+    WordIndexBuilder builder;
+    sqlite3_stmt* raw = nullptr;
+    int result = sqlite3_prepare_v2(connection, "SELECT Code, Words FROM SearchText", -1, &raw,
+                                    nullptr);
+    const SqliteStatement words(raw);
+    while (result == SQLITE_OK && sqlite3_step(words.get()) == SQLITE_ROW)
+        builder.AddVerse(quint32(sqlite3_column_int64(words.get(), 0)),
+                         SqliteColumnText(words.get(), 1));
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(connection, "DELETE FROM SearchWordList; DELETE FROM SearchWordVerses",
+                              nullptr, nullptr, nullptr);
+    return result == SQLITE_OK ? InsertWordIndex(connection, builder.Content()) : result;
+}
+
 // Replaces the planted verses of a complete fixture Bible in place: the same
 // module a fresh write would give, in a fraction of the time.
 void PlantVerses(const QString& path, const FixtureVerses& planted)
@@ -90,7 +108,8 @@ void PlantVerses(const QString& path, const FixtureVerses& planted)
                 run(tag.get(), verse.key(), QString::number(number));
         }
     }
-    if (sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (RewriteWordIndex(connection.get()) != SQLITE_OK
+        || sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail();
 }
 

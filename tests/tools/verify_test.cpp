@@ -93,6 +93,34 @@ TEST_F(VerifyTest, EachFaultIsNamed)
          "(versora-tool import) to search it for Strong's numbers and without regard to accents.",
          1},
         {"noStrongsTags", "KJV", "DROP TABLE StrongsTag", "It has no table StrongsTag.", 1},
+        {"noWordIndex", "KJV", "DROP TABLE SearchWordVerses",
+         "It has no word index: import it again (versora-tool import) so that a search need not "
+         "read every verse.",
+         1},
+        {"wordListOfOtherWords", "KJV", "UPDATE SearchWordList SET Words = ' fixture of words '",
+         "SearchWordList does not list the words of SearchText: import it again (versora-tool "
+         "import).",
+         1},
+        {"wordListTwice", "KJV", "INSERT INTO SearchWordList SELECT Words FROM SearchWordList",
+         "SearchWordList does not list the words of SearchText: import it again (versora-tool "
+         "import).",
+         1},
+        // The list begins with the code of 2 Samuel 1:1, first of the codes
+        // that the verses say in byte order.
+        {"wordWithOtherVerses", "KJV",
+         "UPDATE SearchWordVerses SET Verses = x'01' WHERE Offset = 1",
+         "SearchWordVerses has other verses or places for the word \"10001001\" than "
+         "SearchText.", 1},
+        {"wordInOtherPlaces", "KJV",
+         "UPDATE SearchWordVerses SET Positions = x'0101' WHERE Offset = 1",
+         "SearchWordVerses has other verses or places for the word \"10001001\" than "
+         "SearchText.",
+         1},
+        {"wordWithoutVerses", "KJV", "DELETE FROM SearchWordVerses WHERE Offset = 1",
+         "SearchWordVerses has other verses or places for the word \"10001001\" than "
+         "SearchText.", 1},
+        {"verseOfNoWord", "KJV", "INSERT INTO SearchWordVerses VALUES(2, x'01', x'0100')",
+         "SearchWordVerses has 31106 rows for the 31105 words of SearchText.", 1},
         {"noSource", "KJV", "DELETE FROM ModuleInfo WHERE Key = 'SourceName'",
          "ModuleInfo lacks the key SourceName.", 1},
         {"blobInDictionary", "Easton", "INSERT INTO DictionaryTable VALUES(x'01', 'x')",

@@ -71,7 +71,48 @@ void RemoveAbandonedTemporaries(const QFileInfo& target)
     }
 }
 
+// Runs a statement that reads nothing; SQLITE_OK when it did.
+int RunToDone(sqlite3_stmt* statement)
+{
+    const int stepped = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
+}
+
+int Prepared(sqlite3* connection, const char* sql, SqliteStatement& statement)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(connection, sql, -1, &raw, nullptr);
+    statement.reset(raw);
+    return prepared;
+}
+
 } // namespace
+
+int InsertWordIndex(sqlite3* connection, const WordIndexContent& content)
+{
+    SqliteStatement list;
+    SqliteStatement verses;
+    int result = Prepared(connection, "INSERT INTO SearchWordList(Words) VALUES(?1)", list);
+    if (result == SQLITE_OK)
+        result = Prepared(connection, "INSERT INTO SearchWordVerses(Offset, Verses, Positions) VALUES(?1, ?2, ?3)",
+                          verses);
+    if (result != SQLITE_OK)
+        return result;
+    sqlite3_bind_blob64(list.get(), 1, content.wordList.constData(),
+                        sqlite3_uint64(content.wordList.size()), SQLITE_STATIC);
+    result = RunToDone(list.get());
+    for (qsizetype i = 0; result == SQLITE_OK && i < content.entries.size(); ++i) {
+        const WordIndexEntry& entry = content.entries.at(i);
+        sqlite3_bind_int64(verses.get(), 1, entry.offset);
+        sqlite3_bind_blob64(verses.get(), 2, entry.verses.constData(),
+                            sqlite3_uint64(entry.verses.size()), SQLITE_STATIC);
+        sqlite3_bind_blob64(verses.get(), 3, entry.positions.constData(),
+                            sqlite3_uint64(entry.positions.size()), SQLITE_STATIC);
+        result = RunToDone(verses.get());
+    }
+    return result;
+}
 
 struct ModuleWriter::Impl {
     ModuleKind kind = ModuleKind::Bible;
@@ -83,6 +124,7 @@ struct ModuleWriter::Impl {
     SqliteStatement insertTag;   // Bible modules only
     SqliteStatement insertCoveredVerse; // commentary modules only
     quint32 lastFirstVerse = 0;         // commentary modules only
+    WordIndexBuilder wordIndex;  // Bible modules only
     qint64 rows = 0;
     bool finished = false;
 
@@ -286,6 +328,7 @@ void ModuleWriter::AddVerse(quint32 code, const QString& text, const QString& se
         m_impl->Check(sqlite3_bind_int64(tag, 2, code));
         m_impl->Run(tag);
     }
+    m_impl->wordIndex.AddVerse(code, searchWords);
     m_impl->rows = row;
 }
 
@@ -358,6 +401,8 @@ void ModuleWriter::Finish()
         impl.insertWords.reset();
         impl.insertTag.reset();
         impl.insertCoveredVerse.reset();
+        if (impl.kind == ModuleKind::Bible)
+            impl.Check(InsertWordIndex(impl.connection.get(), impl.wordIndex.Content()));
         impl.Execute("COMMIT");
         impl.Check(sqlite3_close(impl.connection.get()));
         impl.connection.release(); // closed above

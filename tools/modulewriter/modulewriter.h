@@ -2,6 +2,9 @@
 
 #include "core/modules/moduleformat.h"
 #include "core/modules/passwordverifier.h"
+#include "core/search/wordindex.h"
+
+#include <sqlite3.h>
 
 #include <QList>
 #include <QString>
@@ -36,6 +39,12 @@ struct ModuleSource {
     QString longName; // what the reader calls the module; not kept when empty
 };
 
+// Writes `content` into the empty word index tables of the Bible module open
+// on `connection`, inside the caller's transaction; SQLite's result code.
+// The writer writes the index of the words it was given; this is for a
+// test that changes a module's words in place and must keep its index true.
+[[nodiscard]] int InsertWordIndex(sqlite3* connection, const WordIndexContent& content);
+
 class ModuleWriter {
 public:
     // Throws when the target's folder does not exist or cannot take the
@@ -54,6 +63,7 @@ public:
     // Bible has all 31,102 (versora-tool verify checks it); tests write
     // shorter ones. `strongsNumbers` are the numbers the verse shows, which
     // become its rows of StrongsTag (a number given twice, once).
+    // `searchWords` go into SearchText and, at Finish, into the word index.
     void AddVerse(quint32 code, const QString& text, const QString& searchWords,
                   const QList<quint32>& strongsNumbers = {});
     // Dictionary modules: a headword and its entry.

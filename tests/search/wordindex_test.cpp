@@ -1,0 +1,101 @@
+// The word index's own parts: the list and entries a module's words give,
+// and the words of the list that hold a needle.
+
+#include "core/search/wordindex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Words(const QByteArray& list, const std::vector<qint64>& offsets)
+{
+    std::vector<std::string> words;
+    for (const qint64 offset : offsets)
+        words.push_back(list.mid(offset, list.indexOf(' ', offset) - offset).toStdString());
+    return words;
+}
+
+constexpr quint32 LargestCode = 0xffffffffu;
+
+// Verses in any order, words in either case and a word twice in a verse
+// give each word once, its verses once each and in order, with its places.
+TEST(WordIndex, ListsEachWordOnceWithItsVersesAndPlacesInOrder)
+{
+    WordIndexBuilder builder;
+    builder.AddVerse(1001002, u" the lord god ");
+    builder.AddVerse(1001001, u" the LORD lord ");
+    builder.AddVerse(66022021, u" señor the the ");
+    const WordIndexContent content = builder.Content();
+    EXPECT_EQ(content.wordList, QByteArray(" god lord señor the "));
+    struct Expected {
+        const char* word;
+        std::vector<quint32> verses;
+        std::vector<WordPlace> places;
+    };
+    const Expected expected[] = {
+        {"god", {1001002}, {{1001002, 2}}},
+        {"lord", {1001001, 1001002}, {{1001001, 1}, {1001001, 2}, {1001002, 1}}},
+        {"señor", {66022021}, {{66022021, 0}}},
+        {"the", {1001001, 1001002, 66022021},
+         {{1001001, 0}, {1001002, 0}, {66022021, 1}, {66022021, 2}}},
+    };
+    ASSERT_EQ(content.entries.size(), qsizetype(std::size(expected)));
+    for (qsizetype i = 0; i < content.entries.size(); ++i) {
+        const WordIndexEntry& entry = content.entries.at(i);
+        const Expected& word = expected[i];
+        SCOPED_TRACE(word.word);
+        EXPECT_EQ(content.wordList.mid(entry.offset, qstrlen(word.word)), QByteArray(word.word));
+        EXPECT_EQ(content.wordList.at(entry.offset - 1), ' ');
+        EXPECT_EQ(DecodeVerseCodes(entry.verses), word.verses);
+        EXPECT_EQ(DecodeWordPlaces(entry.verses, entry.positions, word.verses), word.places);
+    }
+}
+
+TEST(WordIndex, PlacesAreReadOnlyInTheVersesAskedFor)
+{
+    WordIndexBuilder builder;
+    for (const quint32 code : {1001001u, 1001002u, 1001003u})
+        builder.AddVerse(code, u" and and and ");
+    const WordIndexEntry entry = builder.Content().entries.first();
+    EXPECT_EQ(DecodeWordPlaces(entry.verses, entry.positions, {1001002, 2000000}),
+              (std::vector<WordPlace>{{1001002, 0}, {1001002, 1}, {1001002, 2}}));
+    EXPECT_EQ(DecodeWordPlaces(entry.verses, entry.positions, {}), std::vector<WordPlace>());
+}
+
+TEST(WordIndex, VerseCodesOfEverySizeComeBackAsWritten)
+{
+    const std::vector<quint32> codes = {0, 1, 127, 128, 16383, 16384, 1001001, 66022021,
+                                        LargestCode};
+    WordIndexBuilder builder;
+    for (const quint32 code : codes)
+        builder.AddVerse(code, u" word ");
+    const WordIndexContent content = builder.Content();
+    ASSERT_EQ(content.entries.size(), 1);
+    EXPECT_EQ(DecodeVerseCodes(content.entries.first().verses), codes);
+    // A number cut short ends the list before it.
+    const QByteArray cut = content.entries.first().verses.chopped(1);
+    EXPECT_EQ(DecodeVerseCodes(cut), std::vector<quint32>(codes.begin(), codes.end() - 1));
+}
+
+TEST(WordIndex, FindsTheWordsThatHoldANeedle)
+{
+    const QByteArray list(" lord lords overlord shepherd the theirs ");
+    const std::string_view view(list.constData(), size_t(list.size()));
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"lord", {"lord", "lords", "overlord"}},
+        {" lord ", {"lord"}},
+        {" lord", {"lord", "lords"}},
+        {"lord ", {"lord", "overlord"}},
+        {"e", {"overlord", "shepherd", "the", "theirs"}}, // "shepherd" once
+        {"the", {"the", "theirs"}},
+        {" theirs ", {"theirs"}},
+        {"lamb", {}},
+        {"", {}},
+    };
+    for (const auto& [needle, words] : cases) {
+        SCOPED_TRACE(needle);
+        EXPECT_EQ(Words(list, WordsHolding(view, needle)), words);
+    }
+}
+
+} // namespace
