@@ -1,13 +1,15 @@
 #include "listedentries.h"
-#include "readerwindow.h"
+#include "studywindow.h"
 
 #include "core/session/navigationlists.h"
 #include "core/study/studystore.h"
 #include "ui/window/restorebackupdialog.h"
 #include "ui/window/studyfilecommands.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -15,11 +17,6 @@ namespace {
 
 constexpr Reference Genesis1Verse3{1, 1, 3};
 constexpr Reference Genesis1Verse5{1, 1, 5};
-
-QString StudyFileIn(const QTemporaryDir& config)
-{
-    return config.filePath(QStringLiteral("data/Versora/study.db"));
-}
 
 StudyFileCommands& Commands(const ReaderWindow& window)
 {
@@ -160,6 +157,38 @@ private Q_SLOTS:
         const QList<StudyBackup> backups = StudyStore(StudyFileIn(window.config)).Backups();
         QCOMPARE(backups.size(), 2);
         QCOMPARE(ItemsOf(backups.first().path).bookmarks.size(), 1);
+    }
+
+    // A damaged study is kept under another name and a new one begins; its
+    // backups are then offered, and the one chosen brings the bookmark back.
+    void aDamagedStudyIsReplacedAndItsBackupsOffered()
+    {
+        const ReaderFiles files({});
+        const QTemporaryDir& config = files.config;
+        {
+            ReaderWindow window(config.path());
+            ToggleBookmarkOn(window, Genesis1Verse3);
+            StudyStore(StudyFileIn(config)).BackUp();
+        }
+        QFile damaged(StudyFileIn(config));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'x'));
+        damaged.close();
+        // The dialog is modal: answered as the reader would, by OK.
+        bool offered = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&offered] {
+            if (auto* dialog = qobject_cast<RestoreBackupDialog*>(QApplication::activeModalWidget())) {
+                offered = true;
+                dialog->accept();
+            }
+        });
+        answer.start(10);
+        ReaderWindow window(config.path());
+        QTRY_VERIFY(offered);
+        QVERIFY(StudyStore(StudyFileIn(config)).IsBookmarked(EncodeVerseCode(Genesis1Verse3)));
+        QVERIFY2(window.errors.shown.first().contains(QStringLiteral("damaged")),
+                 qPrintable(window.errors.shown.first()));
     }
 };
 

@@ -13,6 +13,10 @@ class StudyStore;
 struct OpenedStudy {
     StudyStore* store = nullptr;
     QString failure;
+    // The file found at start was damaged, kept under another name, and a
+    // new study began in its place: its backups are offered once the window
+    // stands.
+    bool replacedDamaged = false;
 };
 
 // Toggle Bookmark in the Study menu, on the active verse, and Bookmarks in

@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -179,6 +180,10 @@ void MainWindow::CreateMenus()
     highlights->AddToStudyMenu(studyMenu);
     labels->AddToStudyMenu(studyMenu);
     studyFile->AddToStudyMenu(studyMenu);
+    // Once the window stands, so that the dialog opens over it.
+    QTimer::singleShot(0, studyFile, [studyFile] {
+        GuardHandler(u"restore the study", [studyFile] { studyFile->OfferBackupsOfDamagedStudy(); });
+    });
     m_chapterCommands = QList<QAction*>{bookmarks->ToggleAction()} + highlights->ChapterCommands();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

@@ -31,6 +31,7 @@ void ReaderProgram::OpenStudy()
         try {
             m_study = std::make_unique<StudyStore>(path);
             m_studyFailure.clear();
+            m_replacedDamagedStudy = attempt > 0;
         } catch (const StudyError& error) {
             if (attempt == 0)
                 ReportMessage(error.Message());
@@ -57,7 +58,7 @@ void ReaderProgram::OpenWindow(bool fromGenesis)
     m_session->SetModules(FindInstalledModules());
     m_session->OpenTranslations(ConfiguredModuleKey(m_settings));
     m_frame = std::make_unique<MainWindow>(*m_session, m_settings, m_importerPath,
-                                           OpenedStudy{m_study.get(), m_studyFailure});
+                                           OpenedStudy{m_study.get(), m_studyFailure, m_replacedDamagedStudy});
     // Queued: the window goes while none of its own calls is running.
     connect(m_frame.get(), &MainWindow::modulesInstalled, this, &ReaderProgram::StartOver,
             Qt::QueuedConnection);

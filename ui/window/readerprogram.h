@@ -46,6 +46,7 @@ private:
     Settings m_settings;
     std::unique_ptr<StudyStore> m_study;
     QString m_studyFailure; // why there is no m_study
+    bool m_replacedDamagedStudy = false;
     std::unique_ptr<ReadingSession> m_session;
     std::unique_ptr<MainWindow> m_frame;
 };

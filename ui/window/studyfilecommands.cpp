@@ -206,6 +206,21 @@ void StudyFileCommands::RestoreFromBackup()
                                      "day you change it, and before every import."));
         return;
     }
+    ChooseBackupToRestore(backups);
+}
+
+void StudyFileCommands::OfferBackupsOfDamagedStudy()
+{
+    if (!m_study.replacedDamaged || !m_study.store)
+        return;
+    // The damage was said already; without a backup there is nothing more.
+    const QList<StudyBackup> backups = m_study.store->Backups();
+    if (!backups.isEmpty())
+        ChooseBackupToRestore(backups);
+}
+
+void StudyFileCommands::ChooseBackupToRestore(const QList<StudyBackup>& backups)
+{
     RestoreBackupDialog dialog(backups, &m_dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -36,6 +36,9 @@ public:
     void Export();
     void Import();
     void RestoreFromBackup();
+    // When a damaged study was replaced at start: the dialog of Restore from
+    // Backup..., if there is a backup to restore.
+    void OfferBackupsOfDamagedStudy();
 
     // What they do once the file or backup is chosen.
     void ExportTo(const QString& path, StudyFileForm form);
@@ -50,6 +53,7 @@ private:
     // The study, or nothing after saying why there is none.
     [[nodiscard]] StudyStore* Store(const QString& refusal) const;
     [[nodiscard]] QString Document(StudyFileForm form) const;
+    void ChooseBackupToRestore(const QList<StudyBackup>& backups);
 
     ReadingSession& m_session;
     OpenedStudy m_study;
