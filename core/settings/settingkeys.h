@@ -76,4 +76,8 @@ inline constexpr SettingKey CopyReferenceAfter{u"Copy", u"ReferenceAfter", u"0"}
 inline constexpr SettingKey CopyVerseNumbers{u"Copy", u"VerseNumbers", u"1"};
 inline constexpr SettingKey CopyStrongsNumbers{u"Copy", u"StrongsNumbers", u"0"};
 
+// [Commentary]: the code of the commentary the Commentary page shows, once
+// one is chosen (lookup/versecommentary.h); the first installed until then.
+inline constexpr SettingKey ChosenCommentary{u"Commentary", u"Module", u""};
+
 } // namespace SettingKeys
