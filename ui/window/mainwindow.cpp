@@ -331,6 +331,8 @@ void MainWindow::FillPanes()
     m_session.ShowBookTree();
     m_upperPane->CreateSheet();
     m_lowerPane->CreateSheet();
+    if (PageSheet* bottom = m_lowerPane->Sheet())
+        bottom->AddCommentaryPage();
 }
 
 void MainWindow::ApplyLayout()

@@ -3,6 +3,7 @@
 #include "core/errors/handlerguard.h"
 #include "ui/pages/lookuppage.h"
 #include "ui/pages/biblepage.h"
+#include "ui/pages/commentarypage.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
 
@@ -54,6 +55,12 @@ void PageSheet::AddBottomPages()
     addTab(m_lookupPage, QStringLiteral("Lookup"));
     // The Lookup page must hear look-up requests before it was ever shown.
     m_lookupPage->EnsureCreated();
+}
+
+void PageSheet::AddCommentaryPage()
+{
+    m_commentaryPage = new CommentaryPage(m_session, m_settings, this);
+    addTab(m_commentaryPage, QStringLiteral("Commentary"));
 }
 
 void PageSheet::OnTabChanged(int index)

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 class BiblePage;
+class CommentaryPage;
 class LookupPage;
 class SheetPage;
 class SearchPage;
@@ -32,6 +33,11 @@ public:
     [[nodiscard]] BiblePage* BibleInFront() const;
     [[nodiscard]] SearchPage* Search() const { return m_searchPage; }
     [[nodiscard]] LookupPage* Lookup() const { return m_lookupPage; }
+    // nullptr until AddCommentaryPage.
+    [[nodiscard]] CommentaryPage* Commentary() const { return m_commentaryPage; }
+
+    // The bottom sheet's last page, added once the window's other pages are.
+    void AddCommentaryPage();
 
 private:
     void AddTranslationPages();
@@ -39,6 +45,7 @@ private:
     void OnTabChanged(int index);
 
     LookupPage* m_lookupPage = nullptr;
+    CommentaryPage* m_commentaryPage = nullptr;
     QList<BiblePage*> m_biblePages; // one per translation, in catalogue order
     SearchPage* m_searchPage = nullptr;
     SheetKind m_sheetKind = SheetKind::Translations;
