@@ -16,7 +16,7 @@ named=$(awk '
 ' "$ROOT/debian/control" | tr ',|' '\n\n' | sed -e 's/([^)]*)//' -e 's/[[:space:]]//g' | sed '/^$/d')
 
 status=0
-for module in $(grep -o 'sword-\(text\|dict\)-[a-z0-9-]*' "$ROOT/scripts/common.sh" | sort -u); do
+for module in $(grep -o 'sword-\(text\|dict\|comm\)-[a-z0-9-]*' "$ROOT/scripts/common.sh" | sort -u); do
     if ! grep -qx -- "$module" <<<"$named"; then
         echo "debian/control: $module, which the run command builds a module from, is neither recommended nor suggested" >&2
         status=1

@@ -10,7 +10,8 @@ PACKAGES=(
     qt6-base-dev libgl-dev libsqlite3-dev libssl-dev libgtest-dev libbenchmark-dev
     libsword-dev diatheke libsword-utils
     sword-text-kjv sword-text-web sword-dict-strongs-greek sword-dict-strongs-hebrew
-    sword-text-sparv sword-dict-naves poppler-utils
+    sword-text-sparv sword-dict-naves
+    sword-comm-mhcc sword-comm-scofield sword-comm-tdavid poppler-utils
     fonts-dejavu-core xvfb xauth valgrind
     desktop-file-utils appstream man-db
 )
@@ -37,8 +38,9 @@ install_packages() {
 }
 
 # Makes KJV.vrd, WEB.vrd, Greek.vrd and Hebrew.vrd next to the reader from
-# the SWORD modules Debian ships, and SpaRV.vrd and Naves.vrd when their
-# SWORD modules are installed, each when it is missing.
+# the SWORD modules Debian ships, and SpaRV.vrd, Naves.vrd and the
+# commentaries MHCC.vrd, Scofield.vrd and TDavid.vrd when their SWORD
+# modules are installed, each when it is missing.
 import_modules() {
     say "Modules: making those that are missing in $BUILD_DIR"
     cmake -DTOOL="$BUILD_DIR/tools/versora-tool" -DMODULE_DIR="$BUILD_DIR" \

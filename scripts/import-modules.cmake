@@ -1,7 +1,8 @@
 # Makes the Versora modules of Debian's SWORD modules with versora-tool:
-# KJV.vrd, WEB.vrd, Greek.vrd and Hebrew.vrd in MODULE_DIR, and SpaRV.vrd and
-# Naves.vrd when their SWORD modules (sword-text-sparv, sword-dict-naves) are
-# installed; each only when it is missing or `versora-tool verify` finds it
+# KJV.vrd, WEB.vrd, Greek.vrd and Hebrew.vrd in MODULE_DIR, and SpaRV.vrd,
+# Naves.vrd and the commentaries MHCC.vrd, Scofield.vrd and TDavid.vrd when
+# their SWORD modules (sword-text-sparv, sword-dict-naves, sword-comm-mhcc,
+# sword-comm-scofield, sword-comm-tdavid) are installed; each only when it is missing or `versora-tool verify` finds it
 # unsound (a module of an older format included), or, with REFRESH, also when
 # it is older than the tool.
 # CONFIG_DIR, when given, replaces the user's configuration folder, so that
@@ -16,7 +17,10 @@ set(required_modules
     StrongsHebrew Hebrew)
 set(optional_modules
     spaRV1909eb SpaRV
-    Nave Naves)
+    Nave Naves
+    MHCC MHCC
+    Scofield Scofield
+    TDavid TDavid)
 
 set(environment)
 if(CONFIG_DIR)

@@ -1,5 +1,7 @@
 #include "core/modules/commentarymodule.h"
 
+#include "core/modules/statementrun.h"
+
 #include <QStringList>
 
 namespace {
@@ -12,23 +14,6 @@ const QString CoveringEntryStatement = QStringLiteral(
     "(SELECT max(Code) FROM CommentaryVerse WHERE Entry = Covered.Entry) "
     "FROM CommentaryVerse AS Covered JOIN CommentaryTable ON CommentaryTable.Code = Covered.Entry "
     "WHERE Covered.Code = ?1");
-
-// Leaves the kept statement ready for the next verse however a look-up ends,
-// so that no read transaction stays open in between.
-class ResetAfterUse {
-public:
-    explicit ResetAfterUse(sqlite3_stmt* statement) : m_statement(statement) {}
-    ~ResetAfterUse()
-    {
-        sqlite3_reset(m_statement);
-        sqlite3_clear_bindings(m_statement);
-    }
-    ResetAfterUse(const ResetAfterUse&) = delete;
-    ResetAfterUse& operator=(const ResetAfterUse&) = delete;
-
-private:
-    sqlite3_stmt* m_statement;
-};
 
 } // namespace
 
@@ -58,7 +43,7 @@ CommentaryModule CommentaryModule::Open(const QString& path, const ModuleKey& ke
 std::optional<CommentaryEntry> CommentaryModule::EntryCovering(quint32 code) const
 {
     sqlite3_stmt* const statement = m_covering.get();
-    const ResetAfterUse reset(statement);
+    const StatementRun run(statement);
     sqlite3_bind_int64(statement, 1, code);
     if (!m_database.StepToRow(statement))
         return std::nullopt;

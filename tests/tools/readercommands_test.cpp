@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-// versora-tool chapter and lookup, run as the user runs them, on fixture
+// versora-tool chapter, commentary and lookup, run as the user runs them, on fixture
 // modules.
 
 namespace {
