@@ -11,10 +11,11 @@
 //                chapter as ShowChapter from the history does;
 //   Search       Enter in the Search page with the text typed, until the
 //                hits are listed and the first hit's chapter is shown.
-//   StepVerse    the session's step to the next verse, from John 3:8 to 3:9,
-//                with the Commentary page in front of the page below, or the
-//                Lookup page in front instead; Matthew Henry's comment on
-//                John 3:1-8 ends at 3:8, so the page reads the next comment.
+//   StepVerse    the session's step to the next verse, from John 3:21 to
+//                3:22, with the Commentary page in front of the page below,
+//                or the Lookup page in front instead; Matthew Henry has no
+//                comment on John 3:21 and one on 3:22-36, so the page reads
+//                and shows a whole comment.
 // Psalm 119 is the longest chapter; Genesis 2 an ordinary one. Chosen in the
 // book tree, a chapter is shown from its top; at its last verse (as from the
 // history) the whole chapter is laid out to bring that verse into view.
@@ -133,15 +134,15 @@ void StepVerse(benchmark::State& state, Below inFront)
     else
         below->setCurrentWidget(below->Lookup());
     ShowList(List::BookTree);
-    Frame->Session().ShowChapter({43, 3, 8});
+    Frame->Session().ShowChapter({43, 3, 21});
     for (auto _ : state) {
         state.PauseTiming();
-        Frame->Session().MakeVerseActive(EncodeVerseCode({43, 3, 8}));
+        Frame->Session().MakeVerseActive(EncodeVerseCode({43, 3, 21}));
         state.ResumeTiming();
         Frame->Session().StepToNextVerse();
     }
-    if (Frame->Session().CurrentReference() != Reference{43, 3, 9})
-        state.SkipWithError("the step did not reach John 3:9");
+    if (Frame->Session().CurrentReference() != Reference{43, 3, 22})
+        state.SkipWithError("the step did not reach John 3:22");
 }
 
 BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, List::BookTree)
