@@ -11,6 +11,11 @@
 //                chapter as ShowChapter from the history does;
 //   Search       Enter in the Search page with the text typed, until the
 //                hits are listed and the first hit's chapter is shown.
+//   StepVerse    the session's step to the next verse, from John 3:21 to
+//                3:22, with the Commentary page in front of the page below,
+//                or the Lookup page in front instead; Matthew Henry has no
+//                comment on John 3:21 and one on 3:22-36, so the page reads
+//                and shows a whole comment.
 // Psalm 119 is the longest chapter; Genesis 2 an ordinary one. Chosen in the
 // book tree, a chapter is shown from its top; at its last verse (as from the
 // history) the whole chapter is laid out to bring that verse into view.
@@ -28,6 +33,8 @@
 #include "ui/window/pagesheet.h"
 #include "ui/window/readerapplication.h"
 #include "ui/window/readerpane.h"
+#include "ui/pages/commentarypage.h"
+#include "ui/pages/lookuppage.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
 
@@ -117,6 +124,27 @@ void Search(benchmark::State& state, const char* typed, qsizetype expectedHits)
         state.SkipWithError("the search did not list the hits expected");
 }
 
+enum class Below { Commentary, Lookup };
+
+void StepVerse(benchmark::State& state, Below inFront)
+{
+    PageSheet* below = Frame->LowerView()->Sheet();
+    if (inFront == Below::Commentary)
+        below->setCurrentWidget(below->Commentary());
+    else
+        below->setCurrentWidget(below->Lookup());
+    ShowList(List::BookTree);
+    Frame->Session().ShowChapter({43, 3, 21});
+    for (auto _ : state) {
+        state.PauseTiming();
+        Frame->Session().MakeVerseActive(EncodeVerseCode({43, 3, 21}));
+        state.ResumeTiming();
+        Frame->Session().StepToNextVerse();
+    }
+    if (Frame->Session().CurrentReference() != Reference{43, 3, 22})
+        state.SkipWithError("the step did not reach John 3:22");
+}
+
 BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTree, Reference{19, 119, 1}, List::BookTree)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShowChapter, Psalm119At176FromTheHistory, Reference{19, 119, 176},
@@ -131,6 +159,8 @@ BENCHMARK_CAPTURE(GoTo, Psalm119At176, "ps 119:176", Reference{19, 119, 176})
 BENCHMARK_CAPTURE(GoTo, Genesis2, "gen 2", Reference{1, 2, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, LordShepherd, "lord shepherd", 22)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, TheCappedAt15000, "the", 15000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StepVerse, CommentaryInFront, Below::Commentary)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StepVerse, LookupInFront, Below::Lookup)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -87,4 +87,8 @@ inline constexpr SettingKey PrintHighlights{u"Print", u"Highlights", u"0"};
 // (session/sidebysidetranslations.h); empty: the first two installed.
 inline constexpr SettingKey SideBySideTranslations{u"SideBySide", u"Translations", u""};
 
+// [Commentary]: the code of the commentary the Commentary page shows, once
+// one is chosen (lookup/versecommentary.h); the first installed until then.
+inline constexpr SettingKey ChosenCommentary{u"Commentary", u"Module", u""};
+
 } // namespace SettingKeys

@@ -1,3 +1,4 @@
+#include "desktoppalette.h"
 #include "readerwindow.h"
 #include "desktoppalette.h"
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 LookupPage::LookupPage(ReadingSession& session, Settings& settings, QWidget* parent)
-    : SheetPage(parent), m_session(session), m_text(new RichTextView(this)),
+    : SheetPage(parent), m_session(session), m_text(new BodyView(session, this)),
       m_findOccurrences(new QPushButton(QStringLiteral("Find all occurrences"), this)),
       m_lookup(session.Modules().dictionaries, settings)
 {
@@ -33,18 +33,12 @@ LookupPage::LookupPage(ReadingSession& session, Settings& settings, QWidget* par
             });
     connect(&m_session, &ReadingSession::lookupRequested, this,
             [this] { GuardHandler(u"look the word up", [this] { OnLookupWord(); }); });
-    connect(m_text, &RichTextView::zoomRequested, this, [this](int steps) {
-        GuardHandler(u"change the reading size", [&] { m_session.Look().ZoomBy(steps); });
-    });
-    connect(&m_session.Look(), &ReadingLook::lookChanged, this,
-            [this] { GuardHandler(u"show the look-up again", [this] { ShowInLook(); }); });
 }
 
 void LookupPage::CreateContent()
 {
     m_lookup.Initialise();
-    m_text->SetBackgroundColour(m_session.Look().Shown().background);
-    m_text->ShowPlainText(QStringLiteral("Double click any word to look it up in the dictionary"));
+    m_text->ShowMessage(QStringLiteral("Double click any word to look it up in the dictionary"));
 }
 
 void LookupPage::OnLookupWord()
@@ -55,27 +49,14 @@ void LookupPage::OnLookupWord()
         m_lookup.OnLookupWord(m_session.LookupWord(), m_session.CurrentReference().book);
     if (!body)
         return;
-    ShowBody(*body);
+    m_text->ShowBody(*body);
     m_findOccurrences->setVisible(KindOfLookupWord(m_session.LookupWord())
                                   == LookupKind::StrongsNumber);
 }
 
-void LookupPage::ShowBody(const QString& body)
-{
-    m_shownBody = body;
-    m_text->ShowRtf(m_session.Look().Shown().documentHeader + m_shownBody);
-}
-
-void LookupPage::ShowInLook()
-{
-    m_text->SetBackgroundColour(m_session.Look().Shown().background);
-    if (!m_shownBody.isEmpty())
-        m_text->ShowRtf(m_session.Look().Shown().documentHeader + m_shownBody);
-}
-
 void LookupPage::OnWordDoubleClick(const QPoint& position)
 {
-    m_session.LookUp(m_text->WordAt(position));
+    m_text->LookUpWordAt(position);
 }
 
 void LookupPage::ChooseDictionary()

@@ -2,7 +2,7 @@
 
 #include "ui/controls/sheetpage.h"
 #include "core/lookup/wordlookup.h"
-#include "ui/controls/richtextview.h"
+#include "ui/pages/bodyview.h"
 
 class QPushButton;
 class ReadingSession;
@@ -39,14 +39,8 @@ protected:
     void CreateContent() override;
 
 private:
-    // Shows a look-up's body under the header of the reading look, in its
-    // colours and size.
-    void ShowBody(const QString& body);
-    void ShowInLook();
-
     ReadingSession& m_session;
-    RichTextView* m_text = nullptr;
+    BodyView* m_text = nullptr;
     QPushButton* m_findOccurrences = nullptr;
     WordLookup m_lookup;
-    QString m_shownBody;
 };

@@ -358,8 +358,10 @@ void MainWindow::FillPanes()
     m_session.ShowBookTree();
     m_upperPane->CreateSheet();
     m_lowerPane->CreateSheet();
-    if (PageSheet* bottom = m_lowerPane->Sheet())
+    if (PageSheet* bottom = m_lowerPane->Sheet()) {
         bottom->AddNotesPage(m_study.store, m_study.failure);
+        bottom->AddCommentaryPage();
+    }
     const PageSheet* translations = m_upperPane->Sheet();
     for (int index = 0; translations && translations->BibleAt(index); ++index)
         translations->BibleAt(index)->SetChapterCommands(m_chapterCommands);

@@ -4,6 +4,7 @@
 #include "ui/pages/lookuppage.h"
 #include "ui/pages/notespage.h"
 #include "ui/pages/biblepage.h"
+#include "ui/pages/commentarypage.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
 
@@ -61,6 +62,12 @@ void PageSheet::AddNotesPage(StudyStore* store, const QString& unavailable)
 {
     m_notesPage = new NotesPage(m_session, store, unavailable, this);
     addTab(m_notesPage, QStringLiteral("Notes"));
+}
+
+void PageSheet::AddCommentaryPage()
+{
+    m_commentaryPage = new CommentaryPage(m_session, m_settings, this);
+    addTab(m_commentaryPage, QStringLiteral("Commentary"));
 }
 
 void PageSheet::OnTabChanged(int index)

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 class BiblePage;
+class CommentaryPage;
 class LookupPage;
 class NotesPage;
 class SheetPage;
@@ -41,6 +42,12 @@ public:
     // (nullptr, with the reason in `unavailable`, when it could not).
     void AddNotesPage(StudyStore* store, const QString& unavailable);
 
+    // nullptr until AddCommentaryPage.
+    [[nodiscard]] CommentaryPage* Commentary() const { return m_commentaryPage; }
+
+    // The bottom sheet's last page, added once the window's other pages are.
+    void AddCommentaryPage();
+
 private:
     void AddTranslationPages();
     void AddBottomPages();
@@ -48,6 +55,7 @@ private:
 
     LookupPage* m_lookupPage = nullptr;
     NotesPage* m_notesPage = nullptr;
+    CommentaryPage* m_commentaryPage = nullptr;
     QList<BiblePage*> m_biblePages; // one per translation, in catalogue order
     SearchPage* m_searchPage = nullptr;
     SheetKind m_sheetKind = SheetKind::Translations;

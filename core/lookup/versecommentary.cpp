@@ -1,0 +1,84 @@
+#include "core/lookup/versecommentary.h"
+
+#include "core/lookup/lookupdocuments.h"
+#include "core/modules/modulepassword.h"
+#include "core/settings/settings.h"
+
+namespace {
+
+// The verses in bold colour 1 on a line of their own, as a dictionary entry
+// leads with its headword, then `text` in colour 2.
+QString BodyUnderHeading(const QString& heading, const QString& text)
+{
+    return QStringLiteral("\\cf1\\b ") + EscapeRtf(heading) + QStringLiteral("\\b0\\par \\cf2 ")
+           + text + u'}';
+}
+
+QString VerseHeading(quint32 code)
+{
+    return PassageReference({code, code});
+}
+
+} // namespace
+
+VerseCommentary::VerseCommentary(const ModuleCatalogue& commentaries, Settings& settings)
+    : m_commentaries(commentaries), m_settings(settings)
+{
+    if (m_commentaries.Count() == 0)
+        return;
+    const qsizetype saved =
+        m_commentaries.Codes().indexOf(m_settings.ReadText(SettingKeys::ChosenCommentary));
+    m_chosen = qint32(saved < 0 ? 0 : saved);
+}
+
+void VerseCommentary::Choose(qsizetype index)
+{
+    if (index < 0 || index >= m_commentaries.Count())
+        return;
+    m_chosen = qint32(index);
+    m_module.reset();
+    m_failure.clear();
+    m_shownSpan.reset();
+    m_settings.WriteText(SettingKeys::ChosenCommentary, m_commentaries.Code(index));
+}
+
+std::optional<QString> VerseCommentary::BodyFor(quint32 code)
+{
+    if (m_shownSpan && m_shownSpan->first <= code && code <= m_shownSpan->last)
+        return std::nullopt;
+    return ReadBodyFor(code);
+}
+
+QString VerseCommentary::ReadBodyFor(quint32 code)
+{
+    m_shownSpan.reset();
+    if (m_chosen < 0)
+        return BodyUnderHeading(
+            QStringLiteral("No commentary is installed"),
+            EscapeRtf(u"Install a SWORD commentary (such as the package sword-comm-mhcc) and "
+                      u"import it with \"versora-tool import MHCC MHCC\", then start the "
+                      u"reader again."));
+    const QString name = m_commentaries.LongName(m_chosen);
+    if (m_failure.isEmpty()) {
+        try {
+            if (const std::optional<CommentaryEntry> entry = Module().EntryCovering(code)) {
+                m_shownSpan = VerseSpan{entry->firstVerse, entry->lastVerse};
+                return BodyUnderHeading(PassageReference(*m_shownSpan), entry->text);
+            }
+            return BodyUnderHeading(VerseHeading(code),
+                                    EscapeRtf(QStringLiteral("No comment on this verse in ") + name));
+        } catch (const ModuleError& error) {
+            m_module.reset();
+            m_failure = error.Description();
+        }
+    }
+    return BodyUnderHeading(QStringLiteral("%1 cannot be read").arg(name), EscapeRtf(m_failure));
+}
+
+const CommentaryModule& VerseCommentary::Module()
+{
+    if (!m_module)
+        m_module = CommentaryModule::Open(ModulePath(m_commentaries.Code(m_chosen)),
+                                          ConfiguredModuleKey(m_settings));
+    return *m_module;
+}
