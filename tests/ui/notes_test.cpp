@@ -42,6 +42,19 @@ NotesPage& NotesOf(const ReaderWindow& window)
     return *window.Bottom()->Notes();
 }
 
+// The note's editor with the keyboard, as after a click on it; false when
+// the window could not be made active, as keys reach only that.
+bool FocusEditor(const ReaderWindow& window)
+{
+    window.Frame().show();
+    window.Frame().activateWindow();
+    if (!QTest::qWaitForWindowActive(&window.Frame()))
+        return false;
+    NotesOf(window).MakeActivePage();
+    NotesOf(window).Editor()->setFocus();
+    return true;
+}
+
 // Typed as a person types, at the end of what the editor holds.
 void Type(const ReaderWindow& window, const QString& text)
 {
@@ -204,11 +217,7 @@ private Q_SLOTS:
         StartedReader window;
         NotesPage& notes = NotesOf(window);
         window.Session().ShowChapter(Genesis1Verse3);
-        window.Frame().show();
-        window.Frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
-        notes.MakeActivePage();
-        notes.Editor()->setFocus();
+        QVERIFY(FocusEditor(window));
         QVERIFY(notes.Editor()->hasFocus());
         StudyFileLock lock(StudyFileIn(window.config));
         QVERIFY(lock.Held());
@@ -227,11 +236,7 @@ private Q_SLOTS:
         StartedReader window;
         NotesPage& notes = NotesOf(window);
         window.Session().ShowChapter(Genesis1Verse3);
-        window.Frame().show();
-        window.Frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
-        notes.MakeActivePage();
-        notes.Editor()->setFocus();
+        QVERIFY(FocusEditor(window));
         Type(window, QStringLiteral("copy me"));
         notes.Editor()->selectAll();
         QApplication::clipboard()->clear();
