@@ -1,6 +1,7 @@
 #include "tools/toolcommands.h"
 
 #include "core/library/furthermodules.h"
+#include "core/scripture/typedreference.h"
 
 #include <cstdio>
 #include <span>
@@ -86,4 +87,24 @@ std::optional<SearchMode> SearchModeNamed(const QString& name)
     if (name == u"phrase")
         return SearchMode::Phrase;
     return std::nullopt;
+}
+
+std::optional<ModulePlace> ReadModulePlace(const QStringList& arguments, ModuleKind kind,
+                                           const char* usage, const char* place)
+{
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: %s\n", usage);
+        return std::nullopt;
+    }
+    const std::optional<QString> code = KnownModuleCode(arguments.first(), kind);
+    if (!code)
+        return std::nullopt;
+    const QString typed = arguments.mid(1).join(u' ');
+    const TypedReference read = ReadTypedReference(typed);
+    if (!read.reference) {
+        std::fprintf(stderr, "versora-tool: '%s' is not a %s of the Bible: %s\n",
+                     qUtf8Printable(typed), place, qUtf8Printable(read.problem));
+        return std::nullopt;
+    }
+    return ModulePlace{*code, *read.reference};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modules/moduleformat.h"
+#include "core/scripture/canon.h"
 #include "core/search/searchrequest.h"
 #include "core/text/richtext.h"
 
@@ -43,6 +44,19 @@ bool TakeModuleDirectoryOption(QStringList& arguments);
 // The command then exits with 2; a known module that is missing or cannot
 // be read fails when it is opened, with 1.
 [[nodiscard]] std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind);
+
+// The "CODE REF" of a command that reads one place of one module, where an
+// unquoted "Song of Solomon 2" arrives as several arguments.
+struct ModulePlace {
+    QString code;
+    Reference reference;
+};
+// Says what is wrong on standard error (the `usage` line, KnownModuleCode's
+// refusal, or that the text is not a `place` ("verse", "chapter") of the
+// Bible) and gives nothing; the command then exits with 2.
+[[nodiscard]] std::optional<ModulePlace> ReadModulePlace(const QStringList& arguments,
+                                                        ModuleKind kind, const char* usage,
+                                                        const char* place);
 
 // "every", "any" or "phrase", as --mode takes it; nothing for other text.
 [[nodiscard]] std::optional<SearchMode> SearchModeNamed(const QString& name);

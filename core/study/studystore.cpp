@@ -265,6 +265,12 @@ QList<Note> StudyStore::Notes() const
     return notes;
 }
 
+QList<quint32> StudyStore::NotedVerses() const
+{
+    StudyQuery query(m_database, "SELECT VerseCode FROM Note ORDER BY VerseCode");
+    return ReadCodes(query);
+}
+
 QList<quint32> StudyStore::FindNotes(const SearchRequest& request) const
 {
     const NoteSearchStatement statement = ComposeNoteSearch(request);

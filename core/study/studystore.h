@@ -54,6 +54,8 @@ public:
     // Empty when the verse has no note.
     [[nodiscard]] QString NoteText(quint32 verseCode) const;
     [[nodiscard]] QList<Note> Notes() const; // canonical order
+    // The verses with a note, without reading the notes.
+    [[nodiscard]] QList<quint32> NotedVerses() const; // canonical order
     // The verses whose notes the search finds, in canonical order.
     [[nodiscard]] QList<quint32> FindNotes(const SearchRequest& request) const;
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-QList<quint32> NotedVerses(const StudyStore& store)
-{
-    QList<quint32> codes;
-    for (const Note& note : store.Notes())
-        codes.append(note.verseCode);
-    return codes;
-}
-
 // The store outlives every window and session the program makes.
 NoteFinder FinderIn(const OpenedStudy& study)
 {
@@ -49,7 +41,7 @@ void NoteCommands::PublishNotes()
     if (!m_study.store)
         return;
     try {
-        m_session.SetNotes(NotedVerses(*m_study.store));
+        m_session.SetNotes(m_study.store->NotedVerses());
     } catch (const StudyError& error) {
         ReportMessage(error.Message());
     }
