@@ -1,5 +1,6 @@
 // The cost of reading a chapter on a real module, as a Bible page pays it
-// at every display: positioning from the first row, then one row per verse.
+// at every display: positioning from the first row, then one row per verse;
+// and of one verse's words, as an entry of the Bookmarks list pays it.
 //
 //     VERSORA_MODULE_DIR=build/test-modules build/bench/bench_chapter
 //
@@ -10,6 +11,7 @@
 #include "core/style/stylesheet.h"
 #include "core/errors/errorreport.h"
 #include "core/chapter/biblemodulereader.h"
+#include "core/chapter/passagecopy.h"
 #include "core/library/modulecatalogue.h"
 #include "core/modules/modulepassword.h"
 
@@ -36,15 +38,23 @@ BibleModuleReader* OpenedReader()
     return reader;
 }
 
-void BuildChapter(benchmark::State& state, qint32 book, qint32 chapter)
+// The reader, or nullptr when the module does not open, which skips the
+// benchmark with the reason.
+BibleModuleReader* ReaderOrSkip(benchmark::State& state)
 {
-    BibleModuleReader* reader = nullptr;
     try {
-        reader = OpenedReader();
+        return OpenedReader();
     } catch (const ModuleError& error) {
         state.SkipWithError(qUtf8Printable(FormatErrorText(error)));
-        return;
+        return nullptr;
     }
+}
+
+void BuildChapter(benchmark::State& state, qint32 book, qint32 chapter)
+{
+    BibleModuleReader* reader = ReaderOrSkip(state);
+    if (!reader)
+        return;
     const QString header = LoadStyleSheet(ReaderSettings()).documentHeader;
     ChapterText text;
     for (auto _ : state) {
@@ -58,6 +68,17 @@ void BuildChapter(benchmark::State& state, qint32 book, qint32 chapter)
 BENCHMARK_CAPTURE(BuildChapter, Genesis1, 1, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildChapter, Revelation22, 66, 22)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildChapter, Psalm119, 19, 119)->Unit(benchmark::kMicrosecond);
+
+// What an entry of the Bookmarks list pays for the start of its verse.
+void VerseWords(benchmark::State& state)
+{
+    BibleModuleReader* reader = ReaderOrSkip(state);
+    if (!reader)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VerseWordsAsCopied(reader->OpenedModule(), 43003016));
+}
+BENCHMARK(VerseWords)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,8 +4,9 @@
 //   ShowChapter  Psalm 119 chosen in the book tree, shown with the marks
 //                of the study;
 //   ListFilled   View → Bookmarks or View → Notes, until the navigation
-//                pane holds the list (and, for the bookmarks, the first
-//                entry's chapter is shown);
+//                pane holds the list; the bookmarks with the start of each
+//                verse as kept from the last listing, and Cold, read afresh
+//                as after a change of the translation in front;
 //   Search       Enter in the Search page with "lord shepherd" typed, in the
 //                notes (100 of them match) and in the Bible's text (22
 //                verses), until the hits are listed and the first hit's
@@ -79,11 +80,19 @@ BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTreeEmptyStudy, false)
 BENCHMARK_CAPTURE(ShowChapter, Psalm119FromTheTreeFullStudy, true)
     ->Unit(benchmark::kMillisecond);
 
-void ListFilled(benchmark::State& state, void (ReadingSession::*show)())
+void ListFilled(benchmark::State& state, void (ReadingSession::*show)(), bool cold = false)
 {
     ReadingSession& session = Full->Session();
+    PageSheet& translations = *Full->Frame().UpperView()->Sheet();
     for (auto _ : state) {
         state.PauseTiming();
+        if (cold) {
+            // The starts kept are then another translation's.
+            translations.setCurrentIndex(1);
+            (session.*show)();
+            session.ShowBookTree();
+            translations.setCurrentIndex(0);
+        }
         session.ShowBookTree();
         state.ResumeTiming();
         (session.*show)();
@@ -92,6 +101,8 @@ void ListFilled(benchmark::State& state, void (ReadingSession::*show)())
         state.SkipWithError("the list does not hold every item");
 }
 BENCHMARK_CAPTURE(ListFilled, Bookmarks, &ReadingSession::ShowBookmarks)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListFilled, BookmarksCold, &ReadingSession::ShowBookmarks, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ListFilled, Notes, &ReadingSession::ShowNotes)->Unit(benchmark::kMillisecond);
 

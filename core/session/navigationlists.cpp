@@ -16,6 +16,17 @@ QList<NavigationEntry> VerseEntries(const QList<quint32>& codes)
     return entries;
 }
 
+// The entry of the current verse, for a list that is listed anew while the
+// reader works and so must not move them to another verse.
+std::optional<quint32> EntryOfCurrentVerse(const QList<NavigationEntry>& entries,
+                                           const Reference& current)
+{
+    const quint32 code = EncodeVerseCode(current);
+    const bool listed = std::any_of(entries.cbegin(), entries.cend(),
+                                    [code](const NavigationEntry& entry) { return entry.code == code; });
+    return listed ? std::optional(code) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<quint32> NavigationList::EntryToSelect(const QList<NavigationEntry>& entries) const
@@ -86,7 +97,16 @@ QList<quint32> BookmarksList::Listed() const
 
 QList<NavigationEntry> BookmarksList::Entries() const
 {
-    return VerseEntries(Listed());
+    QList<NavigationEntry> entries = VerseEntries(Listed());
+    for (NavigationEntry& entry : entries)
+        if (const QString start = m_verseStart(entry.code); !start.isEmpty())
+            entry.text += QStringLiteral("  ") + start;
+    return entries;
+}
+
+std::optional<quint32> BookmarksList::EntryToSelect(const QList<NavigationEntry>& entries) const
+{
+    return EntryOfCurrentVerse(entries, m_current);
 }
 
 std::optional<QString> BookmarksList::Caption() const
@@ -102,12 +122,9 @@ QList<NavigationEntry> NotesList::Entries() const
     return VerseEntries(m_notes);
 }
 
-std::optional<quint32> NotesList::EntryToSelect(const QList<NavigationEntry>&) const
+std::optional<quint32> NotesList::EntryToSelect(const QList<NavigationEntry>& entries) const
 {
-    const quint32 current = EncodeVerseCode(m_current);
-    if (!std::binary_search(m_notes.cbegin(), m_notes.cend(), current))
-        return std::nullopt;
-    return current;
+    return EntryOfCurrentVerse(entries, m_current);
 }
 
 std::optional<QString> NotesList::Caption() const

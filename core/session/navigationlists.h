@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // The lists the reader always has. Each reads the session's state it
 // lists when the pane asks, so it is never out of date.
 
@@ -64,17 +66,26 @@ struct BookmarkListChoice {
     std::optional<QString> label; // only the bookmarks that carry it
 };
 
-// The reader's bookmarks as the choice asks; the caption counts those
-// listed and names the label they carry.
+// The start of a verse's words (VerseStarts), or nothing.
+using VerseStartOf = std::function<QString(quint32 code)>;
+
+// The reader's bookmarks as the choice asks, each with the start of its
+// verse; the caption counts those listed and names the label they carry.
+// Listed anew at every toggle, it never moves the reader by itself: the
+// current verse's entry is selected when it has one, otherwise none.
 class BookmarksList final : public NavigationList {
 public:
-    BookmarksList(const QList<Bookmark>& bookmarks, const BookmarkListChoice& choice)
-        : m_bookmarks(bookmarks), m_choice(choice)
+    BookmarksList(const QList<Bookmark>& bookmarks, const BookmarkListChoice& choice,
+                  const Reference& current, VerseStartOf verseStart)
+        : m_bookmarks(bookmarks), m_choice(choice), m_current(current),
+          m_verseStart(std::move(verseStart))
     {
     }
 
     [[nodiscard]] QList<NavigationEntry> Entries() const override;
     [[nodiscard]] bool IsEmpty() const override { return m_bookmarks.isEmpty(); }
+    [[nodiscard]] std::optional<quint32>
+    EntryToSelect(const QList<NavigationEntry>& entries) const override;
     [[nodiscard]] std::optional<QString> Caption() const override;
 
 private:
@@ -82,6 +93,8 @@ private:
 
     const QList<Bookmark>& m_bookmarks; // canon order
     const BookmarkListChoice& m_choice;
+    const Reference& m_current;
+    VerseStartOf m_verseStart;
 };
 
 // The verses that have a note, in canon order; the caption counts them. It is

@@ -32,6 +32,9 @@ void ReadingSession::OpenTranslations(const ModuleKey& key)
 void ReadingSession::BringTranslationToFront(qsizetype index)
 {
     m_texts.BringToFront(index);
+    // Its entries show their verses in the translation in front.
+    if (m_shownList == &m_bookmarksList)
+        Q_EMIT navigationListChanged();
 }
 
 ChapterMarks ReadingSession::MarksOfChapter(const QString& translation) const

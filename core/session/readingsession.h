@@ -7,6 +7,7 @@
 #include "core/search/searchrequest.h"
 #include "core/session/navigationlists.h"
 #include "core/session/textsinuse.h"
+#include "core/session/versestarts.h"
 #include "core/style/readinglook.h"
 
 #include <QList>
@@ -197,7 +198,10 @@ private:
     NoteFinder m_findNotes;
     QList<Bookmark> m_bookmarks;
     BookmarkListChoice m_bookmarkChoice;
-    BookmarksList m_bookmarksList{m_bookmarks, m_bookmarkChoice};
+    VerseStarts m_verseStarts;
+    BookmarksList m_bookmarksList{m_bookmarks, m_bookmarkChoice, m_current, [this](quint32 code) {
+        return m_verseStarts.Of(m_texts.TranslationInFront(), code);
+    }};
     QList<quint32> m_notes;
     NotesList m_notesList{m_notes, m_current};
     const NavigationList* m_shownList = &m_bookTree;

@@ -1,3 +1,4 @@
+#include "listedentries.h"
 #include "studywindow.h"
 
 #include "core/session/navigationlists.h"
@@ -89,14 +90,47 @@ private Q_SLOTS:
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [2 Bookmarks]"));
         QTreeWidget& tree = *window.Navigation()->Tree();
         QCOMPARE(tree.topLevelItemCount(), 2);
-        QCOMPARE(tree.topLevelItem(0)->text(0), QStringLiteral("Gen 1:2"));
-        QCOMPARE(tree.topLevelItem(1)->text(0), QStringLiteral("Gen 1:5"));
+        QVERIFY(tree.topLevelItem(0)->text(0).startsWith(QStringLiteral("Gen 1:2  ")));
+        QVERIFY(tree.topLevelItem(1)->text(0).startsWith(QStringLiteral("Gen 1:5  ")));
         tree.setCurrentItem(tree.topLevelItem(1));
         QCOMPARE(window.Session().CurrentReference(), (Reference{1, 1, 5}));
-        // A toggle lists the shown list anew.
+        // A toggle lists the shown list anew, and leaves the reader where
+        // they are.
         window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
         QCOMPARE(tree.topLevelItemCount(), 1);
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [1 Bookmarks]"));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{1, 1, 5}));
+        window.Session().ShowChapter({1, 1, 2});
+        window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        window.Session().ShowChapter({1, 1, 7});
+        window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        QCOMPARE(window.Session().CurrentReference(), (Reference{1, 1, 7}));
+        QVERIFY(tree.currentItem()->text(0).startsWith(QStringLiteral("Gen 1:7  ")));
+    }
+
+    // The words a reader knows the verse by, in the translation being read;
+    // a verse the translation lacks keeps its reference alone.
+    void eachBookmarkShowsTheStartOfItsVerseInTheTranslationInFront()
+    {
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"),
+                           {{1001001, "In the beginning God created the heaven and the earth."},
+                            {43003016, "For God so loved"}});
+        modules.WriteShortBible(QStringLiteral("WEB"), 100,
+                                {{1001001, "In the beginning, God created the heavens"}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        for (const Reference& verse : {Reference{1, 1, 1}, Reference{43, 3, 16}}) {
+            window.Session().ShowChapter(verse);
+            window.MenuAction(QStringLiteral("Toggle &Bookmark"))->trigger();
+        }
+        window.MenuAction(QStringLiteral("&Bookmarks"))->trigger();
+        QCOMPARE(Listed(window), (QStringList{QStringLiteral("Gen 1:1  In the beginning God created the…"),
+                                              QStringLiteral("John 3:16  For God so loved")}));
+        window.Translations()->setCurrentIndex(1);
+        QCOMPARE(Listed(window), (QStringList{QStringLiteral("Gen 1:1  In the beginning, God created…"),
+                                              QStringLiteral("John 3:16")}));
+        QCOMPARE(window.Session().CurrentReference(), (Reference{43, 3, 16}));
     }
 
     void aDamagedStudyFileIsSaidOnceAndTheBibleReads()

@@ -79,7 +79,7 @@ private Q_SLOTS:
 
         QVERIFY(ChooseLabelled(window, QStringLiteral("light (1)")));
         QVERIFY(Shows<BookmarksList>(window.Session()));
-        QCOMPARE(Listed(window), QStringList{"Gen 1:3"});
+        QCOMPARE(ListedReferences(window), QStringList{"Gen 1:3"});
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [1 Bookmarks: light]"));
 
         dialog = OpenLabels(window, files.config);
@@ -92,12 +92,12 @@ private Q_SLOTS:
         QCOMPARE(dialog->Labels()->currentItem()->text(0), QStringLiteral("dawn"));
         dialog->DeleteCurrent();
         commands.ApplyToActiveVerse(dialog->Changes());
-        QCOMPARE(Listed(window), (QStringList{"Gen 1:3", "Gen 1:5"}));
+        QCOMPARE(ListedReferences(window), (QStringList{"Gen 1:3", "Gen 1:5"}));
         const StudyStore store(StudyFileIn(files.config));
         QCOMPARE(store.BookmarkLabels(EncodeVerseCode(Genesis1Verse3)), QStringList{"day"});
 
         window.MenuAction(QStringLiteral("Bookmarks by &Date"))->trigger();
-        QCOMPARE(Listed(window), (QStringList{"Gen 1:5", "Gen 1:3"}));
+        QCOMPARE(ListedReferences(window), (QStringList{"Gen 1:5", "Gen 1:3"}));
         QVERIFY2(window.errors.shown.isEmpty(), qPrintable(window.errors.shown.join(u'\n')));
     }
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(!Shows<BookmarksList>(window.Session()));
         commands.ApplyToActiveVerse({{}, {}, {"evening"}});
         window.MenuAction(QStringLiteral("&Bookmarks"))->trigger();
-        QCOMPARE(Listed(window), QStringList{"Gen 1:3"});
+        QCOMPARE(ListedReferences(window), QStringList{"Gen 1:3"});
     }
 };
 

@@ -14,3 +14,13 @@
         entries.append(tree.topLevelItem(i)->text(0));
     return entries;
 }
+
+// Their references alone, without the start of the verse a Bookmarks list
+// entry shows after two blanks.
+[[nodiscard]] inline QStringList ListedReferences(const ReaderWindow& window)
+{
+    QStringList references = Listed(window);
+    for (QString& entry : references)
+        entry = entry.section(QStringLiteral("  "), 0, 0);
+    return references;
+}

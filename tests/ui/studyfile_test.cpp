@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(ItemsOf(StudyFileIn(fresh)), ItemsOf(StudyFileIn(first)));
         // The window shows what came in.
         window.MenuAction(QStringLiteral("&Bookmarks"))->trigger();
-        QCOMPARE(Listed(window), (QStringList{"Gen 1:3", "Gen 1:5"}));
+        QCOMPARE(ListedReferences(window), (QStringList{"Gen 1:3", "Gen 1:5"}));
     }
 
     void aFileThatCannotBeImportedIsSaidAndChangesNothing()
@@ -136,7 +136,7 @@ private Q_SLOTS:
         }
         ToggleBookmarkOn(window, Genesis1Verse3); // removed
         window.MenuAction(QStringLiteral("&Bookmarks"))->trigger();
-        QCOMPARE(Listed(window), (QStringList{"Gen 1:5"}));
+        QCOMPARE(ListedReferences(window), (QStringList{"Gen 1:5"}));
 
         RestoreBackupDialog dialog({backup}, &window.Frame());
         QCOMPARE(dialog.List()->count(), 1);
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.Chosen()->path, backup.path);
 
         Commands(window).RestoreFrom(*dialog.Chosen());
-        QCOMPARE(Listed(window), (QStringList{"Gen 1:3", "Gen 1:5"}));
+        QCOMPARE(ListedReferences(window), (QStringList{"Gen 1:3", "Gen 1:5"}));
         QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [2 Bookmarks]"));
         QCOMPARE(window.errors.shown.size(), 1);
         QVERIFY2(window.errors.shown.first().contains(QStringLiteral("kept as the newest backup")),

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -47,14 +48,66 @@ QTreeWidgetItem* FindEntry(const QTreeWidget& tree, quint32 code)
     return nullptr;
 }
 
-// Entries are references and numbers, and digits share one width in the
-// fonts people read with: measuring each shape once keeps fifteen thousand
-// hits from costing fifteen thousand measurements.
+// Entries are references and numbers, whose digits share one width in the
+// fonts people read with, and the start of a verse's words. Measuring a text
+// exactly costs microseconds; the sum of its characters' advances, each
+// measured once, comes within a few pixels of it (what kerning and shaping
+// change). So every entry is estimated that way and only those estimated
+// near the widest are measured, each shape once: fifteen thousand hits or
+// ten thousand bookmarks cost a few dozen measurements.
 class EntryWidths {
 public:
-    explicit EntryWidths(const QFontMetrics& metrics) : m_metrics(metrics) {}
+    EntryWidths(const QFontMetrics& metrics, int indentation)
+        : m_metrics(metrics), m_indentation(indentation), m_advances(0x10000, -1)
+    {
+    }
 
-    int Of(const QString& text)
+    // The widest of the entries and their children, each level indented.
+    int Widest(const QList<NavigationEntry>& entries)
+    {
+        QList<Estimated> estimated;
+        Estimate(entries, 1, estimated);
+        int widestEstimate = 0;
+        for (const Estimated& entry : std::as_const(estimated))
+            widestEstimate = std::max(widestEstimate, entry.width);
+        const int near = std::max(3 * m_metrics.averageCharWidth(), widestEstimate / 10);
+        int widest = 0;
+        for (const Estimated& entry : std::as_const(estimated)) {
+            if (entry.width >= widestEstimate - near)
+                widest = std::max(widest, entry.indent + Exact(*entry.text));
+        }
+        return widest;
+    }
+
+private:
+    struct Estimated {
+        const QString* text;
+        int indent;
+        int width; // with the indent
+    };
+
+    void Estimate(const QList<NavigationEntry>& entries, int level, QList<Estimated>& estimated)
+    {
+        for (const NavigationEntry& entry : entries) {
+            const int indent = level * m_indentation;
+            estimated.append({&entry.text, indent, indent + SumOfAdvances(entry.text)});
+            Estimate(entry.children, level + 1, estimated);
+        }
+    }
+
+    int SumOfAdvances(const QString& text)
+    {
+        int sum = 0;
+        for (const QChar character : text) {
+            int& advance = m_advances[character.unicode()];
+            if (advance < 0)
+                advance = m_metrics.horizontalAdvance(character);
+            sum += advance;
+        }
+        return sum;
+    }
+
+    int Exact(const QString& text)
     {
         // One buffer for every shape: a copy of each text would cost an
         // allocation per entry.
@@ -67,19 +120,9 @@ public:
         return *m_widths.insert(m_shape, m_metrics.horizontalAdvance(m_shape));
     }
 
-    // The widest of the entries and their children, each level indented.
-    int Widest(const QList<NavigationEntry>& entries, int indentation, int level = 1)
-    {
-        int widest = 0;
-        for (const NavigationEntry& entry : entries) {
-            widest = std::max({widest, level * indentation + Of(entry.text),
-                               Widest(entry.children, indentation, level + 1)});
-        }
-        return widest;
-    }
-
-private:
     const QFontMetrics& m_metrics;
+    int m_indentation;
+    std::vector<int> m_advances; // by UTF-16 unit, -1 until measured
     QHash<QString, int> m_widths;
     QString m_shape;
 };
@@ -150,7 +193,7 @@ void NavigationPane::SelectEntry(quint32 code)
 int NavigationPane::MeasureWidthNeeded(const QList<NavigationEntry>& entries) const
 {
     const QFontMetrics metrics(m_tree->font());
-    const int widest = EntryWidths(metrics).Widest(entries, m_tree->indentation());
+    const int widest = EntryWidths(metrics, m_tree->indentation()).Widest(entries);
     const QStyle* style = m_tree->style();
     const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1);
     const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
