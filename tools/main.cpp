@@ -13,6 +13,7 @@ namespace {
 constexpr auto Commands = std::to_array<ToolCommand>({
     {"chapter", "CODE REF", RunChapterCommand},
     {"commentary", "CODE REF", RunCommentaryCommand},
+    {"compare", "REF", RunCompareCommand},
 #ifdef VERSORA_TOOL_IMPORT
     {"import", "SWORD_MODULE CODE", RunImportProgram},
 #endif

@@ -71,6 +71,9 @@ int RunChapterCommand(const QStringList& arguments);
 // versora-tool commentary CODE REF: the comment that covers the verse, led
 // by the verses it covers, as plain text; 1 with a message when there is none.
 [[nodiscard]] int RunCommentaryCommand(const QStringList& arguments);
+// versora-tool compare REF: the verse in every installed translation, a
+// line each led by its code (command_compare.cpp).
+[[nodiscard]] int RunCompareCommand(const QStringList& arguments);
 int RunLookupCommand(const QStringList& arguments);
 
 // versora-tool verify FILE: checks a module and prints one line per problem,

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-// versora-tool chapter, commentary and lookup, run as the user runs them, on fixture
+// versora-tool chapter, commentary, compare and lookup, run as the user runs them, on fixture
 // modules.
 
 namespace {
@@ -146,6 +146,37 @@ TEST_F(ReaderCommandsTest, CommentaryPrintsTheCommentCoveringTheVerse)
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.output, QString::fromUtf8(c.output));
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
+    }
+}
+
+// The verse in every installed translation in the order of the tabs; one
+// that lacks it says so in its line, one that cannot be read on standard
+// error, and the others are printed all the same.
+TEST_F(ReaderCommandsTest, ComparePrintsTheVerseInEveryTranslationLedByItsCode)
+{
+    m_modules.WriteBible(QStringLiteral("KJV"), {{43003016, "For God so loved the world"}});
+    m_modules.WriteShortBible(QStringLiteral("WEB"), 100,
+                              {{1001001, "In the beginning, God created"}});
+    const ToolRun both = Run({"compare", "jn", "3:16"});
+    EXPECT_EQ(both.exitCode, 0) << both.errors.toStdString();
+    EXPECT_EQ(both.output,
+              QStringLiteral("KJV For God so loved the world\nWEB (not in this translation)\n"));
+    EXPECT_TRUE(Run({"compare", "Gen 1:1"}).output.contains(u"WEB In the beginning, God created\n"));
+
+    QFile damaged(m_modules.Path(QStringLiteral("BBE")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a module");
+    damaged.close();
+    const ToolRun withDamaged = Run({"compare", "John 3:16"});
+    EXPECT_EQ(withDamaged.exitCode, 1);
+    EXPECT_EQ(withDamaged.output, both.output);
+    EXPECT_TRUE(withDamaged.errors.startsWith(u"versora-tool: BBE: ")) << withDamaged.errors.toStdString();
+
+    for (const QStringList& wrong : {QStringList{"compare"}, QStringList{"compare", "John 3:37"}}) {
+        const ToolRun run = Run(wrong);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.output.isEmpty());
+        EXPECT_TRUE(run.errors.contains(u"usage: versora-tool compare REF"));
     }
 }
 

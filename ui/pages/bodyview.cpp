@@ -6,6 +6,10 @@
 BodyView::BodyView(ReadingSession& session, QWidget* parent)
     : RichTextView(parent), m_session(session)
 {
+    connect(this, &RichTextView::mouseAction, this, [this](MouseAction action, const QPoint& position) {
+        if (action == MouseAction::DoubleClick)
+            GuardHandler(u"look the word up", [&] { LookUpWordAt(position); });
+    });
     connect(this, &RichTextView::zoomRequested, this, [this](int steps) {
         GuardHandler(u"change the reading size", [&] { m_session.Look().ZoomBy(steps); });
     });

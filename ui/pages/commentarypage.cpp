@@ -22,11 +22,6 @@ CommentaryPage::CommentaryPage(ReadingSession& session, Settings& settings, QWid
     connect(m_choice, &QComboBox::activated, this, [this](int index) {
         GuardHandler(u"show the chosen commentary", [&] { OnCommentaryChosen(index); });
     });
-    connect(m_text, &RichTextView::mouseAction, this,
-            [this](RichTextView::MouseAction action, const QPoint& position) {
-                if (action == RichTextView::MouseAction::DoubleClick)
-                    GuardHandler(u"look the word up", [&] { m_text->LookUpWordAt(position); });
-            });
     connect(&m_session, &ReadingSession::activeVerseChanged, this, [this] {
         if (IsActivePage())
             GuardHandler(u"show the comment on the verse", [this] { FollowActiveVerse(); });

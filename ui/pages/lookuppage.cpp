@@ -25,11 +25,9 @@ LookupPage::LookupPage(ReadingSession& session, Settings& settings, QWidget* par
                      [this] { (void)m_session.SearchLookedUpStrongsNumber(); });
     });
     connect(m_text, &RichTextView::mouseAction, this,
-            [this](RichTextView::MouseAction action, const QPoint& position) {
+            [this](RichTextView::MouseAction action) {
                 if (action == RichTextView::MouseAction::RightClick)
                     GuardHandler(u"offer the dictionaries", [this] { ChooseDictionary(); });
-                else if (action == RichTextView::MouseAction::DoubleClick)
-                    GuardHandler(u"look the word up", [&] { OnWordDoubleClick(position); });
             });
     connect(&m_session, &ReadingSession::lookupRequested, this,
             [this] { GuardHandler(u"look the word up", [this] { OnLookupWord(); }); });

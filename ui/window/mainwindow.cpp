@@ -24,6 +24,7 @@
 #include "ui/pages/navigationpane.h"
 #include "ui/pages/notespage.h"
 #include "ui/pages/biblepage.h"
+#include "ui/pages/comparepage.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/cyclicstep.h"
 #include "core/session/readingsession.h"
@@ -254,6 +255,8 @@ void MainWindow::CreateGoMenu()
                [this] { FocusSearchText(); });
     AddCommand(go, QStringLiteral("&Look Up Word"), QKeySequence(Qt::CTRL | Qt::Key_D),
                [this] { LookUpWordAtCaret(); });
+    AddCommand(go, QStringLiteral("&Compare Verse"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+               [this] { CompareVerse(); });
     AddCommand(go, QStringLiteral("Next P&ane"), QKeySequence(Qt::Key_F6),
                [this] { CycleFocus(1); });
     AddCommand(go, QStringLiteral("Previous Pa&ne"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
@@ -324,6 +327,13 @@ void MainWindow::FocusSearchText()
     text->lineEdit()->selectAll();
 }
 
+// The Compare page follows the active verse from the moment it is in front.
+void MainWindow::CompareVerse()
+{
+    if (const PageSheet* bottom = m_lowerPane->Sheet(); bottom && bottom->Compare())
+        bottom->Compare()->MakeActivePage();
+}
+
 void MainWindow::OnKeyboardShortcuts()
 {
     ShortcutListBox list(findChildren<QAction*>(), this);
@@ -361,6 +371,7 @@ void MainWindow::FillPanes()
     if (PageSheet* bottom = m_lowerPane->Sheet()) {
         bottom->AddNotesPage(m_study.store, m_study.failure);
         bottom->AddCommentaryPage();
+        bottom->AddComparePage();
     }
     const PageSheet* translations = m_upperPane->Sheet();
     for (int index = 0; translations && translations->BibleAt(index); ++index)

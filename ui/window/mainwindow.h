@@ -64,6 +64,7 @@ private:
     void CycleTranslations(int step);
     void FocusChapterText();
     void FocusSearchText();
+    void CompareVerse();
     void LookUpWordAtCaret();
     void OnKeyboardShortcuts();
     void CreatePanes(const QString& importerPath);

@@ -5,6 +5,7 @@
 #include "ui/pages/notespage.h"
 #include "ui/pages/biblepage.h"
 #include "ui/pages/commentarypage.h"
+#include "ui/pages/comparepage.h"
 #include "ui/pages/searchpage.h"
 #include "core/session/readingsession.h"
 
@@ -68,6 +69,12 @@ void PageSheet::AddCommentaryPage()
 {
     m_commentaryPage = new CommentaryPage(m_session, m_settings, this);
     addTab(m_commentaryPage, QStringLiteral("Commentary"));
+}
+
+void PageSheet::AddComparePage()
+{
+    m_comparePage = new ComparePage(m_session, this);
+    addTab(m_comparePage, QStringLiteral("Compare"));
 }
 
 void PageSheet::OnTabChanged(int index)

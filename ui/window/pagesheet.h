@@ -5,6 +5,7 @@
 
 class BiblePage;
 class CommentaryPage;
+class ComparePage;
 class LookupPage;
 class NotesPage;
 class SheetPage;
@@ -18,8 +19,8 @@ enum class SheetKind { Translations, Bottom };
 
 // A tabbed sheet of pages. The translation sheet holds one Bible page per
 // translation the session opened, titled with its module code, and tells the
-// session which translation is in front; the bottom sheet holds the Search
-// page, the Lookup page and the Notes page. The first page is in front
+// session which translation is in front; the bottom sheet holds the Search,
+// Lookup, Notes, Commentary and Compare pages. The first page is in front
 // at start; whichever page comes to the front is activated.
 class PageSheet : public QTabWidget {
     Q_OBJECT
@@ -45,8 +46,14 @@ public:
     // nullptr until AddCommentaryPage.
     [[nodiscard]] CommentaryPage* Commentary() const { return m_commentaryPage; }
 
-    // The bottom sheet's last page, added once the window's other pages are.
+    // The bottom sheet's Commentary page, added once the window's other
+    // pages are.
     void AddCommentaryPage();
+
+    // nullptr until AddComparePage.
+    [[nodiscard]] ComparePage* Compare() const { return m_comparePage; }
+    // The bottom sheet's last page, after the Commentary page.
+    void AddComparePage();
 
 private:
     void AddTranslationPages();
@@ -56,6 +63,7 @@ private:
     LookupPage* m_lookupPage = nullptr;
     NotesPage* m_notesPage = nullptr;
     CommentaryPage* m_commentaryPage = nullptr;
+    ComparePage* m_comparePage = nullptr;
     QList<BiblePage*> m_biblePages; // one per translation, in catalogue order
     SearchPage* m_searchPage = nullptr;
     SheetKind m_sheetKind = SheetKind::Translations;
