@@ -5,6 +5,7 @@
 #include "core/style/stylesheet.h"
 #include "core/lookup/wordlookup.h"
 #include "core/modules/modulepassword.h"
+#include "core/chapter/alignedverses.h"
 #include "core/chapter/biblemodulereader.h"
 #include "core/chapter/passagecopy.h"
 #include "core/text/rtfreader.h"
@@ -79,6 +80,64 @@ TEST_F(RealModules, ACopiedPsalmKeepsItsTitleAndLosesItsStrongsNumbers)
               "1 A Psalm of David, when he fled from Absalom his son. LORD, how are they "
               "increased that trouble me! many are they that rise up against me.\n"
               "2 Many there be which say of my soul, There is no help for him in God. Selah.");
+}
+
+// The WEB numbers Romans as the NRSV does: the doxology closes chapter 14
+// (which the importer joins into 14:23, the KJV's last verse there) and
+// 16:26-27 are empty. Side by side, each column's cell in a row must be that
+// module's own verse of the row, and a cell is empty exactly where the
+// module has no words for the verse; a psalm's title stays in verse 1.
+TEST_F(RealModules, SideBySideRowsHoldEachTranslationsOwnVerses)
+{
+    BibleModuleReader web;
+    web.OpenModule(ModulePath(QStringLiteral("WEB")), ConfiguredModuleKey(m_settings));
+    struct Case {
+        qint32 book, chapter, rows;
+        qint32 verse; // whose cells hold these words
+        const char* kjvWords; // between its Strong's numbers
+        const char* webWords;
+    };
+    const Case cases[] = {
+        {45, 14, 23, 23, "doubteth", "Now to him who is able to establish you"},
+        {45, 16, 27, 25, "stablish", "TR places Romans 14:24-26"},
+        {19, 3, 8, 1, "Absalom", "A Psalm by David, when he fled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ReferenceLabel({c.book, c.chapter, 1}).toStdString());
+        const ChapterText kjvChapter = m_kjv.ReadChapter(Header, c.book, c.chapter);
+        const ChapterText webChapter = web.ReadChapter(Header, c.book, c.chapter);
+        const QList<const ChapterText*> columns{&kjvChapter, &webChapter};
+        const QList<const BibleModuleReader*> readers{&m_kjv, &web};
+        const QList<AlignedRow> rows = AlignChapters(columns);
+        ASSERT_EQ(rows.size(), c.rows);
+        for (const AlignedRow& row : rows) {
+            for (qsizetype column = 0; column < columns.size(); ++column) {
+                const qsizetype cell = row.cells.at(column);
+                const std::optional<QString> own =
+                    VerseWordsAsCopied(readers.at(column)->OpenedModule(), row.code);
+                const bool hasWords = own && !own->trimmed().isEmpty();
+                EXPECT_EQ(cell != AlignedRow::NoVerse, hasWords) << row.code << " column " << column;
+                if (cell != AlignedRow::NoVerse) {
+                    EXPECT_EQ(columns.at(column)->Verses().at(cell).code, row.code);
+                }
+            }
+        }
+        const AlignedRow& named = rows.at(c.verse - 1);
+        const auto cellText = [&](qsizetype column) {
+            const ChapterVerse& verse = columns.at(column)->Verses().at(named.cells.at(column));
+            return columns.at(column)->Text().mid(verse.start, verse.end - verse.start);
+        };
+        EXPECT_TRUE(cellText(0).contains(QLatin1String(c.kjvWords))) << cellText(0).toStdString();
+        EXPECT_TRUE(cellText(1).contains(QLatin1String(c.webWords))) << cellText(1).toStdString();
+    }
+    // Romans 16: the WEB has nothing of the KJV's last two verses.
+    const ChapterText kjvRomans16 = m_kjv.ReadChapter(Header, 45, 16);
+    const ChapterText webRomans16 = web.ReadChapter(Header, 45, 16);
+    const QList<AlignedRow> romans16 = AlignChapters({&kjvRomans16, &webRomans16});
+    for (const qint32 verse : {26, 27}) {
+        EXPECT_NE(romans16.at(verse - 1).cells.at(0), AlignedRow::NoVerse);
+        EXPECT_EQ(romans16.at(verse - 1).cells.at(1), AlignedRow::NoVerse);
+    }
 }
 
 TEST_F(RealModules, LookupsInTheLexiconsAndTheBible)
