@@ -8,8 +8,9 @@
 #   cpu        the process's CPU time (user + system)
 #   max rss    the process's peak resident memory
 # for a first run, whose settings have not yet remembered that the modules
-# accept the password (each module pays the slow password hash), and for the
-# later runs, which have. The settings are a scratch copy of CONFIG_DIR.
+# accept the password (each module pays the slow password hash), for the
+# later runs, which have, and for later runs on the same modules without
+# the commentaries. The settings are a scratch copy of CONFIG_DIR.
 #
 #   bash bench/startup.sh [BUILD_DIR]          (default: build)
 #   RUNS=50 MODULE_DIR=build/test-modules CONFIG_DIR=build/test-modules-config \
@@ -53,16 +54,27 @@ median_of() { # column
 }
 
 report() { # label, file of runs
-    printf '%-22s %5d %12d %12d %8d %10.1f\n' "$1" "$(wc -l <"$2")" "$(median_of 1 <"$2")" \
+    printf '%-26s %5d %12d %12d %8d %10.1f\n' "$1" "$(wc -l <"$2")" "$(median_of 1 <"$2")" \
         "$(median_of 2 <"$2")" "$(median_of 3 <"$2")" "$(awk -v k="$(median_of 4 <"$2")" 'BEGIN { print k / 1024 }')"
 }
 
-: >"$SCRATCH/first" && : >"$SCRATCH/later"
+# The same folder without its commentaries, for the later runs side by side:
+# finding a commentary reads only its metadata, and the Commentary page reads
+# nothing until it is in front.
+NO_COMMENTARIES="$SCRATCH/no-commentaries"
+mkdir "$NO_COMMENTARIES"
+for module in "$MODULE_DIR"/*.vrd; do
+    case $(basename "$module") in MHCC.vrd | Scofield.vrd | TDavid.vrd) ;; *) ln -s "$(realpath "$module")" "$NO_COMMENTARIES/" ;; esac
+done
+
+: >"$SCRATCH/first" && : >"$SCRATCH/later" && : >"$SCRATCH/bare"
 for _ in $(seq "$RUNS"); do
     fresh_settings
     run_once >>"$SCRATCH/first"
     run_once >>"$SCRATCH/later"
+    VERSORA_MODULE_DIR="$NO_COMMENTARIES" run_once >>"$SCRATCH/bare"
 done
-printf '%-22s %5s %12s %12s %8s %10s\n' "" runs "process ms" "in-proc ms" "cpu ms" "rss MiB"
+printf '%-26s %5s %12s %12s %8s %10s\n' "" runs "process ms" "in-proc ms" "cpu ms" "rss MiB"
 report "first run (hash)" "$SCRATCH/first"
 report "later run (remembered)" "$SCRATCH/later"
+report "later, no commentaries" "$SCRATCH/bare"
