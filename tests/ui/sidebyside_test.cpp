@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QPushButton>
 #include <QTextTable>
@@ -218,6 +219,30 @@ private Q_SLOTS:
         // Nothing follows the session behind the tabs.
         window.Session().ShowChapter({1, 1, 1});
         QCOMPARE(window.Columns()->Rows().first().code, John3(1));
+    }
+
+    // The columns are what the reader sees; the tab in front stays hidden
+    // behind them and is not copied until the tabs are back.
+    void copyVerseTakesTheVerseFromEveryColumn()
+    {
+        ThreeTranslationReader window;
+        window.Translations()->setCurrentIndex(2);
+        window.Session().ShowChapter({43, 3, 3});
+        window.SideBySideItem()->trigger();
+        window.MenuAction(QStringLiteral("Copy &Verse"))->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("John 3:3 (KJV)")), qPrintable(copied));
+        QVERIFY(copied.contains(QStringLiteral("John 3:3 (WEB)")));
+        QVERIFY(copied.indexOf(QStringLiteral("(KJV)")) < copied.indexOf(QStringLiteral("(WEB)")));
+        QVERIFY(copied.contains(QStringLiteral("Jesus answered him")));
+        QVERIFY(!copied.contains(QStringLiteral("(BBE)")));
+
+        window.SideBySideItem()->trigger();
+        window.MenuAction(QStringLiteral("Copy &Verse"))->trigger();
+        const QString fromTheTab = QGuiApplication::clipboard()->text();
+        QVERIFY2(fromTheTab.contains(QStringLiteral("John 3:3 (BBE)")), qPrintable(fromTheTab));
+        QVERIFY(!fromTheTab.contains(QStringLiteral("(KJV)")));
+        QVERIFY(window.errors.shown.isEmpty());
     }
 
     void theChosenTranslationsSurviveARestart()

@@ -6,6 +6,7 @@
 #include "core/chapter/versemarks.h"
 #include "core/scripture/canon.h"
 #include "core/session/readingsession.h"
+#include "ui/pages/passageclipboard.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -151,23 +152,7 @@ void BiblePage::CopySelection()
     const QTextCursor selection = m_textView->textCursor();
     if (const std::optional<VerseSpan> verses =
             VersesOfSelection(m_chapter, selection.selectionStart(), selection.selectionEnd()))
-        CopyVerses(*verses);
-}
-
-void BiblePage::CopyVerses(VerseSpan span)
-{
-    try {
-        const CopiedPassage copied =
-            CopyPassage(Translation().reader.OpenedModule(), Translation().code, span,
-                        LoadCopyOptions(m_settings), m_session.Look().Paper(),
-                        m_session.HighlightsOf(Translation().code));
-        auto* data = new QMimeData;
-        data->setText(copied.plainText);
-        data->setHtml(copied.html);
-        QGuiApplication::clipboard()->setMimeData(data);
-    } catch (const ModuleError& error) {
-        ReportError(error);
-    }
+        CopyToClipboard(m_session, m_settings, {m_translation}, *verses);
 }
 
 void BiblePage::OnWordDoubleClick(const QPoint& position)

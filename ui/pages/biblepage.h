@@ -36,11 +36,8 @@ public:
     void OnVerseClick(const QPoint& position);
     void OnWordDoubleClick(const QPoint& position);
     // What "Copy" and Ctrl+C do: the whole verses the selection touches, as
-    // CopyVerses copies them; nothing without a selection.
+    // CopyToClipboard copies them; nothing without a selection.
     void CopySelection();
-    // Puts the verses on the clipboard as plain text and HTML, in the format
-    // the settings keep (CopyPassage); a module error is reported.
-    void CopyVerses(VerseSpan span);
 
     // The window's commands on the chapter (its own actions, shown with
     // their keys), offered by the right-click menu after Copy.

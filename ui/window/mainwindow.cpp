@@ -26,6 +26,7 @@
 #include "ui/pages/biblepage.h"
 #include "ui/pages/comparepage.h"
 #include "ui/pages/searchpage.h"
+#include "ui/pages/sidebysidepage.h"
 #include "core/session/cyclicstep.h"
 #include "core/session/readingsession.h"
 #include "core/session/savedreading.h"
@@ -141,7 +142,14 @@ void MainWindow::CreateMenus()
     auto* bookmarks = new BookmarkCommands(m_session, m_study, *this);
     auto* notes = new NoteCommands(m_session, m_study, *this);
     auto* highlights = new HighlightCommands(m_session, m_study, pageInFront, *this);
-    auto* passages = new PassageCommands(m_session, m_settings, pageInFront, *this);
+    const auto translationsShown = [this]() -> QList<qsizetype> {
+        if (m_upperPane && m_upperPane->ShowsSideBySide())
+            return m_upperPane->SideBySide()->Translations();
+        if (!m_session.Texts().TranslationInFront())
+            return {};
+        return {m_session.Texts().FrontIndex()};
+    };
+    auto* passages = new PassageCommands(m_session, m_settings, translationsShown, *this);
     connect(studyFile, &StudyFileCommands::studyChanged, bookmarks,
             &BookmarkCommands::PublishBookmarks);
     connect(studyFile, &StudyFileCommands::studyChanged, notes, &NoteCommands::PublishNotes);

@@ -7,7 +7,7 @@
 #include "core/errors/handlerguard.h"
 #include "core/chapter/printoptions.h"
 #include "core/settings/settings.h"
-#include "ui/pages/biblepage.h"
+#include "ui/pages/passageclipboard.h"
 #include "core/session/readingsession.h"
 
 #include <QFileDialog>
@@ -19,11 +19,11 @@
 #include <optional>
 
 PassageCommands::PassageCommands(ReadingSession& session, Settings& settings,
-                                 PageInFront pageInFront, QWidget& dialogParent)
+                                 TranslationsShown shown, QWidget& dialogParent)
     : QObject(&dialogParent),
       m_session(session),
       m_settings(settings),
-      m_pageInFront(std::move(pageInFront)),
+      m_shown(std::move(shown)),
       m_dialogParent(dialogParent)
 {
 }
@@ -55,21 +55,17 @@ void PassageCommands::AddToEditMenu(QMenu* edit)
 
 void PassageCommands::CopyVerse()
 {
-    if (BiblePage* page = m_pageInFront()) {
-        const quint32 code = EncodeVerseCode(m_session.CurrentReference());
-        page->CopyVerses({code, code});
-    }
+    const quint32 code = EncodeVerseCode(m_session.CurrentReference());
+    CopyToClipboard(m_session, m_settings, m_shown(), {code, code});
 }
 
 void PassageCommands::CopyChapter()
 {
-    if (BiblePage* page = m_pageInFront()) {
-        Reference current = m_session.CurrentReference();
-        current.verse = 1;
-        const quint32 first = EncodeVerseCode(current);
-        current.verse = ChapterVerseCount(current.book, current.chapter);
-        page->CopyVerses({first, EncodeVerseCode(current)});
-    }
+    Reference current = m_session.CurrentReference();
+    current.verse = 1;
+    const quint32 first = EncodeVerseCode(current);
+    current.verse = ChapterVerseCount(current.book, current.chapter);
+    CopyToClipboard(m_session, m_settings, m_shown(), {first, EncodeVerseCode(current)});
 }
 
 void PassageCommands::ChooseCopyOptions()
@@ -112,9 +108,10 @@ private:
 
 std::optional<PrintedChapters> PassageCommands::ChaptersToPrint(const QString& title)
 {
-    const OpenTranslation* translation = m_session.Texts().TranslationInFront();
-    if (!translation)
+    const QList<qsizetype> shown = m_shown();
+    if (shown.isEmpty())
         return std::nullopt;
+    const OpenTranslation* translation = &m_session.Texts().Translations().at(shown.first());
     ChapterRangeDialog dialog(title, m_session.CurrentReference(), LoadPrintOptions(m_settings),
                               &m_dialogParent);
     if (dialog.exec() != QDialog::Accepted)
