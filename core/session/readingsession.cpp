@@ -74,6 +74,11 @@ void ReadingSession::ShowCurrentChapter()
     Q_EMIT chapterRequested();
 }
 
+void ReadingSession::ShowMarksAnew()
+{
+    Q_EMIT marksChanged();
+}
+
 void ReadingSession::StepToNextChapter()
 {
     StepTo(NextChapter(m_current));
@@ -234,7 +239,7 @@ void ReadingSession::SetBookmarks(QList<Bookmark> bookmarks)
     m_bookmarks = std::move(bookmarks);
     if (m_shownList == &m_bookmarksList)
         Q_EMIT navigationListChanged();
-    ShowCurrentChapter();
+    ShowMarksAnew();
 }
 
 void ReadingSession::ShowNotes()
@@ -261,7 +266,7 @@ void ReadingSession::SetNoted(quint32 code, bool noted)
         m_notes.erase(place);
     if (m_shownList == &m_notesList)
         Q_EMIT navigationListChanged();
-    ShowCurrentChapter();
+    ShowMarksAnew();
 }
 
 void ReadingSession::ChooseBookmarkList(BookmarkListChoice choice)

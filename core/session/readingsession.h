@@ -86,6 +86,9 @@ public:
     // Asks for the current reference's chapter again (after a font change or
     // a change of the look).
     void ShowCurrentChapter();
+    // The marks of the chapter shown changed (a bookmark, a note, a
+    // highlight): the pages show them where the reader is, without moving.
+    void ShowMarksAnew();
     // To verse 1 of the next or previous chapter of the canon, across books;
     // nothing at either end of the canon.
     void StepToNextChapter();
@@ -160,6 +163,8 @@ Q_SIGNALS:
     void activeVerseChanged();
     // The navigation pane is to show ShownList() anew.
     void navigationListChanged();
+    // ShowMarksAnew.
+    void marksChanged();
     // The hits were asked for; there may be none.
     void searchHitsCounted(qsizetype count);
     void lookupRequested();

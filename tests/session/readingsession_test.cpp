@@ -43,6 +43,8 @@ public:
                          [this](qsizetype count) {
                              heard.append(QStringLiteral("counted %1").arg(count));
                          });
+        QObject::connect(&session, &ReadingSession::marksChanged, &session,
+                         [this] { heard.append(QStringLiteral("marks")); });
         QObject::connect(&session, &ReadingSession::lookupRequested, &session,
                          [this] { heard.append(QStringLiteral("lookup")); });
         QObject::connect(&session, &ReadingSession::activeVerseChanged, &session, [this] {
@@ -255,16 +257,16 @@ QList<Bookmark> BookmarksOn(const QList<quint32>& codes)
 }
 
 // The bookmarks list in the order given with their count in the caption, and
-// a change lists a shown list anew and asks for the chapter again, whose
-// marks the study file gives (studymarksource_test.cpp); none at all are not
+// a change lists a shown list anew and asks for the chapter's marks anew,
+// which the study file gives (studymarksource_test.cpp); none at all are not
 // shown.
-TEST(ReadingSessionMarks, BookmarksListAnewAndAskForTheChapter)
+TEST(ReadingSessionMarks, BookmarksListAnewAndShowTheirMarks)
 {
     HeardSession heard({19, 23, 1});
     heard.session.ShowBookmarks();
     EXPECT_TRUE(heard.heard.isEmpty());
     heard.session.SetBookmarks(BookmarksOn({19022031, 19023001, 19023006, 19024001}));
-    EXPECT_EQ(heard.heard, QStringList{"chapter"});
+    EXPECT_EQ(heard.heard, QStringList{"marks"});
     heard.heard.clear();
     heard.session.ShowBookmarks();
     EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [4 Bookmarks]"));
@@ -273,7 +275,7 @@ TEST(ReadingSessionMarks, BookmarksListAnewAndAskForTheChapter)
     EXPECT_EQ(entries.first().text, QStringLiteral("Ps 22:31"));
     heard.heard.clear();
     heard.session.SetBookmarks(BookmarksOn({19023006}));
-    EXPECT_EQ(heard.heard, (QStringList{"list bookmarks", "chapter"}));
+    EXPECT_EQ(heard.heard, (QStringList{"list bookmarks", "marks"}));
     EXPECT_EQ(heard.session.ShownList().Caption(), QStringLiteral("Versora [1 Bookmarks]"));
 }
 
@@ -293,7 +295,7 @@ TEST(ReadingSessionMarks, NotedVersesListInOrderAndSelectOnlyTheCurrentVerse)
     heard.heard.clear();
     heard.session.SetNoted(19023001, true);
     EXPECT_EQ(heard.session.Notes(), (QList<quint32>{19022031, 19023001, 19024001}));
-    EXPECT_EQ(heard.heard, (QStringList{"list notes", "chapter"}));
+    EXPECT_EQ(heard.heard, (QStringList{"list notes", "marks"}));
     EXPECT_EQ(selected(), std::optional<quint32>(19023001));
     heard.heard.clear();
     // What the list holds already changes nothing.

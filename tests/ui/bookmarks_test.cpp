@@ -5,6 +5,7 @@
 #include "core/study/studystore.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -55,6 +56,24 @@ private Q_SLOTS:
         }
         QCOMPARE(StudyStore(StudyFileIn(config)).IsBookmarked(EncodeVerseCode(Genesis1Verse3)),
                  false);
+    }
+
+    // A bookmark or a highlight shows where the reader is reading: the text
+    // is not scrolled back to the active verse.
+    void aToggleLeavesTheTextScrolledAsItWas()
+    {
+        StartedReader window;
+        window.Session().ShowChapter({19, 119, 1});
+        QVERIFY(ShowActive(window));
+        QScrollBar& scroll = *window.Page()->TextView()->verticalScrollBar();
+        QVERIFY(scroll.maximum() > 0);
+        scroll.setValue(scroll.maximum() / 2);
+        const int reading = scroll.value();
+        for (const char* command : {"Toggle &Bookmark", "Toggle &Bookmark"}) {
+            window.MenuAction(QString::fromUtf8(command))->trigger();
+            QCOMPARE(scroll.value(), reading);
+        }
+        QVERIFY(window.errors.shown.isEmpty());
     }
 
     void theMarkShowsInEveryTranslation()

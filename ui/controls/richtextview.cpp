@@ -130,6 +130,13 @@ void RichTextView::ScrollNearTop(qint32 position)
     ensureCursorVisible();
 }
 
+void RichTextView::KeepScrollWhile(const std::function<void()>& show)
+{
+    const int scrolled = verticalScrollBar()->value();
+    show();
+    verticalScrollBar()->setValue(scrolled);
+}
+
 void RichTextView::SetBackgroundColour(ColourValue colour)
 {
     QPalette colours = palette();

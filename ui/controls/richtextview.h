@@ -43,6 +43,9 @@ public:
     // as the text goes), so that what begins there is seen whole when it fits;
     // the caret stays in view.
     void ScrollNearTop(qint32 position);
+    // Runs `show`, which shows the document anew (with a mark more or less),
+    // and leaves the text scrolled as it was, so the reader is not moved.
+    void KeepScrollWhile(const std::function<void()>& show);
 
     void SetBackgroundColour(ColourValue colour);
 

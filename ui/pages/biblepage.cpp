@@ -40,6 +40,12 @@ BiblePage::BiblePage(ReadingSession& session, Settings& settings, qsizetype tran
         if (IsInFront())
             GuardHandler(u"carry out the reader command", [this] { MoveActiveLabel(); });
     });
+    connect(&m_session, &ReadingSession::marksChanged, this, [this] {
+        if (IsInFront())
+            GuardHandler(u"show the marks", [this] {
+                m_textView->KeepScrollWhile([this] { (void)ShowMarkedChapter(); });
+            });
+    });
 }
 
 const OpenTranslation& BiblePage::Translation() const
@@ -64,22 +70,29 @@ void BiblePage::ComeToFront()
 
 void BiblePage::ShowChapter()
 {
+    if (!ShowMarkedChapter())
+        return;
+    // The caret alone would leave the verse at the bottom edge, one line of it seen.
+    if (const ChapterVerse* active = m_chapter.FindVerse(m_labelledVerse))
+        m_textView->ScrollNearTop(active->start);
+    m_session.AddToHistory(EncodeVerseCode(m_session.CurrentReference()));
+}
+
+bool BiblePage::ShowMarkedChapter()
+{
     const Reference current = m_session.CurrentReference();
     try {
         m_chapter = Translation().reader.ReadChapter(m_session.Look().Shown().documentHeader,
                                                      current.book, current.chapter);
     } catch (const ModuleError& error) {
         ReportError(error);
-        return;
+        return false;
     }
     const ChapterMarks marks = m_session.MarksOfChapter(Translation().code);
     const qint32 caret = MarkChapter(m_chapter, marks, m_session.Look().Shown());
     m_labelledVerse = marks.activeVerse;
     m_textView->ShowRichDocument(m_chapter.Document(), caret);
-    // The caret alone would leave the verse at the bottom edge, one line of it seen.
-    if (const ChapterVerse* active = m_chapter.FindVerse(marks.activeVerse))
-        m_textView->ScrollNearTop(active->start);
-    m_session.AddToHistory(EncodeVerseCode(current));
+    return true;
 }
 
 void BiblePage::OnMouseAction(RichTextView::MouseAction action, const QPoint& position)

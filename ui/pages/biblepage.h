@@ -58,6 +58,9 @@ private:
     void OnMouseAction(RichTextView::MouseAction action, const QPoint& position);
     void ShowChapterMenu();
     [[nodiscard]] bool IsInFront() const;
+    // Reads the current chapter and shows it with the session's marks, the
+    // caret at the active verse; false when the module failed (reported).
+    [[nodiscard]] bool ShowMarkedChapter();
     // The session's current verse moved within the chapter: the active
     // label colour moves from the verse that had it, as after a click.
     void MoveActiveLabel();

@@ -47,6 +47,12 @@ SideBySidePage::SideBySidePage(ReadingSession& session, QWidget* parent)
         if (m_following)
             GuardHandler(u"carry out the reader command", [this] { MoveActiveLabel(); });
     });
+    connect(&m_session, &ReadingSession::marksChanged, this, [this] {
+        if (m_following)
+            GuardHandler(u"show the marks", [this] {
+                m_textView->KeepScrollWhile([this] { ShowMarkedColumns(); });
+            });
+    });
 }
 
 void SideBySidePage::Enter(QList<qsizetype> translations)
@@ -62,6 +68,16 @@ void SideBySidePage::Leave()
 }
 
 void SideBySidePage::ShowChapter()
+{
+    ShowMarkedColumns();
+    if (const std::optional<qint32> label = LabelEndOnScreen(m_labelledVerse)) {
+        m_textView->PlaceCaret(*label);
+        // The caret alone would leave the verse at the bottom edge.
+        m_textView->ScrollNearTop(*label);
+    }
+}
+
+void SideBySidePage::ShowMarkedColumns()
 {
     const Reference current = m_session.CurrentReference();
     const StyleSheet& look = m_session.Look().Shown();
@@ -92,11 +108,6 @@ void SideBySidePage::ShowChapter()
     m_textView->ShowBuiltDocument(
         [&](QTextDocument& built) { FillVerseTable(built, headings, columns, m_rows); });
     m_labelledVerse = marks.activeVerse;
-    if (const std::optional<qint32> label = LabelEndOnScreen(marks.activeVerse)) {
-        m_textView->PlaceCaret(*label);
-        // The caret alone would leave the verse at the bottom edge.
-        m_textView->ScrollNearTop(*label);
-    }
 }
 
 void SideBySidePage::OnMouseAction(RichTextView::MouseAction action, const QPoint& position)

@@ -45,6 +45,8 @@ public:
 
 private:
     void OnMouseAction(RichTextView::MouseAction action, const QPoint& position);
+    // Reads the chapter in every column and shows it with the session's marks.
+    void ShowMarkedColumns();
     // The session's current verse moved within the chapter.
     void MoveActiveLabel();
     // Paints the verse's label in every column in the colour.

@@ -102,5 +102,5 @@ void HighlightCommands::ChangeHighlights(
         ReportMessage(error.Message());
         return;
     }
-    m_session.ShowCurrentChapter();
+    m_session.ShowMarksAnew();
 }
