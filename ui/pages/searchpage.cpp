@@ -73,6 +73,10 @@ void SearchPage::BuildControls()
     m_toBook = new QComboBox(scopeBox);
     scopeLayout->addWidget(m_fromBook, 0, 1, 2, 1, Qt::AlignVCenter);
     scopeLayout->addWidget(m_toBook, 1, 1, 2, 1, Qt::AlignVCenter);
+    // Where to search: which translations as well as which books.
+    m_allTranslations = new QCheckBox(QStringLiteral("All Translations"), scopeBox);
+    scopeLayout->addWidget(m_allTranslations, 3, 0, 1, 2);
+    connect(m_inNotes, &QCheckBox::toggled, m_allTranslations, &QWidget::setDisabled);
     connect(m_scope, &QButtonGroup::idClicked, this, &SearchPage::OnScopePreset);
 
     auto* layout = new QGridLayout(this);
@@ -127,8 +131,13 @@ void SearchPage::OnSearch()
         choices.fromBookIndex = m_fromBook->currentIndex();
         choices.toBookIndex = m_toBook->currentIndex();
         const QString text = m_searchText->currentText();
-        const bool searched = m_inNotes->isChecked() ? m_session.SearchNotes(text, choices)
-                                                     : m_session.Search(text, choices);
+        bool searched = false;
+        if (m_inNotes->isChecked())
+            searched = m_session.SearchNotes(text, choices);
+        else if (m_allTranslations->isChecked())
+            searched = m_session.SearchEveryTranslation(text, choices);
+        else
+            searched = m_session.Search(text, choices);
         if (!searched)
             return;
         RefillRecentSearches();
