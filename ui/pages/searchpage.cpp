@@ -75,7 +75,7 @@ void SearchPage::BuildControls()
     scopeLayout->addWidget(m_toBook, 1, 1, 2, 1, Qt::AlignVCenter);
     // Where to search: which translations as well as which books.
     m_allTranslations = new QCheckBox(QStringLiteral("All Translations"), scopeBox);
-    scopeLayout->addWidget(m_allTranslations, 3, 0, 1, 2);
+    scopeLayout->addWidget(m_allTranslations, 0, 2, 3, 1, Qt::AlignVCenter);
     connect(m_inNotes, &QCheckBox::toggled, m_allTranslations, &QWidget::setDisabled);
     connect(m_scope, &QButtonGroup::idClicked, this, &SearchPage::OnScopePreset);
 
