@@ -71,11 +71,11 @@ void SearchPage::BuildControls()
     scopeLayout->addWidget(AddRadio(m_scope, QStringLiteral("NT"), 2, scopeBox), 2, 0);
     m_fromBook = new QComboBox(scopeBox);
     m_toBook = new QComboBox(scopeBox);
-    scopeLayout->addWidget(m_fromBook, 0, 1, 2, 1, Qt::AlignVCenter);
-    scopeLayout->addWidget(m_toBook, 1, 1, 2, 1, Qt::AlignVCenter);
+    scopeLayout->addWidget(m_fromBook, 0, 1);
+    scopeLayout->addWidget(m_toBook, 1, 1);
     // Where to search: which translations as well as which books.
     m_allTranslations = new QCheckBox(QStringLiteral("All Translations"), scopeBox);
-    scopeLayout->addWidget(m_allTranslations, 0, 2, 3, 1, Qt::AlignVCenter);
+    scopeLayout->addWidget(m_allTranslations, 2, 1);
     connect(m_inNotes, &QCheckBox::toggled, m_allTranslations, &QWidget::setDisabled);
     connect(m_scope, &QButtonGroup::idClicked, this, &SearchPage::OnScopePreset);
 
