@@ -499,6 +499,21 @@ private Q_SLOTS:
         QVERIFY(window.errors.shown.isEmpty());
     }
 
+    // "All Translations" is read last, under the book lists, and Tab comes
+    // to it last.
+    void tabReachesAllTranslationsAfterTheBookLists()
+    {
+        StartedReader window(LordVerses);
+        SearchPage& page = *window.Search();
+        window.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
+        page.ToBookBox()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.ToBookBox(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page.AllTranslationsBox());
+        QTest::keyClick(page.AllTranslationsBox(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), page.ToBookBox());
+    }
+
     // The notes are one list whatever the translation: while they are
     // searched, "All Translations" rests, and it is kept for the next search
     // of the text, which lists one translation's hits again once it is off.

@@ -41,7 +41,7 @@ SearchPage::SearchPage(ReadingSession& session, QWidget* parent)
 
 // Tab runs through the controls in the order they are made here, which is the
 // page as a person reads it: the text and its button, how the words match,
-// then which books.
+// then which books, and whether in every translation.
 void SearchPage::BuildControls()
 {
     m_searchText = new QComboBox(this);
