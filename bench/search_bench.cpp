@@ -11,13 +11,15 @@
 
 // One search as the window runs it, with every step of the Search command,
 // on the translation in front: the real KJV, and the real Spanish SpaRV for
-// the words typed with and without their accents.
+// the words typed with and without their accents; and with "All
+// Translations", in the KJV, the WEB and the SpaRV at once.
 //
 //     VERSORA_MODULE_DIR=build/test-modules build/bench/search_bench
 //
 // The module folder must hold KJV.vrd (versora-tool import engKJV2006eb KJV)
 // and the module password must be set as for the reader; the Spanish
-// searches are skipped when it lacks SpaRV.vrd.
+// searches, and the one in every translation, are skipped when it lacks
+// SpaRV.vrd (or WEB.vrd).
 
 namespace {
 
@@ -28,38 +30,61 @@ Settings& ReaderSettings()
     return settings;
 }
 
-void SearchIn(benchmark::State& state, const QString& code, const QString& text,
-              SearchChoices choices)
+// Opens the translations as the window does; false, and the benchmark
+// skipped, when one of them did not open.
+bool OpenTranslations(benchmark::State& state, ReadingSession& session, const QStringList& codes)
 {
-    ReadingSession session;
     InstalledModules modules;
     modules.translations = {};
-    modules.translations.Append(code, code);
+    for (const QString& code : codes)
+        modules.translations.Append(code, code);
     session.SetModules(modules);
     session.OpenTranslations(ConfiguredModuleKey(ReaderSettings()));
-    if (!session.Texts().TranslationInFront()->reader.Module()) {
-        state.SkipWithError("the module did not open");
-        return;
+    for (const OpenTranslation& open : session.Texts().Translations()) {
+        if (!open.reader.Module()) {
+            state.SkipWithError("a module did not open");
+            return false;
+        }
     }
+    return true;
+}
+
+using SearchCommand = bool (ReadingSession::*)(const QString&, const SearchChoices&);
+
+// The command run again and again in a session with the translations open;
+// the hits as the caption counts them.
+void SearchIn(benchmark::State& state, const QStringList& codes, SearchCommand command,
+              const QString& text, SearchChoices choices)
+{
+    ReadingSession session;
+    if (!OpenTranslations(state, session, codes))
+        return;
     qsizetype hits = 0;
+    QObject::connect(&session, &ReadingSession::searchHitsCounted, &session,
+                     [&hits](qsizetype count) { hits = count; });
     for (auto _ : state) {
-        if (!session.Search(text, choices)) {
+        if (!(session.*command)(text, choices)) {
             state.SkipWithError("the search did not run");
             return;
         }
-        hits = session.Hits().size();
     }
     state.counters["hits"] = double(hits);
 }
 
 void Search(benchmark::State& state, const QString& text, SearchChoices choices)
 {
-    SearchIn(state, QStringLiteral("KJV"), text, choices);
+    SearchIn(state, {"KJV"}, &ReadingSession::Search, text, choices);
 }
 
 void SpanishSearch(benchmark::State& state, const QString& text, SearchChoices choices)
 {
-    SearchIn(state, QStringLiteral("SpaRV"), text, choices);
+    SearchIn(state, {"SpaRV"}, &ReadingSession::Search, text, choices);
+}
+
+void SearchEveryTranslation(benchmark::State& state, const QString& text, SearchChoices choices)
+{
+    SearchIn(state, {"KJV", "WEB", "SpaRV"}, &ReadingSession::SearchEveryTranslation, text,
+             choices);
 }
 
 const SearchChoices EveryWord;
@@ -101,6 +126,9 @@ BENCHMARK_CAPTURE(SpanishSearch, Accented, QStringLiteral("señor"), EveryWord)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SpanishSearch, WholeWordPhrase, QStringLiteral("el señor dijo"),
                   SearchChoices{SearchMode::Phrase, false, 0, 65})
+    ->Unit(benchmark::kMillisecond);
+// The three translations searched at once, each with a limit of its own.
+BENCHMARK_CAPTURE(SearchEveryTranslation, EveryWord, QStringLiteral("lord shepherd"), EveryWord)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

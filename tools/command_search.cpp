@@ -6,6 +6,8 @@
 #include "core/modules/biblemodule.h"
 #include "core/modules/biblesearch.h"
 #include "core/modules/modulepassword.h"
+#include "core/modules/translationsearch.h"
+#include "core/library/furthermodules.h"
 #include "core/search/searchtext.h"
 #include "core/settings/settings.h"
 
@@ -15,7 +17,8 @@
 namespace {
 
 struct SearchArguments {
-    QString moduleCode;
+    QString moduleCode; // empty with --all
+    bool allTranslations = false;
     QStringList words;
     SearchChoices choices;
 };
@@ -70,6 +73,8 @@ std::optional<SearchArguments> ParseArguments(const QStringList& arguments)
             positional.append(argument);
         } else if (argument == u"--") {
             optionsEnded = true;
+        } else if (argument == u"--all") {
+            parsed.allTranslations = true;
         } else if (argument == u"--whole-words") {
             parsed.choices.partialMatch = false;
         } else if (argument == u"--mode") {
@@ -88,6 +93,14 @@ std::optional<SearchArguments> ParseArguments(const QStringList& arguments)
             return std::nullopt;
         }
     }
+    if (parsed.allTranslations) {
+        if (positional.isEmpty()) {
+            Complain(QStringLiteral("needs the text to search for"));
+            return std::nullopt;
+        }
+        parsed.words = positional;
+        return parsed;
+    }
     if (positional.size() < 2) {
         Complain(QStringLiteral("needs a module code and the text to search for"));
         return std::nullopt;
@@ -100,19 +113,67 @@ std::optional<SearchArguments> ParseArguments(const QStringList& arguments)
     return parsed;
 }
 
-// A search that reached the limit read no further, so more verses may
-// answer it: the count says the list is the first of them.
-void PrintHits(const SearchHits& hits)
+// "N results"; a search that reached the limit read no further, so more
+// verses may answer it: the count says the list is the first of them.
+QByteArray CountText(const SearchHits& hits)
 {
-    QByteArray output;
-    for (const quint32 code : hits)
-        output += ReferenceLabel(DecodeVerseCode(code)).toUtf8() + '\n';
     const QByteArray count = QByteArray::number(hits.size());
-    output += count + " results";
+    QByteArray text = count + " results";
     if (hits.size() >= SearchHitLimit)
-        output += " (the first " + count + ")";
-    output += '\n';
+        text += " (the first " + count + ")";
+    return text;
+}
+
+QByteArray HitLines(const SearchHits& hits)
+{
+    QByteArray lines;
+    for (const quint32 code : hits)
+        lines += ReferenceLabel(DecodeVerseCode(code)).toUtf8() + '\n';
+    return lines;
+}
+
+void Print(const QByteArray& output)
+{
     std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+}
+
+int SearchOneModule(const QString& code, const SearchRequest& request, const ModuleKey& key)
+{
+    SearchHits hits;
+    try {
+        OpenModuleToSearch(ModulePath(code), key)->FindVerses(request, hits);
+    } catch (const ModuleError& error) {
+        ReportError(error);
+        return 1;
+    }
+    Print(HitLines(hits) + CountText(hits) + '\n');
+    return 0;
+}
+
+// Every installed Bible in the order of the reader's tabs, each under the
+// line "CODE: N results"; one that cannot be searched is reported and the
+// others are printed all the same.
+int SearchEveryModule(const SearchRequest& request, const ModuleKey& key)
+{
+    ModuleCatalogue translations;
+    BuildCatalogueWithFurtherModules(TranslationList, ModuleKind::Bible, translations);
+    if (translations.Count() == 0) {
+        Complain(QStringLiteral("no translation is installed"));
+        return 1;
+    }
+    QList<TranslationToSearch> searched;
+    for (const QString& code : translations.Codes())
+        searched.append({code, [code, key] { return OpenModuleToSearch(ModulePath(code), key); }});
+    int exitCode = 0;
+    for (const TranslationHits& part : SearchTranslations(searched, request)) {
+        if (part.failure) {
+            ReportError(*part.failure);
+            exitCode = 1;
+            continue;
+        }
+        Print(part.code.toUtf8() + ": " + CountText(part.hits) + '\n' + HitLines(part.hits));
+    }
+    return exitCode;
 }
 
 } // namespace
@@ -136,14 +197,7 @@ int RunSearchCommand(const QStringList& arguments)
                                            : reading.problem);
         return 2;
     }
-    SearchHits hits;
-    try {
-        OpenModuleToSearch(ModulePath(parsed->moduleCode), ConfiguredModuleKey(settings))
-            ->FindVerses(*reading.request, hits);
-    } catch (const ModuleError& error) {
-        ReportError(error);
-        return 1;
-    }
-    PrintHits(hits);
-    return 0;
+    const ModuleKey key = ConfiguredModuleKey(settings);
+    return parsed->allTranslations ? SearchEveryModule(*reading.request, key)
+                                   : SearchOneModule(parsed->moduleCode, *reading.request, key);
 }

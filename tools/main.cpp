@@ -24,7 +24,8 @@ constexpr auto Commands = std::to_array<ToolCommand>({
      "TEXT... | labels | export FILE | export --markdown|--html FILE --translation CODE | "
      "import [--bibletime] FILE | backups | restore N",
      RunNotesCommand},
-    {"search", "CODE [--mode every|any|phrase] [--whole-words] [--from BOOK] [--to BOOK] TEXT...",
+    {"search",
+     "CODE|--all [--mode every|any|phrase] [--whole-words] [--from BOOK] [--to BOOK] TEXT...",
      RunSearchCommand},
     {"verify", "FILE", RunVerify},
 });

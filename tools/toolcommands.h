@@ -93,7 +93,8 @@ int RunLookupCommand(const QStringList& arguments);
 
 // versora-tool search CODE [--mode every|any|phrase] [--whole-words]
 // [--from BOOK] [--to BOOK] TEXT...: the Search page's search on one module;
-// prints the label of every hit, then "N results".
+// prints the label of every hit, then "N results". With --all in place of
+// CODE, every installed Bible, each under the line "CODE: N results".
 [[nodiscard]] int RunSearchCommand(const QStringList& arguments);
 
 // versora-tool notes [--file PATH] SUBCOMMAND ...: the reader's bookmarks,

@@ -9,8 +9,11 @@
 // is listed by, with the entries it holds (a book's chapters).
 struct NavigationEntry {
     QString text;
-    quint32 code = 0; // the verse shown when the entry is chosen
+    quint32 code = 0; // the verse shown when the entry is chosen; 0: a heading alone
     QList<NavigationEntry> children;
+    // The translation (its index among the texts in use) the verse is shown
+    // in, which comes to the front; nothing: the one in front.
+    std::optional<qsizetype> translation;
 };
 
 // A list the navigation pane can show: the book tree, the history, the search

@@ -7,12 +7,13 @@
 
 namespace {
 
-QList<NavigationEntry> VerseEntries(const QList<quint32>& codes)
+QList<NavigationEntry> VerseEntries(const QList<quint32>& codes,
+                                    std::optional<qsizetype> translation = std::nullopt)
 {
     QList<NavigationEntry> entries;
     entries.reserve(codes.size());
     for (const quint32 code : codes)
-        entries.append({ReferenceLabel(DecodeVerseCode(code)), code, {}});
+        entries.append({ReferenceLabel(DecodeVerseCode(code)), code, {}, translation});
     return entries;
 }
 
@@ -41,11 +42,11 @@ QList<NavigationEntry> BookTreeList::Entries() const
     for (qint32 book = 1; book <= BookCount; ++book) {
         const BookEntry& entry = CanonTable[book - 1];
         NavigationEntry& bookEntry = books.emplace_back(
-            NavigationEntry{entry.abbreviation.toString(), EncodeVerseCode({book, 1, 1}), {}});
+            NavigationEntry{entry.abbreviation.toString(), EncodeVerseCode({book, 1, 1}), {}, {}});
         bookEntry.children.reserve(entry.chapterCount);
         for (qint32 chapter = 1; chapter <= entry.chapterCount; ++chapter)
             bookEntry.children.append(
-                {QString::number(chapter), EncodeVerseCode({book, chapter, 1}), {}});
+                {QString::number(chapter), EncodeVerseCode({book, chapter, 1}), {}, {}});
     }
     return books;
 }
@@ -75,6 +76,53 @@ QList<NavigationEntry> SearchHitsList::Entries() const
 QString SearchHitsList::Summary() const
 {
     return HitsPerBookSummary(m_hits);
+}
+
+QList<NavigationEntry> TranslationHitsList::Entries() const
+{
+    QList<NavigationEntry> groups;
+    for (qsizetype i = 0; i < m_found.size(); ++i) {
+        const TranslationHits& part = m_found.at(i);
+        if (part.failure)
+            continue;
+        const quint32 first = part.hits.isEmpty() ? 0 : part.hits.first();
+        groups.append({QStringLiteral("%1 (%2)").arg(part.code).arg(part.hits.size()), first,
+                       VerseEntries(part.hits, i), i});
+    }
+    return groups;
+}
+
+bool TranslationHitsList::IsEmpty() const
+{
+    return HitCount() == 0;
+}
+
+std::optional<quint32>
+TranslationHitsList::EntryToSelect(const QList<NavigationEntry>& entries) const
+{
+    for (const NavigationEntry& group : entries) {
+        if (!group.children.isEmpty())
+            return group.children.first().code;
+    }
+    return std::nullopt;
+}
+
+QString TranslationHitsList::Summary() const
+{
+    QStringList parts;
+    for (const TranslationHits& part : m_found) {
+        if (!part.hits.isEmpty())
+            parts.append(part.code + QStringLiteral(": ") + HitsPerBookSummary(part.hits));
+    }
+    return parts.join(u"\n");
+}
+
+qsizetype TranslationHitsList::HitCount() const
+{
+    qsizetype count = 0;
+    for (const TranslationHits& part : m_found)
+        count += part.hits.size();
+    return count;
 }
 
 QList<quint32> BookmarksList::Listed() const

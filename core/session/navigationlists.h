@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modules/translationsearch.h"
 #include "core/scripture/canon.h"
 #include "core/search/searchrequest.h"
 #include "core/session/navigationlist.h"
@@ -58,6 +59,31 @@ public:
 private:
     const SearchHits& m_hits;
     FoundIn m_foundIn;
+};
+
+// The hits of one search in every translation open, a group for each in the
+// order of their tabs (those that could not be searched left out), headed by
+// its code and count ("KJV (22)"): a verse chosen in a group is shown in that
+// group's translation, which comes to the front, with the search words
+// marked; the heading shows the group's first hit, and a group without hits
+// keeps its heading, which leads nowhere. The first hit of the first group
+// that has one is selected.
+class TranslationHitsList final : public NavigationList {
+public:
+    explicit TranslationHitsList(const QList<TranslationHits>& found) : m_found(found) {}
+
+    [[nodiscard]] QList<NavigationEntry> Entries() const override;
+    [[nodiscard]] bool IsEmpty() const override;
+    [[nodiscard]] std::optional<quint32>
+    EntryToSelect(const QList<NavigationEntry>& entries) const override;
+    // Each translation's hits per book under its code.
+    [[nodiscard]] QString Summary() const override;
+    [[nodiscard]] bool MarksSearchWords() const override { return true; }
+    // The hits of every group together.
+    [[nodiscard]] qsizetype HitCount() const;
+
+private:
+    const QList<TranslationHits>& m_found; // one for each translation, in tab order
 };
 
 // Which bookmarks the Bookmarks list shows, and in which order.

@@ -69,6 +69,19 @@ void ReadingSession::ShowChapter(Reference reference)
     AnnounceActiveVerse();
 }
 
+void ReadingSession::ShowChapterIn(qsizetype translation, Reference reference)
+{
+    const qsizetype front = m_texts.FrontIndex();
+    m_texts.BringToFront(translation);
+    if (m_texts.FrontIndex() == front) {
+        ShowChapter(reference);
+        return;
+    }
+    m_current = reference;
+    Q_EMIT translationBroughtToFront(m_texts.FrontIndex());
+    AnnounceActiveVerse();
+}
+
 void ReadingSession::ShowCurrentChapter()
 {
     Q_EMIT chapterRequested();
@@ -149,20 +162,24 @@ void ReadingSession::AnnounceActiveVerse()
 
 bool ReadingSession::Search(const QString& text, const SearchChoices& choices)
 {
-    return Search(text, choices, SearchHitsList::FoundIn::Text);
+    return Search(text, choices, SearchedIn::TranslationInFront);
+}
+
+bool ReadingSession::SearchEveryTranslation(const QString& text, const SearchChoices& choices)
+{
+    return Search(text, choices, SearchedIn::EveryTranslation);
 }
 
 bool ReadingSession::SearchNotes(const QString& text, const SearchChoices& choices)
 {
-    return Search(text, choices, SearchHitsList::FoundIn::Notes);
+    return Search(text, choices, SearchedIn::Notes);
 }
 
-bool ReadingSession::Search(const QString& text, const SearchChoices& choices,
-                            SearchHitsList::FoundIn where)
+bool ReadingSession::Search(const QString& text, const SearchChoices& choices, SearchedIn where)
 {
     if (text.size() < MinimumSearchTextLength)
         return false;
-    const bool inNotes = where == SearchHitsList::FoundIn::Notes;
+    const bool inNotes = where == SearchedIn::Notes;
     // First, so that a bad book index leaves everything as it was.
     const SearchTextReading reading =
         inNotes ? ReadSearchWords(text, choices) : ReadSearchText(text, choices);
@@ -175,6 +192,8 @@ bool ReadingSession::Search(const QString& text, const SearchChoices& choices,
     m_search = *reading.request;
     if (inNotes)
         RunNoteSearch();
+    else if (where == SearchedIn::EveryTranslation)
+        RunSearchInEveryTranslation();
     else
         RunSearch();
     return true;
@@ -193,7 +212,7 @@ void ReadingSession::RunNoteSearch()
     if (found->size() > SearchHitLimit)
         found->resize(SearchHitLimit);
     m_hits = std::move(*found);
-    m_hitsFoundIn = SearchHitsList::FoundIn::Notes;
+    m_hitsShown = &m_noteHitsList;
     ShowSearchHits();
 }
 
@@ -209,7 +228,31 @@ void ReadingSession::RunSearch()
         ReportError(error);
         return;
     }
-    m_hitsFoundIn = SearchHitsList::FoundIn::Text;
+    m_hitsShown = &m_hitsList;
+    ShowSearchHits();
+}
+
+void ReadingSession::RunSearchInEveryTranslation()
+{
+    QList<TranslationToSearch> translations;
+    for (const OpenTranslation& open : m_texts.Translations())
+        translations.append({open.code, [&reader = open.reader] {
+                                 // Throws why the module did not open.
+                                 (void)reader.OpenedModule();
+                                 return reader.Module();
+                             }});
+    QList<TranslationHits> found = SearchTranslations(translations, m_search);
+    bool answered = false;
+    for (const TranslationHits& part : std::as_const(found)) {
+        if (part.failure)
+            ReportError(*part.failure);
+        else
+            answered = true;
+    }
+    if (!answered)
+        return;
+    m_translationHits = std::move(found);
+    m_hitsShown = &m_translationHitsList;
     ShowSearchHits();
 }
 
@@ -225,8 +268,9 @@ void ReadingSession::ShowBookTree()
 
 void ReadingSession::ShowSearchHits()
 {
-    Q_EMIT searchHitsCounted(m_hits.size());
-    ShowList(m_hitsFoundIn == SearchHitsList::FoundIn::Notes ? m_noteHitsList : m_hitsList);
+    const bool grouped = m_hitsShown == &m_translationHitsList;
+    Q_EMIT searchHitsCounted(grouped ? m_translationHitsList.HitCount() : m_hits.size());
+    ShowList(*m_hitsShown);
 }
 
 void ReadingSession::ShowBookmarks()

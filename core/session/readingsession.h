@@ -55,7 +55,14 @@ public:
     // The last search asked for; its words (a phrase as one) are the search
     // terms marked in a verse reached from the hits.
     [[nodiscard]] const SearchRequest& CurrentSearch() const { return m_search; }
+    // The hits of the last search of one translation, or of the notes.
     [[nodiscard]] const SearchHits& Hits() const { return m_hits; }
+    // The hits of the last search in every translation, one entry for each
+    // translation open, in the order of the tabs.
+    [[nodiscard]] const QList<TranslationHits>& HitsPerTranslation() const
+    {
+        return m_translationHits;
+    }
     [[nodiscard]] const QString& LookupWord() const { return m_lookupWord; }
     // The colours and size the panes show their texts in; a change of them
     // asks for the current chapter again.
@@ -83,6 +90,11 @@ public:
 
     // Makes the reference current and asks for its chapter.
     void ShowChapter(Reference reference);
+    // The same in the translation with that index among the texts in use:
+    // one not in front comes to the front (translationBroughtToFront), and
+    // its page then shows the chapter; an index outside them is ignored, and
+    // the chapter shown in the one in front.
+    void ShowChapterIn(qsizetype translation, Reference reference);
     // Asks for the current reference's chapter again (after a font change or
     // a change of the look).
     void ShowCurrentChapter();
@@ -119,6 +131,11 @@ public:
     // words (ReportMessage), and gives false. A book index outside 0..65
     // throws std::out_of_range before anything has changed.
     [[nodiscard]] bool Search(const QString& text, const SearchChoices& choices);
+    // The same in every translation open, each with a limit of its own
+    // (translationsearch.h): the hits are listed grouped by translation and
+    // counted together. A translation that cannot be searched is reported
+    // and left out; when none can, the hits and the list stay as they were.
+    [[nodiscard]] bool SearchEveryTranslation(const QString& text, const SearchChoices& choices);
     // The same for the reader's notes, through the note finder: every typed
     // field is a word (a note holds no Strong's tags), the hits are listed as
     // the search's, and no word is marked in the verses they show.
@@ -157,6 +174,9 @@ public:
 Q_SIGNALS:
     // The translation page in front is to show the current reference's chapter.
     void chapterRequested();
+    // The translation with this index is now in front: its tab is to come to
+    // the front, and its page to show the current reference's chapter.
+    void translationBroughtToFront(qsizetype index);
     // The current verse changed, whatever changed it: a chapter shown, a
     // verse clicked, a step, a reference gone to. Sent once the chapter, if
     // one was asked for, is on screen.
@@ -175,11 +195,13 @@ private:
     void StepTo(std::optional<Reference> chapter);
     void StepVerseTo(std::optional<Reference> verse);
     void ShowList(const NavigationList& list);
+    enum class SearchedIn { TranslationInFront, EveryTranslation, Notes };
+
     // Runs the current search on the translation in front and lists its
     // hits; a failure is reported and leaves the navigation pane as it was.
     void RunSearch();
-    [[nodiscard]] bool Search(const QString& text, const SearchChoices& choices,
-                              SearchHitsList::FoundIn where);
+    void RunSearchInEveryTranslation();
+    [[nodiscard]] bool Search(const QString& text, const SearchChoices& choices, SearchedIn where);
     void RunNoteSearch();
     // Sends activeVerseChanged when the current verse is not the one last
     // announced.
@@ -197,9 +219,12 @@ private:
     TextsInUse m_texts;
     BookTreeList m_bookTree{m_current};
     HistoryList m_historyList{m_history};
-    SearchHitsList::FoundIn m_hitsFoundIn = SearchHitsList::FoundIn::Text;
+    QList<TranslationHits> m_translationHits;
     SearchHitsList m_hitsList{m_hits, SearchHitsList::FoundIn::Text};
     SearchHitsList m_noteHitsList{m_hits, SearchHitsList::FoundIn::Notes};
+    TranslationHitsList m_translationHitsList{m_translationHits};
+    // Which of the three the last search that ran to its end filled.
+    const NavigationList* m_hitsShown = &m_hitsList;
     NoteFinder m_findNotes;
     QList<Bookmark> m_bookmarks;
     BookmarkListChoice m_bookmarkChoice;

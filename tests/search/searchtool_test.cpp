@@ -133,6 +133,67 @@ TEST(SearchToolLimit, SaysTheListIsTheFirstOfTheHits)
     EXPECT_EQ(lines.last(), QStringLiteral("%1 results (the first %1)").arg(SearchHitLimit));
 }
 
+// --all: every installed Bible in the order of the reader's tabs (the known
+// codes in their order, then further modules), each under its code and
+// count; one that cannot be searched is reported and the others printed.
+class SearchToolAll : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_modules.WriteBible(QStringLiteral("WEB"), {{43001029, "Look, the Lamb of God!"}});
+        m_modules.WriteBible(QStringLiteral("KJV"),
+                             {{1001002, "the lamb"}, {43001029, "Behold the Lamb of God"}});
+        m_modules.WriteBible(QStringLiteral("SpaRV"), {{43001029, "He aquí el Cordero de Dios"}});
+    }
+
+    FixtureModules m_modules;
+};
+
+TEST_F(SearchToolAll, PrintsEveryTranslationsHitsUnderItsCodeAndCount)
+{
+    const ToolCase cases[] = {
+        {"EveryWord",
+         {"--all", "lamb"},
+         0,
+         "KJV: 2 results\nGen 1:2\nJohn 1:29\nWEB: 1 results\nJohn 1:29\nSpaRV: 0 results\n",
+         {}},
+        {"PhraseWithBooks",
+         {"--mode", "phrase", "--from", "John", "--all", "Cordero", "de"},
+         0,
+         "KJV: 0 results\nWEB: 0 results\nSpaRV: 1 results\nJohn 1:29\n",
+         {}},
+        {"NoText", {"--all"}, 2, NoOutput, "needs the text to search for"},
+        {"TooShort", {"--all", "ab"}, 2, NoOutput, "at least 3 characters"},
+    };
+    for (const ToolCase& c : cases) {
+        const ToolRun run = RunSearch(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << qPrintable(run.errors);
+        EXPECT_EQ(run.output, c.output) << c.name;
+        if (c.errorPart.isEmpty())
+            EXPECT_EQ(run.errors, QString()) << c.name;
+        else
+            EXPECT_TRUE(run.errors.contains(c.errorPart)) << c.name << qPrintable(run.errors);
+    }
+}
+
+TEST_F(SearchToolAll, ATranslationThatCannotBeSearchedIsReportedAndTheOthersPrinted)
+{
+    m_modules.WriteBytes(QStringLiteral("WEB"), "not a module");
+    const ToolRun run = RunSearch({"--all", "lamb"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, QStringLiteral("KJV: 2 results\nGen 1:2\nJohn 1:29\nSpaRV: 0 results\n"));
+    EXPECT_TRUE(run.errors.contains(u"WEB")) << qPrintable(run.errors);
+}
+
+TEST(SearchToolAllEmpty, SaysWhenNoTranslationIsInstalled)
+{
+    FixtureModules modules;
+    const ToolRun run = RunSearch({"--all", "lamb"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, QString());
+    EXPECT_TRUE(run.errors.contains(u"no translation is installed")) << qPrintable(run.errors);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SearchTool, ::testing::ValuesIn(ToolCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 

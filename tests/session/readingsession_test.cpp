@@ -22,6 +22,8 @@ QString ListName(const NavigationList& list)
         return QStringLiteral("book tree");
     if (dynamic_cast<const SearchHitsList*>(&list))
         return QStringLiteral("hits");
+    if (dynamic_cast<const TranslationHitsList*>(&list))
+        return QStringLiteral("hits per translation");
     if (dynamic_cast<const BookmarksList*>(&list))
         return QStringLiteral("bookmarks");
     if (dynamic_cast<const NotesList*>(&list))
@@ -45,6 +47,10 @@ public:
                          });
         QObject::connect(&session, &ReadingSession::marksChanged, &session,
                          [this] { heard.append(QStringLiteral("marks")); });
+        QObject::connect(&session, &ReadingSession::translationBroughtToFront, &session,
+                         [this](qsizetype index) {
+                             heard.append(QStringLiteral("front %1").arg(index));
+                         });
         QObject::connect(&session, &ReadingSession::lookupRequested, &session,
                          [this] { heard.append(QStringLiteral("lookup")); });
         QObject::connect(&session, &ReadingSession::activeVerseChanged, &session, [this] {
@@ -419,6 +425,104 @@ TEST_F(ReadingSessionSearch, TheNotesAreSearchedThroughTheFinder)
     ASSERT_TRUE(m_heard.session.Search(QStringLiteral("lamb"), {}));
     EXPECT_TRUE(m_heard.session.ShownList().MarksSearchWords());
     EXPECT_TRUE(m_sink.shown.isEmpty());
+}
+
+// The text of each entry, its children indented, with the verse it shows and
+// the translation it shows it in ("-" for the one in front).
+QStringList Outline(const QList<NavigationEntry>& entries, const QString& indent = {})
+{
+    QStringList lines;
+    for (const NavigationEntry& entry : entries) {
+        const QString translation =
+            entry.translation ? QString::number(*entry.translation) : QStringLiteral("-");
+        lines.append(QStringLiteral("%1%2 %3 %4").arg(indent, entry.text).arg(entry.code).arg(translation));
+        lines += Outline(entry.children, indent + QStringLiteral("  "));
+    }
+    return lines;
+}
+
+// Every translation open is searched with the one request, its hits grouped
+// under its code and count in the order of the tabs, counted together; the
+// first hit is the one to select, and the search words are marked.
+TEST_F(ReadingSessionSearch, EveryTranslationIsSearchedAndItsHitsListedInGroups)
+{
+    m_heard.session.BringTranslationToFront(1);
+    ASSERT_TRUE(m_heard.session.SearchEveryTranslation(QStringLiteral("lamb"), {}));
+    const QList<TranslationHits>& found = m_heard.session.HitsPerTranslation();
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].hits, (SearchHits{1001002, 43001029}));
+    EXPECT_EQ(found[1].hits, SearchHits{43001029});
+    EXPECT_EQ(m_heard.heard, (QStringList{"counted 3", "list hits per translation"}));
+    const NavigationList& list = m_heard.session.ShownList();
+    const QList<NavigationEntry> entries = list.Entries();
+    EXPECT_EQ(Outline(entries), (QStringList{"KJV (2) 1001002 0", "  Gen 1:2 1001002 0",
+                                             "  John 1:29 43001029 0", "WEB (1) 43001029 1",
+                                             "  John 1:29 43001029 1"}));
+    EXPECT_EQ(list.EntryToSelect(entries), 1001002u);
+    EXPECT_TRUE(list.MarksSearchWords());
+    EXPECT_EQ(m_heard.session.MarksOfChapter().searchTerms, QStringList{"lamb"});
+    EXPECT_EQ(list.Summary(), QStringLiteral("KJV: 2 hits in 2 books\nGen 1, John 1\n"
+                                             "WEB: 1 hit in 1 book\nJohn 1"));
+    // The search of one translation is as it was, and the hits asked for
+    // again are its own.
+    ASSERT_TRUE(m_heard.session.Search(QStringLiteral("lamb"), {}));
+    EXPECT_EQ(m_heard.session.Hits(), SearchHits{43001029});
+    EXPECT_EQ(ListName(m_heard.session.ShownList()), u"hits");
+    EXPECT_TRUE(m_sink.shown.isEmpty());
+}
+
+// A translation without the words keeps its heading, which leads nowhere, and
+// the first hit of a later group is the one selected; with no hit anywhere
+// the count is told and the list stays, as for one translation.
+TEST_F(ReadingSessionSearch, AGroupWithoutHitsKeepsItsHeading)
+{
+    ASSERT_TRUE(m_heard.session.SearchEveryTranslation(QStringLiteral("look"), {}));
+    const QList<NavigationEntry> entries = m_heard.session.ShownList().Entries();
+    EXPECT_EQ(Outline(entries), (QStringList{"KJV (0) 0 0", "WEB (1) 43001029 1",
+                                             "  John 1:29 43001029 1"}));
+    EXPECT_EQ(m_heard.session.ShownList().EntryToSelect(entries), 43001029u);
+    m_heard.session.ShowBookTree();
+    m_heard.heard.clear();
+    ASSERT_TRUE(m_heard.session.SearchEveryTranslation(QStringLiteral("zebulun"), {}));
+    EXPECT_EQ(m_heard.heard, QStringList{"counted 0"});
+    EXPECT_EQ(ListName(m_heard.session.ShownList()), u"book tree");
+}
+
+// A translation that cannot be searched is reported and left out; when none
+// can, the hits and the list stay as they were.
+TEST_F(ReadingSessionSearch, ATranslationThatCannotBeSearchedIsReportedAndLeftOut)
+{
+    m_modules.WriteBible(QStringLiteral("Plain"));
+    ASSERT_EQ(m_modules.Execute(QStringLiteral("Plain"), QStringLiteral("drop table SearchText")),
+              QString());
+    OpenFixtureTranslations(m_heard.session, {QStringLiteral("Plain"), QStringLiteral("WEB")});
+    ASSERT_TRUE(m_heard.session.SearchEveryTranslation(QStringLiteral("lamb"), {}));
+    EXPECT_EQ(m_sink.shown.size(), 1);
+    EXPECT_EQ(Outline(m_heard.session.ShownList().Entries()),
+              (QStringList{"WEB (1) 43001029 1", "  John 1:29 43001029 1"}));
+
+    OpenFixtureTranslations(m_heard.session, {QStringLiteral("Plain")});
+    m_heard.heard.clear();
+    m_sink.shown.clear();
+    EXPECT_TRUE(m_heard.session.SearchEveryTranslation(QStringLiteral("behold"), {}));
+    EXPECT_EQ(m_sink.shown.size(), 1);
+    EXPECT_TRUE(m_heard.heard.isEmpty());
+    EXPECT_EQ(m_heard.session.HitsPerTranslation().at(1).hits, SearchHits{43001029});
+}
+
+// A verse chosen in another translation's group brings that translation to
+// the front, whose page then shows the chapter; in the one in front the
+// chapter is asked for as a click in any list asks for it.
+TEST_F(ReadingSessionSearch, AVerseShownInATranslationBringsItToTheFront)
+{
+    m_heard.session.ShowChapterIn(1, {43, 1, 29});
+    EXPECT_EQ(m_heard.session.Texts().FrontIndex(), 1);
+    EXPECT_EQ(m_heard.session.CurrentReference(), (Reference{43, 1, 29}));
+    m_heard.session.ShowChapterIn(1, {1, 1, 2});
+    m_heard.session.ShowChapterIn(5, {19, 23, 1});
+    EXPECT_EQ(m_heard.session.Texts().FrontIndex(), 1);
+    EXPECT_EQ(m_heard.heard, (QStringList{"front 1", "verse 43001029", "chapter", "verse 1001002",
+                                          "chapter", "verse 19023001"}));
 }
 
 // What the Search command does with the text before any module is asked:

@@ -447,6 +447,94 @@ private Q_SLOTS:
 
     // Every translation has its page, however many there are: the ten of the
     // list in its order, then the further ones by code.
+    // With "All Translations" ticked every translation is searched: the pane
+    // lists each one's hits under its code and count in the order of the
+    // tabs, the caption counts them together, and the first is shown; a hit
+    // chosen in the second group brings that translation's tab to the front
+    // with the verse active and the search words marked. A translation
+    // without hits keeps its heading, which cannot be chosen.
+    void allTranslationsListsTheHitsGroupedAndAHitShowsItsTranslation()
+    {
+        const quint32 romans = Code(45, 10, 9);
+        FixtureModules modules;
+        modules.WriteBible(QStringLiteral("KJV"), LordVerses);
+        modules.WriteBible(QStringLiteral("WEB"),
+                           {{PsalmLord, FixtureVerse("Yahweh is my shepherd")},
+                            {romans, FixtureVerse("confess with your mouth that Jesus is Lord")}});
+        modules.WriteBible(QStringLiteral("SpaRV"),
+                           {{PsalmLord, FixtureVerse("Jehová es mi pastor")}});
+        QTemporaryDir config;
+        ReaderWindow window(config.path());
+        SearchPage& page = *window.Search();
+        QVERIFY(!page.AllTranslationsBox()->isChecked());
+        page.AllTranslationsBox()->click();
+        TypeAndSearch(page, QStringLiteral("lord"));
+
+        QCOMPARE(window.Frame().windowTitle(), QStringLiteral("Versora [4 Search Results]"));
+        QTreeWidget& tree = *window.Navigation()->Tree();
+        QCOMPARE(TreeLabels(*window.Navigation()),
+                 (QStringList{"KJV (3)", "WEB (1)", "SpaRV (0)"}));
+        QCOMPARE(tree.topLevelItem(0)->childCount(), 3);
+        QCOMPARE(tree.topLevelItem(1)->child(0)->text(0), ReferenceLabel(DecodeVerseCode(romans)));
+        QCOMPARE(tree.topLevelItem(2)->flags(), Qt::NoItemFlags);
+        QCOMPARE(tree.currentItem(), tree.topLevelItem(0)->child(0));
+        QCOMPARE(window.Translations()->currentIndex(), 0);
+        QVERIFY(window.Session().CurrentReference() == DecodeVerseCode(GenesisLord));
+
+        const int web = 1;
+        tree.setCurrentItem(tree.topLevelItem(1)->child(0));
+        QCOMPARE(window.Translations()->currentIndex(), web);
+        QCOMPARE(window.Session().Texts().FrontIndex(), web);
+        QVERIFY(window.Session().CurrentReference() == DecodeVerseCode(romans));
+        const RichTextView& control = *window.Page(web)->TextView();
+        const qint32 label = FindInText(control, ReferenceLabel(DecodeVerseCode(romans)));
+        QVERIFY(label >= 0);
+        QCOMPARE(FormatAt(control, label).foreground().color(),
+                 ToQColor(window.SavedStyle().activeVerse));
+        const qint32 word = FindInText(control, QStringLiteral("Lord"));
+        QVERIFY(word > label);
+        QCOMPARE(FormatAt(control, word).fontWeight(), int(QFont::Bold));
+        QCOMPARE(FormatAt(control, word).foreground().color(),
+                 ToQColor(window.SavedStyle().searchHighlight));
+        QVERIFY(window.errors.shown.isEmpty());
+    }
+
+    // "All Translations" is read last, under the book lists, and Tab comes
+    // to it last.
+    void tabReachesAllTranslationsAfterTheBookLists()
+    {
+        StartedReader window(LordVerses);
+        SearchPage& page = *window.Search();
+        window.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Frame()));
+        page.ToBookBox()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page.ToBookBox(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page.AllTranslationsBox());
+        QTest::keyClick(page.AllTranslationsBox(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), page.ToBookBox());
+    }
+
+    // The notes are one list whatever the translation: while they are
+    // searched, "All Translations" rests, and it is kept for the next search
+    // of the text, which lists one translation's hits again once it is off.
+    void allTranslationsRestsWhileTheNotesAreSearched()
+    {
+        StartedReader window(LordVerses);
+        SearchPage& page = *window.Search();
+        page.AllTranslationsBox()->click();
+        page.InNotesBox()->click();
+        QVERIFY(!page.AllTranslationsBox()->isEnabled());
+        page.InNotesBox()->click();
+        QVERIFY(page.AllTranslationsBox()->isEnabled());
+        QVERIFY(page.AllTranslationsBox()->isChecked());
+        TypeAndSearch(page, QStringLiteral("lord"));
+        QVERIFY(Shows<TranslationHitsList>(window.Session()));
+        page.AllTranslationsBox()->click();
+        TypeAndSearch(page, QStringLiteral("lord"));
+        QVERIFY(Shows<SearchHitsList>(window.Session()));
+        QCOMPARE(TreeLabels(*window.Navigation()).size(), 3);
+    }
+
     void everyTranslationHasItsPageInCatalogueOrder()
     {
         FixtureModules modules;

@@ -16,12 +16,18 @@
 namespace {
 
 constexpr int CodeRole = Qt::UserRole;
+constexpr int TranslationRole = Qt::UserRole + 1; // absent: the translation in front
 constexpr int PaneMargin = 2;
 
 QTreeWidgetItem* MakeItem(const NavigationEntry& entry)
 {
     auto* item = new QTreeWidgetItem(QStringList{entry.text});
     item->setData(0, CodeRole, entry.code);
+    if (entry.translation)
+        item->setData(0, TranslationRole, qlonglong(*entry.translation));
+    // A heading alone is shown greyed, and the keyboard passes over it.
+    if (entry.code == 0)
+        item->setFlags(Qt::NoItemFlags);
     for (const NavigationEntry& child : entry.children)
         item->addChild(MakeItem(child));
     return item;
@@ -205,10 +211,15 @@ void NavigationPane::OnSelectionChanged(QTreeWidgetItem* previous)
     if (m_filling)
         return;
     QTreeWidgetItem* selected = m_tree->currentItem();
-    if (!selected)
+    if (!selected || selected->data(0, CodeRole).toUInt() == 0)
         return;
     MoveExpansion(selected, previous);
-    m_session.ShowChapter(DecodeVerseCode(selected->data(0, CodeRole).toUInt()));
+    const Reference verse = DecodeVerseCode(selected->data(0, CodeRole).toUInt());
+    const QVariant translation = selected->data(0, TranslationRole);
+    if (translation.isValid())
+        m_session.ShowChapterIn(translation.toLongLong(), verse);
+    else
+        m_session.ShowChapter(verse);
 }
 
 // The platform's single-expand tree: a choice opens its book and closes the

@@ -11,7 +11,8 @@ class QTreeWidgetItem;
 
 // The left pane: a tree that shows whichever list the reading session last
 // asked for (the books and chapters, the history, the search hits, ...).
-// Selecting an entry shows the chapter of its verse with that verse active.
+// Selecting an entry shows the chapter of its verse with that verse active,
+// in the translation the entry names, which comes to the front.
 // No reference is ever cut: the pane asks for the width its longest entry
 // needs in the current font (widthNeeded), which the window gives it beyond
 // its fixed minimum.

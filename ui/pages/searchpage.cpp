@@ -41,7 +41,7 @@ SearchPage::SearchPage(ReadingSession& session, QWidget* parent)
 
 // Tab runs through the controls in the order they are made here, which is the
 // page as a person reads it: the text and its button, how the words match,
-// then which books.
+// then which books, and whether in every translation.
 void SearchPage::BuildControls()
 {
     m_searchText = new QComboBox(this);
@@ -71,8 +71,12 @@ void SearchPage::BuildControls()
     scopeLayout->addWidget(AddRadio(m_scope, QStringLiteral("NT"), 2, scopeBox), 2, 0);
     m_fromBook = new QComboBox(scopeBox);
     m_toBook = new QComboBox(scopeBox);
-    scopeLayout->addWidget(m_fromBook, 0, 1, 2, 1, Qt::AlignVCenter);
-    scopeLayout->addWidget(m_toBook, 1, 1, 2, 1, Qt::AlignVCenter);
+    scopeLayout->addWidget(m_fromBook, 0, 1);
+    scopeLayout->addWidget(m_toBook, 1, 1);
+    // Where to search: which translations as well as which books.
+    m_allTranslations = new QCheckBox(QStringLiteral("All Translations"), scopeBox);
+    scopeLayout->addWidget(m_allTranslations, 2, 1);
+    connect(m_inNotes, &QCheckBox::toggled, m_allTranslations, &QWidget::setDisabled);
     connect(m_scope, &QButtonGroup::idClicked, this, &SearchPage::OnScopePreset);
 
     auto* layout = new QGridLayout(this);
@@ -127,8 +131,13 @@ void SearchPage::OnSearch()
         choices.fromBookIndex = m_fromBook->currentIndex();
         choices.toBookIndex = m_toBook->currentIndex();
         const QString text = m_searchText->currentText();
-        const bool searched = m_inNotes->isChecked() ? m_session.SearchNotes(text, choices)
-                                                     : m_session.Search(text, choices);
+        bool searched = false;
+        if (m_inNotes->isChecked())
+            searched = m_session.SearchNotes(text, choices);
+        else if (m_allTranslations->isChecked())
+            searched = m_session.SearchEveryTranslation(text, choices);
+        else
+            searched = m_session.Search(text, choices);
         if (!searched)
             return;
         RefillRecentSearches();

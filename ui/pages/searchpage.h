@@ -10,10 +10,12 @@ class ReadingSession;
 
 // The Search page: the text to search for with the recent searches in its
 // list, how the words combine, whether a word may stand inside a longer one,
-// and the books to search, and whether the reader's notes are searched
-// instead of the text. The page hands the search to the reading session,
-// which has the translation page in front, or the study file, run it; the
-// page never touches a database itself.
+// and the books to search, whether the reader's notes are searched instead
+// of the text, and whether every translation open is searched rather than
+// the one in front. The notes are one list whatever the translation, so
+// "All Translations" rests while they are searched. The page hands the
+// search to the reading session, which has the translation pages, or the
+// study file, run it; the page never touches a database itself.
 class SearchPage : public SheetPage {
     Q_OBJECT
 
@@ -31,6 +33,7 @@ public:
     [[nodiscard]] QButtonGroup* ScopeButtons() const { return m_scope; }
     [[nodiscard]] QCheckBox* PartialMatchBox() const { return m_partialMatch; }
     [[nodiscard]] QCheckBox* InNotesBox() const { return m_inNotes; }
+    [[nodiscard]] QCheckBox* AllTranslationsBox() const { return m_allTranslations; }
 
 protected:
     void CreateContent() override;
@@ -47,6 +50,7 @@ private:
     QButtonGroup* m_mode = nullptr;
     QCheckBox* m_partialMatch = nullptr;
     QCheckBox* m_inNotes = nullptr;
+    QCheckBox* m_allTranslations = nullptr;
     QButtonGroup* m_scope = nullptr;
     QComboBox* m_fromBook = nullptr;
     QComboBox* m_toBook = nullptr;

@@ -25,6 +25,9 @@ PageSheet::PageSheet(SheetKind kind, ReadingSession& session, Settings& settings
     // Only now, with every page added and every module opened, does a page
     // come to the front.
     connect(this, &QTabWidget::currentChanged, this, &PageSheet::OnTabChanged);
+    if (kind == SheetKind::Translations)
+        connect(&m_session, &ReadingSession::translationBroughtToFront, this,
+                [this](qsizetype index) { setCurrentIndex(int(index)); });
     if (count() > 0)
         OnTabChanged(0);
 }

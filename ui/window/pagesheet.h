@@ -19,8 +19,9 @@ enum class SheetKind { Translations, Bottom };
 
 // A tabbed sheet of pages. The translation sheet holds one Bible page per
 // translation the session opened, titled with its module code, and tells the
-// session which translation is in front; the bottom sheet holds the Search,
-// Lookup, Notes, Commentary and Compare pages. The first page is in front
+// session which translation is in front, and brings to the front the one
+// the session brought there; the bottom sheet holds the Search, Lookup,
+// Notes, Commentary and Compare pages. The first page is in front
 // at start; whichever page comes to the front is activated.
 class PageSheet : public QTabWidget {
     Q_OBJECT
