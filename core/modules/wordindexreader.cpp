@@ -61,7 +61,7 @@ std::vector<quint32> Combined(std::vector<std::vector<quint32>> lists, bool ever
     if (!everyList || lists.empty())
         return Union(std::move(lists));
     // From the shortest list, which bounds what the others can leave.
-    std::ranges::sort(lists, {}, &std::vector<quint32>::size);
+    std::ranges::sort(lists, {}, [](const std::vector<quint32>& list) { return list.size(); });
     std::vector<quint32> common = lists.front();
     for (size_t i = 1; i < lists.size() && !common.empty(); ++i)
         common = Intersection(common, lists[i]);
