@@ -77,9 +77,9 @@ std::vector<quint32> CodesOf(const std::vector<QByteArray>& verseLists)
 }
 
 // The verses where a place of the first list is followed by one of the
-// second, and so on; each list in order of verse and place.
-// The places sought in each list ascend with those of the first, so each
-// list is walked once, forward.
+// second, and so on; each list in order of verse and place, so the places
+// sought in each list ascend with those of the first and each list is
+// walked once, forward.
 std::vector<quint32> VersesInSuccession(const std::vector<std::vector<WordPlace>>& places)
 {
     std::vector<quint32> verses;

@@ -125,7 +125,8 @@ WordIndexContent WordIndexBuilder::Content() const
 std::vector<qint64> WordsHolding(std::string_view wordList, std::string_view needle)
 {
     std::vector<qint64> offsets;
-    if (needle.empty())
+    // An empty list may have no bytes at all, which memmem must not be given.
+    if (needle.empty() || needle.size() > wordList.size())
         return offsets;
     size_t from = 0;
     for (;;) {

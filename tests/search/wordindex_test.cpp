@@ -117,6 +117,9 @@ TEST(WordIndex, FindsTheWordsThatHoldANeedle)
         SCOPED_TRACE(needle);
         EXPECT_EQ(Words(list, WordsHolding(view, needle)), words);
     }
+    // A module whose list has no row reads an empty one, without bytes.
+    EXPECT_TRUE(WordsHolding(std::string_view(), "lord").empty());
+    EXPECT_TRUE(WordsHolding(" lord ", " lord lords ").empty());
 }
 
 } // namespace
