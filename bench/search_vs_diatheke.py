@@ -11,12 +11,16 @@ writes next to the module, so the SWORD folder is copied to a temporary
 folder first and the index is built there; /usr/share/sword is not touched.
 
 Prints the median wall-clock time of each command, the hit count each reports,
-and the ratio diatheke / versora-tool per pair.
+and the ratio diatheke / versora-tool per pair; then the same for the CPU time
+(user and system) of each process, which a machine busy with other work
+changes far less than the wall clock: there a short process waits for a CPU
+about as long as it runs.
 """
 
 import argparse
 import os
 import re
+import resource
 import shutil
 import statistics
 import subprocess
@@ -26,22 +30,32 @@ import time
 SWORD_KJV = "engKJV2006eb"
 
 
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def run_once(command, environment):
+    cpu_before = children_cpu()
     start = time.perf_counter()
     result = subprocess.run(command, env=environment, capture_output=True, text=True)
     elapsed = time.perf_counter() - start
+    cpu = children_cpu() - cpu_before
     if result.returncode != 0:
         raise SystemExit(f"{command[0]} failed ({result.returncode}): {result.stderr.strip()}")
-    return elapsed, result.stdout
+    return elapsed, cpu, result.stdout
 
 
-def median_time(command, environment, runs):
-    times = []
+def median_times(command, environment, runs):
+    """The medians of the wall-clock and of the CPU time, and the output."""
+    walls = []
+    cpus = []
     output = ""
     for _ in range(runs):
-        elapsed, output = run_once(command, environment)
-        times.append(elapsed)
-    return statistics.median(times), output
+        elapsed, cpu, output = run_once(command, environment)
+        walls.append(elapsed)
+        cpus.append(cpu)
+    return statistics.median(walls), statistics.median(cpus), output
 
 
 def versora_count(output):
@@ -105,12 +119,15 @@ def main():
                  ["diatheke", "-b", "spaRV1909eb", "-s", "multiword", "-k", "señor"]))
         print(f"medians of {arguments.runs} runs, whole process")
         for name, ours, theirs in pairs:
-            ours_time, ours_output = median_time(ours, environment, arguments.runs)
-            theirs_time, theirs_output = median_time(theirs, environment, arguments.runs)
+            ours_time, ours_cpu, ours_output = median_times(ours, environment, arguments.runs)
+            theirs_time, theirs_cpu, theirs_output = median_times(theirs, environment,
+                                                                  arguments.runs)
             print(f"{name}:\n"
-                  f"  versora-tool {ours_time * 1000:8.1f} ms  {versora_count(ours_output):5d} hits\n"
-                  f"  diatheke     {theirs_time * 1000:8.1f} ms  {diatheke_count(theirs_output):5d} hits\n"
-                  f"  ratio {theirs_time / ours_time:.1f}x")
+                  f"  versora-tool {ours_time * 1000:8.1f} ms  {versora_count(ours_output):5d} hits"
+                  f"  CPU {ours_cpu * 1000:7.1f} ms\n"
+                  f"  diatheke     {theirs_time * 1000:8.1f} ms  {diatheke_count(theirs_output):5d} hits"
+                  f"  CPU {theirs_cpu * 1000:7.1f} ms\n"
+                  f"  ratio {theirs_time / ours_time:.1f}x, of CPU time {theirs_cpu / ours_cpu:.1f}x")
 
 
 if __name__ == "__main__":

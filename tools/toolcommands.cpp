@@ -60,6 +60,16 @@ const char* KindNoun(ModuleKind kind)
     return "";
 }
 
+// The code of `codes` that is `typed` in any case, the first of them.
+std::optional<QString> CodeTyped(const QStringList& codes, const QString& typed)
+{
+    for (const QString& code : codes) {
+        if (code.compare(typed, Qt::CaseInsensitive) == 0)
+            return code;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind)
@@ -67,12 +77,14 @@ std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind)
     QStringList known;
     for (const ModuleListEntry& entry : BuiltInList(kind))
         known.append(entry.code.toString());
+    // Finding the further modules opens every other file of the module
+    // folders, which a command on a built-in module need not wait for.
+    if (std::optional<QString> builtIn = CodeTyped(known, typed))
+        return builtIn;
     for (const FurtherModule& further : FindFurtherModules(ModuleFolders(), kind))
         known.append(further.code);
-    for (const QString& code : known) {
-        if (code.compare(typed, Qt::CaseInsensitive) == 0)
-            return code;
-    }
+    if (std::optional<QString> further = CodeTyped(known, typed))
+        return further;
     std::fprintf(stderr, "versora-tool: '%s' is not a %s (known: %s)\n", qUtf8Printable(typed),
                  KindNoun(kind), qUtf8Printable(known.join(u' ')));
     return std::nullopt;

@@ -2,10 +2,8 @@
 
 #include "core/settings/settings.h"
 
+#include <QMessageAuthenticationCode>
 #include <QStringList>
-
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 namespace {
 
@@ -26,18 +24,14 @@ QStringList ReadTags(const Settings& settings)
 // tag belongs to one password and one module file.
 QString Tag(const PasswordVerifier& verifier, const QString& password)
 {
-    const QByteArray key = password.toUtf8();
     // Salt and key have fixed lengths, so the parts cannot run into each other.
     const QByteArray message =
         verifier.salt + verifier.key + QByteArray::number(verifier.iterations);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int digestLength = 0;
-    if (!HMAC(EVP_sha256(), key.constData(), int(key.size()),
-              reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()),
-              digest, &digestLength))
-        return {};
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(digest), TagLength).toHex());
+    // Qt's own SHA-256: OpenSSL's start-up, which reads its configuration
+    // and registers every algorithm, would cost a search more than the search.
+    const QByteArray digest = QMessageAuthenticationCode::hash(message, password.toUtf8(),
+                                                               QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.first(TagLength).toHex());
 }
 
 } // namespace
@@ -46,8 +40,7 @@ bool PasswordAcceptedBefore(const PasswordVerifier& verifier, const ModuleKey& k
 {
     if (!IsSettingsPassword(key))
         return false;
-    const QString tag = Tag(verifier, key.password);
-    return !tag.isEmpty() && ReadTags(*key.settings).contains(tag);
+    return ReadTags(*key.settings).contains(Tag(verifier, key.password));
 }
 
 void RememberPasswordAccepted(const PasswordVerifier& verifier, const ModuleKey& key)
@@ -55,8 +48,6 @@ void RememberPasswordAccepted(const PasswordVerifier& verifier, const ModuleKey&
     if (!IsSettingsPassword(key))
         return;
     const QString tag = Tag(verifier, key.password);
-    if (tag.isEmpty())
-        return;
     QStringList tags = ReadTags(*key.settings);
     if (tags.value(0) == tag)
         return;

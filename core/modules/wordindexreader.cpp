@@ -22,14 +22,31 @@ private:
     sqlite3_stmt* m_statement;
 };
 
+// The lists are strictly ascending (DecodeVerseCodes), so they are merged,
+// two at a time and the shortest first: the long list of a common word is
+// merged as few times as possible, and a single list is taken as it is.
 std::vector<quint32> Union(std::vector<std::vector<quint32>> lists)
 {
-    std::vector<quint32> all;
-    for (const std::vector<quint32>& list : lists)
-        all.insert(all.end(), list.begin(), list.end());
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
-    return all;
+    if (lists.empty())
+        return {};
+    const auto longer = [](const std::vector<quint32>& a, const std::vector<quint32>& b) {
+        return a.size() > b.size();
+    };
+    std::make_heap(lists.begin(), lists.end(), longer);
+    while (lists.size() > 1) {
+        std::pop_heap(lists.begin(), lists.end(), longer);
+        const std::vector<quint32> shortest = std::move(lists.back());
+        lists.pop_back();
+        std::pop_heap(lists.begin(), lists.end(), longer);
+        std::vector<quint32>& next = lists.back();
+        std::vector<quint32> both;
+        both.reserve(shortest.size() + next.size());
+        std::set_union(shortest.begin(), shortest.end(), next.begin(), next.end(),
+                       std::back_inserter(both));
+        next = std::move(both);
+        std::push_heap(lists.begin(), lists.end(), longer);
+    }
+    return std::move(lists.front());
 }
 
 std::vector<quint32> Intersection(const std::vector<quint32>& a, const std::vector<quint32>& b)
@@ -43,6 +60,8 @@ std::vector<quint32> Combined(std::vector<std::vector<quint32>> lists, bool ever
 {
     if (!everyList || lists.empty())
         return Union(std::move(lists));
+    // From the shortest list, which bounds what the others can leave.
+    std::ranges::sort(lists, {}, [](const std::vector<quint32>& list) { return list.size(); });
     std::vector<quint32> common = lists.front();
     for (size_t i = 1; i < lists.size() && !common.empty(); ++i)
         common = Intersection(common, lists[i]);
@@ -58,17 +77,24 @@ std::vector<quint32> CodesOf(const std::vector<QByteArray>& verseLists)
 }
 
 // The verses where a place of the first list is followed by one of the
-// second, and so on; each list in order of verse and place.
+// second, and so on; each list in order of verse and place, so the places
+// sought in each list ascend with those of the first and each list is
+// walked once, forward.
 std::vector<quint32> VersesInSuccession(const std::vector<std::vector<WordPlace>>& places)
 {
     std::vector<quint32> verses;
+    std::vector<std::vector<WordPlace>::const_iterator> next;
+    for (const std::vector<WordPlace>& list : places)
+        next.push_back(list.begin());
     for (const WordPlace& first : places.front()) {
         if (!verses.empty() && verses.back() == first.code)
             continue;
         bool follows = true;
-        for (size_t k = 1; follows && k < places.size(); ++k)
-            follows = std::binary_search(places[k].begin(), places[k].end(),
-                                         WordPlace{first.code, first.place + quint32(k)});
+        for (size_t k = 1; follows && k < places.size(); ++k) {
+            const WordPlace sought{first.code, first.place + quint32(k)};
+            next[k] = std::lower_bound(next[k], places[k].end(), sought);
+            follows = next[k] != places[k].end() && *next[k] == sought;
+        }
         if (follows)
             verses.push_back(first.code);
     }

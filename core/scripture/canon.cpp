@@ -1,5 +1,10 @@
 #include "core/scripture/canon.h"
 
+#include <QLatin1StringView>
+
+#include <array>
+#include <charconv>
+
 // Figures taken from the KJV versification that libsword ships; the importer's
 // tests compare both tables with libsword's, book by book and chapter by chapter.
 
@@ -170,14 +175,32 @@ qint32 AbsoluteVerseIndex(Reference reference)
     return index + reference.verse;
 }
 
+namespace {
+
+void AppendNumber(QString& text, qint32 number)
+{
+    std::array<char, 12> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    text.append(QLatin1StringView(digits.data(), written.ptr));
+}
+
+} // namespace
+
 QString ReferenceLabel(Reference reference)
 {
     const QStringView abbreviation = reference.book >= 1 && reference.book <= BookCount
                                          ? CanonTable[reference.book - 1].abbreviation
                                          : QStringView(u"?");
-    // Joined, not formatted: a list of fifteen thousand hits makes as many.
-    return abbreviation.toString() + u' ' + QString::number(reference.chapter) + u':'
-        + QString::number(reference.verse);
+    // Written into one string, not joined from several: a list of fifteen
+    // thousand hits makes as many.
+    QString label;
+    label.reserve(abbreviation.size() + 2 * 12);
+    label.append(abbreviation);
+    label.append(u' ');
+    AppendNumber(label, reference.chapter);
+    label.append(u':');
+    AppendNumber(label, reference.verse);
+    return label;
 }
 
 QString FullNameWithDigit(QStringView fullName)

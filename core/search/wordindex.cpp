@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <string.h>
+
 namespace {
 
 void AppendLeb128(QByteArray& bytes, quint32 value)
@@ -26,15 +28,24 @@ void AppendDifferences(QByteArray& bytes, const std::vector<quint32>& ascending)
 // end in the middle of a number or hold one too long for 32 bits.
 class Leb128Reader {
 public:
-    explicit Leb128Reader(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit Leb128Reader(QByteArrayView bytes)
+        : m_at(reinterpret_cast<const unsigned char*>(bytes.data())), m_end(m_at + bytes.size())
+    {
+    }
 
     bool Next(quint32& value)
     {
+        // Most differences of codes and places fit one byte: the walk over
+        // a common word's lists is mostly this.
+        if (m_at < m_end && *m_at < 0x80) {
+            value = *m_at++;
+            return true;
+        }
         value = 0;
         for (int shift = 0; shift <= 28; shift += 7) {
-            if (m_at >= m_bytes.size())
+            if (m_at >= m_end)
                 return false;
-            const auto byte = static_cast<unsigned char>(m_bytes[m_at++]);
+            const unsigned char byte = *m_at++;
             value |= quint32(byte & 0x7f) << shift;
             if (!(byte & 0x80))
                 return true;
@@ -42,9 +53,19 @@ public:
         return false;
     }
 
+    // Passes over `count` numbers without reading their values: a number
+    // ends at each byte without the high bit.
+    void Skip(quint32 count)
+    {
+        for (; count > 0 && m_at < m_end; ++m_at) {
+            if (*m_at < 0x80)
+                --count;
+        }
+    }
+
 private:
-    QByteArrayView m_bytes;
-    qsizetype m_at = 0;
+    const unsigned char* m_at;
+    const unsigned char* m_end;
 };
 
 } // namespace
@@ -104,13 +125,18 @@ WordIndexContent WordIndexBuilder::Content() const
 std::vector<qint64> WordsHolding(std::string_view wordList, std::string_view needle)
 {
     std::vector<qint64> offsets;
-    if (needle.empty())
+    // An empty list may have no bytes at all, which memmem must not be given.
+    if (needle.empty() || needle.size() > wordList.size())
         return offsets;
     size_t from = 0;
     for (;;) {
-        const size_t found = wordList.find(needle, from);
-        if (found == std::string_view::npos)
+        // A short needle's first letter stands in most words of the list,
+        // where a plain find would compare at each; memmem looks for pairs.
+        const void* match = memmem(wordList.data() + from, wordList.size() - from,
+                                   needle.data(), needle.size());
+        if (match == nullptr)
             return offsets;
+        const auto found = size_t(static_cast<const char*>(match) - wordList.data());
         // A needle that begins with a blank is found at the blank before
         // its word; any other within the word.
         const size_t start = needle.front() == ' ' ? found + 1 : wordList.rfind(' ', found) + 1;
@@ -127,8 +153,14 @@ std::vector<quint32> DecodeVerseCodes(QByteArrayView verses)
     std::vector<quint32> codes;
     Leb128Reader reader(verses);
     quint32 code = 0;
-    for (quint32 difference = 0; reader.Next(difference);)
+    for (quint32 difference = 0; reader.Next(difference);) {
+        // A damaged entry's codes would repeat or wrap round: the searches
+        // merge these lists as ascending ones.
+        const bool ascends = codes.empty() || (difference > 0 && code + difference > code);
+        if (!ascends)
+            break;
         codes.push_back(code += difference);
+    }
     return codes;
 }
 
@@ -140,18 +172,23 @@ std::vector<WordPlace> DecodeWordPlaces(QByteArrayView verses, QByteArrayView po
     Leb128Reader codes(verses);
     Leb128Reader counts(positions);
     auto wanted = within.begin();
+    const auto end = within.end();
     quint32 code = 0;
     quint32 count = 0;
-    for (quint32 difference = 0; codes.Next(difference) && counts.Next(count);) {
+    // The places of a verse not asked for are passed over, and the lists
+    // are left once no verse asked for is to come.
+    for (quint32 difference = 0; wanted != end && codes.Next(difference) && counts.Next(count);) {
         code += difference;
-        while (wanted != within.end() && *wanted < code)
+        while (wanted != end && *wanted < code)
             ++wanted;
-        const bool kept = wanted != within.end() && *wanted == code;
+        if (wanted == end || *wanted != code) {
+            counts.Skip(count);
+            continue;
+        }
         quint32 place = 0;
         for (quint32 i = 0, step = 0; i < count && counts.Next(step); ++i) {
             place += step;
-            if (kept)
-                places.push_back({code, place});
+            places.push_back({code, place});
         }
     }
     return places;

@@ -73,8 +73,9 @@ private:
 // word only at its start or end.
 [[nodiscard]] std::vector<qint64> WordsHolding(std::string_view wordList, std::string_view needle);
 
-// The codes of an entry's verses. Bytes that end in the middle of a number
-// end the list there.
+// The codes of an entry's verses, strictly ascending. Bytes that end in the
+// middle of a number end the list there, and so does a code that does not
+// come after the one before.
 [[nodiscard]] std::vector<quint32> DecodeVerseCodes(QByteArrayView verses);
 
 // Where a word stands: the verse and the place in it.

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
 namespace {
 
 // Keys as the file spells them, so that the table of keys is held to it.
@@ -74,6 +77,25 @@ TEST_F(RememberedPasswordsTest, HandEditedTagsAreHarmlessAndTheNewestAreKept)
     EXPECT_TRUE(PasswordAcceptedBefore(modules.last(), Key(QStringLiteral("secret"))));
     EXPECT_TRUE(PasswordAcceptedBefore(modules[3], Key(QStringLiteral("secret"))));
     EXPECT_FALSE(PasswordAcceptedBefore(modules[2], Key(QStringLiteral("secret"))));
+}
+
+// Settings files keep the tags earlier versions wrote: the first 16 bytes,
+// in hex, of OpenSSL's HMAC-SHA256 under the password of salt, key and
+// iterations. They must still spare the slow check.
+TEST_F(RememberedPasswordsTest, ATagOfAnEarlierVersionStillCounts)
+{
+    const PasswordVerifier module{QByteArray(PasswordVerifier::SaltLength, 's'), 100000,
+                                  QByteArray(PasswordVerifier::KeyLength, 'k')};
+    const QByteArray message = module.salt + module.key + QByteArray::number(module.iterations);
+    const QByteArray password = QByteArrayLiteral("secret");
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestLength = 0;
+    ASSERT_TRUE(HMAC(EVP_sha256(), password.constData(), int(password.size()),
+                     reinterpret_cast<const unsigned char*>(message.constData()),
+                     size_t(message.size()), digest, &digestLength));
+    m_settings.WriteText(
+        TagsKey, QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), 16).toHex()));
+    EXPECT_TRUE(PasswordAcceptedBefore(module, Key(QString::fromLatin1(password))));
 }
 
 TEST_F(RememberedPasswordsTest, OpeningAModuleRemembersTheRightPasswordAndStillRefusesAWrongOne)

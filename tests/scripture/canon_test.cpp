@@ -118,6 +118,18 @@ TEST(VerseCodes, SampleIndexesAndLabels)
     EXPECT_EQ(EncodeVerseCode({66, 22, 21}), 66022021u);
 }
 
+// A damaged verse code may decode to any numbers; its label still says them.
+TEST(VerseCodes, LabelsOutsideTheCanonSayTheirNumbers)
+{
+    const std::pair<Reference, const char*> cases[] = {
+        {{0, 1, 1}, "? 1:1"},
+        {{67, -3, 2147483647}, "? -3:2147483647"},
+        {{1, -2147483647 - 1, 0}, "Gen -2147483648:0"},
+    };
+    for (const auto& [reference, label] : cases)
+        EXPECT_EQ(ReferenceLabel(reference), QString::fromLatin1(label));
+}
+
 TEST(VerseCodes, IsCanonVerseRejectsWhatTheTablesLack)
 {
     const Reference outside[] = {

@@ -77,6 +77,27 @@ TEST(WordIndex, VerseCodesOfEverySizeComeBackAsWritten)
     EXPECT_EQ(DecodeVerseCodes(cut), std::vector<quint32>(codes.begin(), codes.end() - 1));
 }
 
+// A damaged entry whose codes repeat or wrap round ends where they stop
+// ascending, so the lists merged for a search stay in order.
+TEST(WordIndex, VerseCodesEndWhereTheyStopAscending)
+{
+    struct Case {
+        const char* name;
+        QByteArray verses;
+        std::vector<quint32> codes;
+    };
+    const Case cases[] = {
+        {"a code repeated", QByteArray("\x05\x00\x03", 3), {5}},
+        {"a code past the largest", QByteArray("\xff\xff\xff\xff\x0f\x01\x01", 7),
+         {LargestCode}},
+        {"the first code 0, then more", QByteArray("\x00\x02\x01", 3), {0, 2, 3}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(DecodeVerseCodes(each.verses), each.codes);
+    }
+}
+
 TEST(WordIndex, FindsTheWordsThatHoldANeedle)
 {
     const QByteArray list(" lord lords overlord shepherd the theirs ");
@@ -96,6 +117,9 @@ TEST(WordIndex, FindsTheWordsThatHoldANeedle)
         SCOPED_TRACE(needle);
         EXPECT_EQ(Words(list, WordsHolding(view, needle)), words);
     }
+    // A module whose list has no row reads an empty one, without bytes.
+    EXPECT_TRUE(WordsHolding(std::string_view(), "lord").empty());
+    EXPECT_TRUE(WordsHolding(" lord ", " lord lords ").empty());
 }
 
 } // namespace

@@ -253,6 +253,16 @@ TEST_F(ReaderCommandsTest, ModuleCodesFollowOneRuleInEveryCommand)
     }
 }
 
+// A built-in code is known without the further modules being read; one of
+// those is still known by its code in any case.
+TEST_F(ReaderCommandsTest, AFurtherTranslationIsKnownByItsCodeInAnyCase)
+{
+    m_modules.WriteBible(QStringLiteral("Mine"), {{1003016, "Unto the woman he said"}});
+    const ToolRun run = Run({"search", "mINE", "woman"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.output, QStringLiteral("Gen 3:16\n1 results\n"));
+}
+
 // A named pipe would keep a command waiting for a writer for ever; it is
 // told as any other file that is no module.
 TEST_F(ReaderCommandsTest, APipeUnderAModuleNameIsNoModule)
