@@ -25,6 +25,7 @@ struct ImportSummary {
     qsizetype joinedVerses = 0; // source verses joined to the verse before them
     qsizetype coveredVerses = 0; // verses a commentary's comments cover
     qsizetype versesOutsideTheCanon = 0; // commented verses the canon lacks
+    qsizetype introductions = 0; // a commentary's introductions to books and chapters
 };
 
 // The phases of an import, for a progress display.
