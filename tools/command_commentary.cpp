@@ -45,6 +45,7 @@ int RunCommentaryCommand(const QStringList& arguments)
         std::printf("\n");
     }
     if (!entry) {
+        std::fflush(stdout); // the introduction printed, then why no comment follows
         std::fprintf(stderr, "versora-tool: %s has no comment on %s\n", qUtf8Printable(place->code),
                      qUtf8Printable(PassageReference({verse, verse})));
         return 1;
