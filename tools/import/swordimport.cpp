@@ -1,12 +1,10 @@
 #include "tools/import/swordimport.h"
 
-#include "core/chapter/passagereference.h"
 #include "core/modules/passwordverifier.h"
 #include "core/scripture/canon.h"
-#include "core/search/searchwords.h"
+#include "tools/import/commentaryintroductions.h"
 #include "tools/import/dictionaryentry.h"
 #include "tools/import/osisverse.h"
-#include "tools/import/versewords.h"
 #include "tools/modulewriter/modulewriter.h"
 
 namespace {
@@ -60,41 +58,6 @@ ImportSummary ImportEntries(const SwordLibrary& library, const ImportRequest& re
     return {lexicon ? ModuleKind::Lexicon : ModuleKind::Dictionary, 0, 0, 0};
 }
 
-// An introduction that says nothing but where it stands: no words at all
-// (libsword keys the markup that opens a book or chapter there), a bare
-// "Chapter 19", or the book's name alone (Matthew Henry's "Jude" above the
-// epistle), which the caption says already.
-bool SaysNothing(const QString& storedText, const SwordIntroduction& introduction)
-{
-    const QString words = SearchWordsOfVerse(storedText).trimmed();
-    const Reference first = DecodeVerseCode(introduction.firstVerse);
-    const auto same = [&](const QString& heading) {
-        return words.compare(NormalizeSearchWords(heading).trimmed(), Qt::CaseInsensitive) == 0;
-    };
-    return words.isEmpty() || same(QStringLiteral("Chapter %1").arg(first.chapter))
-           || same(CitedBookName(first.book));
-}
-
-// Each introduction that says something, converted; a book's and its first
-// chapter's, which stand before the same verse, joined into one.
-void WriteIntroductions(const QList<SwordIntroduction>& introductions, ModuleWriter& writer,
-                        ImportSummary& summary)
-{
-    QList<std::pair<quint32, QString>> kept;
-    for (const SwordIntroduction& introduction : introductions) {
-        const QString text = ConvertCommentaryEntry(introduction.markup);
-        if (SaysNothing(text, introduction))
-            continue;
-        if (!kept.isEmpty() && kept.last().first == introduction.firstVerse)
-            kept.last().second += QStringLiteral("\\par ") + text;
-        else
-            kept.append({introduction.firstVerse, text});
-    }
-    for (const auto& [firstVerse, text] : kept)
-        writer.AddIntroduction(firstVerse, text);
-    summary.introductions = kept.size();
-}
-
 ImportSummary ImportCommentary(const SwordLibrary& library, const ImportRequest& request,
                                const ImportProgress& progress, ModuleWriter& writer)
 {
@@ -114,7 +77,10 @@ ImportSummary ImportCommentary(const SwordLibrary& library, const ImportRequest&
         if (++done % 500 == 0)
             progress.writing(done, commentary.comments.size());
     }
-    WriteIntroductions(commentary.introductions, writer, summary);
+    const QList<StoredIntroduction> introductions = ConvertIntroductions(commentary.introductions);
+    for (const StoredIntroduction& introduction : introductions)
+        writer.AddIntroduction(introduction.firstVerse, introduction.text);
+    summary.introductions = introductions.size();
     progress.writing(done, commentary.comments.size());
     return summary;
 }

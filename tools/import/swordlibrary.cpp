@@ -399,8 +399,7 @@ private:
                     .arg(FromSword(key->getOSISBookName()))
                     .arg(std::max(int(key->getChapter()), 1)));
             if (first && IsCanonVerse(*first))
-                m_commentary.introductions.append(
-                    {EncodeVerseCode(*first), key->getChapter() == 0, WithOsisReferences(entry)});
+                m_commentary.introductions.append({EncodeVerseCode(*first), WithOsisReferences(entry)});
         }
     }
 

@@ -66,7 +66,6 @@ struct SwordComment {
 // is as a comment's.
 struct SwordIntroduction {
     quint32 firstVerse = 0;
-    bool toBook = false; // keyed to chapter 0
     QString markup;
 };
 
