@@ -23,7 +23,8 @@ public:
     // Opens the module at `path` (ModuleDatabase::Open: a missing file, a
     // foreign or damaged one, a wrong password), then checks that it is a
     // commentary (WrongKindError) and holds its two tables with the columns
-    // the look-up reads.
+    // the look-up reads, and its table of introductions, where it has one,
+    // with the columns that one reads.
     [[nodiscard]] static CommentaryModule Open(const QString& path, const ModuleKey& key);
 
     [[nodiscard]] const QString& Path() const { return m_database.Path(); }
@@ -46,4 +47,3 @@ private:
     SqliteStatement m_covering;
     SqliteStatement m_introduction; // none in an older commentary
 };
-

@@ -389,10 +389,10 @@ void CheckIntroductions(const ModuleDatabase& database, ModuleCheckReport& repor
                               "FROM CommentaryIntroduction ORDER BY Code"),
                [&](sqlite3_stmt* statement) {
                    const qint64 code = sqlite3_column_int64(statement, 0);
-                   const bool firstVerse =
-                       code > 0 && code <= qint64(std::numeric_limits<quint32>::max())
-                       && IsCanonVerse(DecodeVerseCode(quint32(code)))
-                       && DecodeVerseCode(quint32(code)).verse == 1;
+                   const Reference verse = DecodeVerseCode(quint32(code));
+                   const bool firstVerse = code > 0
+                                           && code <= qint64(std::numeric_limits<quint32>::max())
+                                           && IsCanonVerse(verse) && verse.verse == 1;
                    if (!firstVerse)
                        problems.Add(QStringLiteral("CommentaryIntroduction holds %1, which is not "
                                                    "the first verse of a chapter of the canon.")

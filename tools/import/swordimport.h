@@ -8,7 +8,8 @@
 // Turns one SWORD module into one Versora module: a Bible into the 31,102
 // rows of the canon with their search words, a Strong's lexicon into entries
 // keyed by number, a dictionary into entries keyed by headword, a
-// commentary into its comments, each once, with the verses each covers. The module
+// commentary into its comments, each once, with the verses each covers, and
+// its introductions to books and chapters. The module
 // writer makes the file beside its target and renames it only when it is
 // complete, so a failure leaves no half-made module.
 
