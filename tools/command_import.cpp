@@ -91,6 +91,10 @@ void PrintSummary(const ImportRequest& request, const ImportSummary& summary)
     if (summary.coveredVerses > 0)
         std::printf("The comments cover %lld verses.\n",
                     static_cast<long long>(summary.coveredVerses));
+    if (summary.introductions > 0)
+        std::printf("Introductions to books and chapters, shown before the comments on their "
+                    "first verses: %lld.\n",
+                    static_cast<long long>(summary.introductions));
     if (summary.versesOutsideTheCanon > 0)
         std::printf("%lld verses of the source are not in the canon; their comments were left out.\n",
                     static_cast<long long>(summary.versesOutsideTheCanon));

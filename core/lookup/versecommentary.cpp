@@ -6,12 +6,19 @@
 
 namespace {
 
-// The verses in bold colour 1 on a line of their own, as a dictionary entry
+constexpr qint32 PsalmsBook = 19;
+
+// The heading in bold colour 1 on a line of its own, as a dictionary entry
 // leads with its headword, then `text` in colour 2.
-QString BodyUnderHeading(const QString& heading, const QString& text)
+QString Section(const QString& heading, const QString& text)
 {
     return QStringLiteral("\\cf1\\b ") + EscapeRtf(heading) + QStringLiteral("\\b0\\par \\cf2 ")
-           + text + u'}';
+           + text;
+}
+
+QString BodyUnderHeading(const QString& heading, const QString& text)
+{
+    return Section(heading, text) + u'}';
 }
 
 QString VerseHeading(quint32 code)
@@ -20,6 +27,18 @@ QString VerseHeading(quint32 code)
 }
 
 } // namespace
+
+QString IntroductionCaption(quint32 firstVerse)
+{
+    const Reference verse = DecodeVerseCode(firstVerse);
+    const QString book = CitedBookName(verse.book);
+    if (verse.chapter == 1)
+        return QStringLiteral("Introduction to ") + book;
+    // A psalm is a chapter of its own, and is cited as one.
+    return QStringLiteral("Introduction to %1 %2")
+        .arg(verse.book == PsalmsBook ? QStringLiteral("Psalm") : book)
+        .arg(verse.chapter);
+}
 
 VerseCommentary::VerseCommentary(const ModuleCatalogue& commentaries, Settings& settings)
     : m_commentaries(commentaries), m_settings(settings)
@@ -44,7 +63,11 @@ void VerseCommentary::Choose(qsizetype index)
 
 std::optional<QString> VerseCommentary::BodyFor(quint32 code)
 {
-    if (m_shownSpan && m_shownSpan->first <= code && code <= m_shownSpan->last)
+    // A first verse may have an introduction that the verses before it in
+    // the same passage do not show.
+    const bool sameBody = m_shownSpan && m_shownSpan->first <= code && code <= m_shownSpan->last
+                          && !m_shownIntroduction && DecodeVerseCode(code).verse != 1;
+    if (sameBody)
         return std::nullopt;
     return ReadBodyFor(code);
 }
@@ -52,6 +75,7 @@ std::optional<QString> VerseCommentary::BodyFor(quint32 code)
 QString VerseCommentary::ReadBodyFor(quint32 code)
 {
     m_shownSpan.reset();
+    m_shownIntroduction = false;
     if (m_chosen < 0)
         return BodyUnderHeading(
             QStringLiteral("No commentary is installed"),
@@ -61,12 +85,18 @@ QString VerseCommentary::ReadBodyFor(quint32 code)
     const QString name = m_commentaries.LongName(m_chosen);
     if (m_failure.isEmpty()) {
         try {
+            QString introduction;
+            if (const std::optional<QString> text = Module().IntroductionBefore(code)) {
+                introduction = Section(IntroductionCaption(code), *text) + QStringLiteral("\\par ");
+                m_shownIntroduction = true;
+            }
             if (const std::optional<CommentaryEntry> entry = Module().EntryCovering(code)) {
                 m_shownSpan = VerseSpan{entry->firstVerse, entry->lastVerse};
-                return BodyUnderHeading(PassageReference(*m_shownSpan), entry->text);
+                return introduction + BodyUnderHeading(PassageReference(*m_shownSpan), entry->text);
             }
-            return BodyUnderHeading(VerseHeading(code),
-                                    EscapeRtf(QStringLiteral("No comment on this verse in ") + name));
+            return introduction
+                   + BodyUnderHeading(VerseHeading(code),
+                                      EscapeRtf(QStringLiteral("No comment on this verse in ") + name));
         } catch (const ModuleError& error) {
             m_module.reset();
             m_failure = error.Description();

@@ -15,7 +15,9 @@ class Settings;
 // verse, as a document body (lookupdocuments.h) under the verses it covers.
 // The chosen commentary is opened the first time a verse asks for it and
 // held open, so following the verse costs one indexed read; a comment on a
-// passage is read once for all its verses. A commentary that cannot be read
+// passage is read once for all its verses. The introduction to a book or a
+// chapter stands above the comment on its first verse, under its own
+// caption. A commentary that cannot be read
 // is said in the body, never in a box: the page follows every step, and a
 // box at each would stop the reading.
 class VerseCommentary {
@@ -48,7 +50,15 @@ private:
     std::optional<CommentaryModule> m_module;
     // The verses the comment shown covers; nothing while a message is shown.
     std::optional<VerseSpan> m_shownSpan;
+    // Whether the body shown has an introduction, which the other verses of
+    // its comment's passage do not show.
+    bool m_shownIntroduction = false;
     // Set once the chosen commentary failed, so that it is not opened again
     // at every step.
     QString m_failure;
 };
+
+// What stands above an introduction: "Introduction to Judges" for one before
+// the first verse of a book, "Introduction to Psalm 23" or "Introduction to
+// Judges 5" for one before the first verse of a later chapter.
+[[nodiscard]] QString IntroductionCaption(quint32 firstVerse);

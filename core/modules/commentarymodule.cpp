@@ -1,6 +1,7 @@
 #include "core/modules/commentarymodule.h"
 
 #include "core/modules/statementrun.h"
+#include "core/scripture/canon.h"
 
 #include <QStringList>
 
@@ -15,6 +16,9 @@ const QString CoveringEntryStatement = QStringLiteral(
     "FROM CommentaryVerse AS Covered JOIN CommentaryTable ON CommentaryTable.Code = Covered.Entry "
     "WHERE Covered.Code = ?1");
 
+const QString IntroductionStatement =
+    QStringLiteral("SELECT Text FROM CommentaryIntroduction WHERE Code = ?1");
+
 } // namespace
 
 CommentaryModule::CommentaryModule(ModuleDatabase database) : m_database(std::move(database))
@@ -23,16 +27,27 @@ CommentaryModule::CommentaryModule(ModuleDatabase database) : m_database(std::mo
         throw WrongKindError(m_database.Path(), m_database.Kind(), ModuleKind::Commentary);
     if (const std::optional<QString> problem = m_database.MainTableProblem(ModuleKind::Commentary))
         m_database.ThrowNotAModule(*problem);
-    const QString verses = CommentaryVerseTableName.toString();
-    QStringList names;
-    for (const TableColumn& column : m_database.Columns(verses))
-        names << column.name;
-    if (names != QStringList{QStringLiteral("Code"), QStringLiteral("Entry")})
+    if (!CheckColumns(CommentaryVerseTableName, {QStringLiteral("Code"), QStringLiteral("Entry")}))
         m_database.ThrowNotAModule(
-            names.isEmpty() ? QStringLiteral("it has no table %1").arg(verses)
-                            : QStringLiteral("table %1 has the columns (%2), not (Code, Entry)")
-                                  .arg(verses, names.join(QStringLiteral(", "))));
+            QStringLiteral("it has no table %1").arg(CommentaryVerseTableName));
     m_covering = m_database.Prepare(CoveringEntryStatement);
+    if (CheckColumns(CommentaryIntroductionTableName,
+                     {QStringLiteral("Code"), QStringLiteral("Text")}))
+        m_introduction = m_database.Prepare(IntroductionStatement);
+}
+
+bool CommentaryModule::CheckColumns(QStringView name, const QStringList& wanted) const
+{
+    QStringList names;
+    for (const TableColumn& column : m_database.Columns(name.toString()))
+        names << column.name;
+    if (names.isEmpty())
+        return false;
+    if (names != wanted)
+        m_database.ThrowNotAModule(QStringLiteral("table %1 has the columns (%2), not (%3)")
+                                       .arg(name.toString(), names.join(QStringLiteral(", ")),
+                                            wanted.join(QStringLiteral(", "))));
+    return true;
 }
 
 CommentaryModule CommentaryModule::Open(const QString& path, const ModuleKey& key)
@@ -50,4 +65,16 @@ std::optional<CommentaryEntry> CommentaryModule::EntryCovering(quint32 code) con
     return CommentaryEntry{SqliteColumnText(statement, 0),
                            quint32(sqlite3_column_int64(statement, 1)),
                            quint32(sqlite3_column_int64(statement, 2))};
+}
+
+std::optional<QString> CommentaryModule::IntroductionBefore(quint32 code) const
+{
+    if (!m_introduction || DecodeVerseCode(code).verse != 1)
+        return std::nullopt;
+    sqlite3_stmt* const statement = m_introduction.get();
+    const StatementRun run(statement);
+    sqlite3_bind_int64(statement, 1, code);
+    if (!m_database.StepToRow(statement))
+        return std::nullopt;
+    return SqliteColumnText(statement, 0);
 }

@@ -23,7 +23,8 @@ public:
     // Opens the module at `path` (ModuleDatabase::Open: a missing file, a
     // foreign or damaged one, a wrong password), then checks that it is a
     // commentary (WrongKindError) and holds its two tables with the columns
-    // the look-up reads.
+    // the look-up reads, and its table of introductions, where it has one,
+    // with the columns that one reads.
     [[nodiscard]] static CommentaryModule Open(const QString& path, const ModuleKey& key);
 
     [[nodiscard]] const QString& Path() const { return m_database.Path(); }
@@ -31,9 +32,18 @@ public:
     // The comment that covers verse `code`; nothing when the source has none.
     [[nodiscard]] std::optional<CommentaryEntry> EntryCovering(quint32 code) const;
 
+    // The introduction (RTF) shown before the comment on verse `code`, the
+    // first verse of the book or chapter it introduces; nothing for any
+    // other verse, and in a commentary made before introductions were kept.
+    [[nodiscard]] std::optional<QString> IntroductionBefore(quint32 code) const;
+
 private:
     explicit CommentaryModule(ModuleDatabase database);
+    // The columns of table `name` must be `wanted`; false when there is no
+    // such table.
+    bool CheckColumns(QStringView name, const QStringList& wanted) const;
 
     ModuleDatabase m_database;
     SqliteStatement m_covering;
+    SqliteStatement m_introduction; // none in an older commentary
 };

@@ -379,6 +379,35 @@ void CheckCommentOrder(const ModuleDatabase& database, ModuleCheckReport& report
     problems.Finish();
 }
 
+// An introduction is shown before the comment on the first verse of a
+// chapter; under any other key it would never be shown.
+void CheckIntroductions(const ModuleDatabase& database, ModuleCheckReport& report)
+{
+    RowProblems problems(report.problems, CommentaryIntroductionTableName);
+    ForEachRow(database,
+               QStringLiteral("SELECT Code, typeof(Text), length(trim(Text)) "
+                              "FROM CommentaryIntroduction ORDER BY Code"),
+               [&](sqlite3_stmt* statement) {
+                   const qint64 code = sqlite3_column_int64(statement, 0);
+                   const Reference verse = DecodeVerseCode(quint32(code));
+                   const bool firstVerse = code > 0
+                                           && code <= qint64(std::numeric_limits<quint32>::max())
+                                           && IsCanonVerse(verse) && verse.verse == 1;
+                   if (!firstVerse)
+                       problems.Add(QStringLiteral("CommentaryIntroduction holds %1, which is not "
+                                                   "the first verse of a chapter of the canon.")
+                                        .arg(DescribeCode(code)));
+                   if (SqliteColumnText(statement, 1) != u"text")
+                       problems.Add(QStringLiteral("CommentaryIntroduction has a Text for %1 that "
+                                                   "is not text.")
+                                        .arg(DescribeCode(code)));
+                   else if (sqlite3_column_int64(statement, 2) == 0)
+                       problems.Add(QStringLiteral("CommentaryIntroduction has an empty Text for %1.")
+                                        .arg(DescribeCode(code)));
+               });
+    problems.Finish();
+}
+
 void CheckComments(const ModuleDatabase& database, ModuleCheckReport& report)
 {
     qint64 wrongTexts = 0;
@@ -460,6 +489,12 @@ void CheckContent(const ModuleDatabase& database, VerseWordsRule verseWords,
             HasColumns(database, CommentaryVerseTableName, CommentaryVerseColumns, report.problems);
         if (entriesShaped && versesShaped)
             CheckComments(database, report);
+        // A commentary made before introductions were kept lacks the table,
+        // and shows as it did.
+        if (database.HasTable(CommentaryIntroductionTableName.toString())
+            && HasColumns(database, CommentaryIntroductionTableName,
+                          CommentaryIntroductionColumns, report.problems))
+            CheckIntroductions(database, report);
         break;
     }
     }

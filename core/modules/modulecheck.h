@@ -18,7 +18,9 @@
 // twice): the importer writes them so, and an entry moved to another key
 // would show under the wrong headword or Strong's number. A commentary must
 // hold entries, each covering at least one verse of the canon, numbered in
-// the order of their first verses, and no verse may lead to a missing entry.
+// the order of their first verses, and no verse may lead to a missing entry;
+// its introductions, where it has them, each a text keyed by the first verse
+// of a chapter.
 
 struct ModuleCheckReport {
     std::optional<ModuleKind> kind; // known once the module has opened

@@ -51,6 +51,13 @@
 //   entry that covers each verse code that has one; a verse without a
 //   comment has no row. The index CommentaryVerseEntry(Entry, Code) gives an
 //   entry's first and last verse without reading the others.
+//   CommentaryIntroduction(Code INTEGER PRIMARY KEY, Text TEXT NOT NULL): what
+//   the source keys to no verse, the introduction to a book or to a chapter,
+//   with its RTF text, keyed by the code of the first verse of that book or
+//   chapter, before whose comment it is shown (a book's introduction, and
+//   one the source keys to its first chapter, at chapter 1). Added without a
+//   new format version: a commentary made before it has no introductions,
+//   which a reader then does not show.
 // Every module
 //   ModuleInfo(Key TEXT PRIMARY KEY, Value TEXT NOT NULL): the keys below.
 //   The password is kept only as a PBKDF2-HMAC-SHA256 verifier (salt and
@@ -70,6 +77,7 @@ inline constexpr QStringView SearchWordVersesTableName = u"SearchWordVerses";
 inline constexpr QStringView DictionaryTableName = u"DictionaryTable";
 inline constexpr QStringView CommentaryTableName = u"CommentaryTable";
 inline constexpr QStringView CommentaryVerseTableName = u"CommentaryVerse";
+inline constexpr QStringView CommentaryIntroductionTableName = u"CommentaryIntroduction";
 inline constexpr QStringView ModuleInfoTableName = u"ModuleInfo";
 
 enum class ModuleKind { Bible, Dictionary, Lexicon, Commentary };
@@ -140,6 +148,8 @@ inline constexpr std::array<ColumnShape, 2> CommentaryTableColumns = {
     {{u"Code", u"INTEGER"}, {u"Text", u"TEXT"}}};
 inline constexpr std::array<ColumnShape, 2> CommentaryVerseColumns = {
     {{u"Code", u"INTEGER"}, {u"Entry", u"INTEGER"}}};
+inline constexpr std::array<ColumnShape, 2> CommentaryIntroductionColumns = {
+    {{u"Code", u"INTEGER"}, {u"Text", u"TEXT"}}};
 
 // The schema, statement by statement, as the writer creates it.
 inline constexpr char ModuleInfoSchema[] =
@@ -155,10 +165,11 @@ inline constexpr std::array<const char*, 5> BibleSchema = {
 inline constexpr std::array<const char*, 2> DictionarySchema = {
     "CREATE TABLE DictionaryTable(Code TEXT NOT NULL COLLATE NOCASE, Text TEXT NOT NULL)",
     "CREATE INDEX DictionaryCode ON DictionaryTable(Code)"};
-inline constexpr std::array<const char*, 3> CommentarySchema = {
+inline constexpr std::array<const char*, 4> CommentarySchema = {
     "CREATE TABLE CommentaryTable(Code INTEGER PRIMARY KEY, Text TEXT NOT NULL)",
     "CREATE TABLE CommentaryVerse(Code INTEGER PRIMARY KEY, Entry INTEGER NOT NULL)",
-    "CREATE INDEX CommentaryVerseEntry ON CommentaryVerse(Entry, Code)"};
+    "CREATE INDEX CommentaryVerseEntry ON CommentaryVerse(Entry, Code)",
+    "CREATE TABLE CommentaryIntroduction(Code INTEGER PRIMARY KEY, Text TEXT NOT NULL)"};
 inline constexpr std::array<const char*, 2> LexiconSchema = {
     "CREATE TABLE DictionaryTable(Code INTEGER NOT NULL, Text TEXT NOT NULL)",
     "CREATE INDEX DictionaryCode ON DictionaryTable(Code)"};

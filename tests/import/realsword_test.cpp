@@ -203,19 +203,17 @@ QStringList StoredWords(const QString& rtf)
     return Words(RenderRtfFragment(rtf).value_or(u"(not valid RTF)"_s).remove(tags));
 }
 
-// diatheke's words without the written form of each reference (read from
-// its raw markup), which the stored comment shows as a tag. The same words
-// may stand in the text as well ("Psalms 119:35" as a heading and as a
-// reference), so each reference's words are taken where the raw markup
-// puts them, or as near to that as they are found.
-QStringList DiathekeWordsWithoutReferences(const QString& module, const QString& key,
-                                           const QString& swordPath)
+// The words of `plain`, an entry's plain text, without the written form of
+// each reference (read from `raw`, its markup), which the stored comment
+// shows as a tag. The same words may stand in the text as well ("Psalms
+// 119:35" as a heading and as a reference), so each reference's words are
+// taken where the raw markup puts them, or as near to that as they are found.
+QStringList WordsWithoutReferences(const QString& plain, const QString& raw)
 {
     static const QRegularExpression reference(u"<reference\\b[^>]*>(.*?)</reference>"_s);
     static const QRegularExpression markup(u"<[^>]*>|&[a-z]+;"_s);
     const auto wordsOfMarkup = [](QString text) { return Words(text.replace(markup, u" "_s)); };
-    QStringList words = Words(DiathekeVerse(module, key, u"plain"_s, swordPath));
-    const QString raw = DiathekeVerse(module, key, u"internal"_s, swordPath);
+    QStringList words = Words(plain);
     qsizetype wordsBefore = 0; // the words kept before the reference
     qsizetype position = 0;
     for (const QRegularExpressionMatch& match : reference.globalMatch(raw)) {
@@ -243,6 +241,14 @@ QStringList DiathekeWordsWithoutReferences(const QString& module, const QString&
             words.remove(nearest, written.size());
     }
     return words;
+}
+
+// diatheke's words of a verse, without the written form of its references.
+QStringList DiathekeWordsWithoutReferences(const QString& module, const QString& key,
+                                           const QString& swordPath)
+{
+    return WordsWithoutReferences(DiathekeVerse(module, key, u"plain"_s, swordPath),
+                                  DiathekeVerse(module, key, u"internal"_s, swordPath));
 }
 
 // The raw entry libsword reads for a verse of the module.
@@ -320,6 +326,53 @@ TEST(RealCommentaries, CommentsAsDiathekeAndLibswordReadThem)
         const auto [first, last] = SameEntryAround(*module, key);
         EXPECT_EQ(DecodeVerseCode(quint32(stored.first)), first);
         EXPECT_EQ(DecodeVerseCode(quint32(stored.last)), last);
+    }
+}
+
+// What the commentary keys to no verse, as libsword reads it with intros on
+// (diatheke reads no such key), against the introduction stored before the
+// first verse of the book: Scofield's introduction to Judges, which it keys
+// to chapter 1; Spurgeon's Preface, which Treasury of David keys to the book
+// of Psalms, so that it stands before Psalm 1 (the psalms are its only
+// book); and Matthew Henry's introduction to Jude, read through the
+// corrected conf, whose bare "Jude" heading at the book's own key is not
+// kept.
+TEST(RealCommentaries, IntroductionsAsLibswordReadsThem)
+{
+    const CorrectedSwordFolder corrected;
+    sword::SWMgr manager(corrected.Path().toUtf8().constData());
+    const struct {
+        const char* code;
+        const char* key;
+        Reference firstVerse;
+        const char* opening; // the first words kept
+    } cases[] = {
+        {"Scofield", "Judges 1:0", {7, 1, 1}, "Book Introduction Judges"},
+        {"TDavid", "Psalms 0:0", {19, 1, 1}, "Preface My Preface"},
+        {"MHCC", "Jude 1:0", {65, 1, 1}, "This epistle is addressed"},
+    };
+    for (const auto& test : cases) {
+        const QString code = QString::fromUtf8(test.code);
+        SCOPED_TRACE((code + u' ' + QString::fromUtf8(test.key)).toStdString());
+        if (!QFile::exists(ModulePath(code)))
+            continue;
+        sword::SWModule* module = manager.getModule(test.code);
+        ASSERT_NE(module, nullptr);
+        std::unique_ptr<sword::VerseKey> key(static_cast<sword::VerseKey*>(module->createKey()));
+        key->setIntros(true);
+        key->setText(test.key);
+        module->setKey(*key);
+        const QString raw = QString::fromUtf8(module->getRawEntry());
+        const QStringList expected =
+            WordsWithoutReferences(QString::fromUtf8(module->stripText()), raw);
+        const QString stored =
+            QueryText(code, "select Text from CommentaryIntroduction where Code = "
+                                + QByteArray::number(EncodeVerseCode(test.firstVerse)));
+        EXPECT_EQ(StoredWords(stored), expected)
+            << StoredWords(stored).join(u' ').toStdString() << "\n"
+            << expected.join(u' ').toStdString();
+        EXPECT_TRUE(StoredWords(stored).join(u' ').startsWith(QString::fromUtf8(test.opening)))
+            << StoredWords(stored).join(u' ').toStdString();
     }
 }
 

@@ -76,6 +76,61 @@ TEST_F(VerseCommentaryTest, AVerseOfThePassageShownIsNotReadAgain)
     ASSERT_TRUE(commentary.BodyFor(VerseCode(43, 3, 1)).has_value());
 }
 
+// The introduction to a book or a chapter stands under its caption above
+// the comment on its first verse, whether or not that verse has a comment.
+TEST(VerseCommentaryIntroductions, StandAboveTheCommentOnTheFirstVerse)
+{
+    FixtureModules modules;
+    modules.WriteCommentary(QStringLiteral("MHCC"), {{VerseCodes(65, 1, 1, 4), QStringLiteral("Jude's greeting")}},
+                            {{VerseCode(65, 1, 1), QStringLiteral("To all believers")},
+                             {VerseCode(19, 23, 1), QStringLiteral("The shepherd psalm")}});
+    ModuleCatalogue catalogue;
+    catalogue.Append(QStringLiteral("MHCC"), MhccName);
+    TemporarySettings settings;
+    const struct {
+        Reference verse;
+        const char* shown;
+    } cases[] = {
+        {{65, 1, 1}, "Introduction to Jude\nTo all believers\nJude 1:1–4\nJude's greeting"},
+        {{65, 1, 2}, "Jude 1:1–4\nJude's greeting"},
+        {{19, 23, 1},
+         "Introduction to Psalm 23\nThe shepherd psalm\nPsalms 23:1\nNo comment on this verse in "
+         "Matthew Henry's Concise Commentary"},
+    };
+    for (const auto& testCase : cases) {
+        VerseCommentary commentary(catalogue, settings);
+        const std::optional<QString> body = commentary.BodyFor(EncodeVerseCode(testCase.verse));
+        ASSERT_TRUE(body.has_value());
+        EXPECT_EQ(Shown(*body).toStdString(), testCase.shown);
+    }
+    // Within one passage, its first verse shows the introduction and the
+    // others do not, whichever way the reader steps.
+    VerseCommentary commentary(catalogue, settings);
+    const QString first = commentary.BodyFor(VerseCode(65, 1, 1)).value_or(QString());
+    EXPECT_TRUE(Shown(first).startsWith(u"Introduction to Jude")) << first.toStdString();
+    const QString second = commentary.BodyFor(VerseCode(65, 1, 2)).value_or(QString());
+    EXPECT_TRUE(Shown(second).startsWith(u"Jude 1:1–4")) << second.toStdString();
+    EXPECT_EQ(commentary.BodyFor(VerseCode(65, 1, 3)), std::nullopt);
+    EXPECT_EQ(commentary.BodyFor(VerseCode(65, 1, 1)), first);
+}
+
+TEST(VerseCommentaryIntroductions, CaptionsNameTheBookOrChapter)
+{
+    const struct {
+        Reference firstVerse;
+        const char* caption;
+    } cases[] = {
+        {{7, 1, 1}, "Introduction to Judges"},
+        {{7, 5, 1}, "Introduction to Judges 5"},
+        {{19, 1, 1}, "Introduction to Psalms"},
+        {{19, 23, 1}, "Introduction to Psalm 23"},
+        {{64, 1, 1}, "Introduction to 3 John"},
+    };
+    for (const auto& testCase : cases)
+        EXPECT_EQ(IntroductionCaption(EncodeVerseCode(testCase.firstVerse)).toStdString(),
+                  testCase.caption);
+}
+
 TEST_F(VerseCommentaryTest, TheChoiceIsKeptInTheSettings)
 {
     {

@@ -76,6 +76,48 @@ TEST_F(CommentaryModuleTest, EveryVerseOfALinkedPassageFindsItsOneEntry)
     }
 }
 
+// An introduction stands before the comment on the first verse of its book
+// or chapter, and before no other verse.
+TEST(CommentaryIntroductions, StandBeforeTheFirstVerseOfTheirBookOrChapter)
+{
+    FixtureModules modules;
+    modules.WriteCommentary(QStringLiteral("Scofield"), {{Verses(7, 1, 1, 3), QStringLiteral("Judah")}},
+                            {{Code(7, 1, 1), QStringLiteral("Judges")},
+                             {Code(19, 23, 1), QStringLiteral("The shepherd psalm")}});
+    const CommentaryModule commentary =
+        CommentaryModule::Open(modules.Path(QStringLiteral("Scofield")), FixtureModules::Password());
+    const struct {
+        Reference verse;
+        const char* introduction; // nullptr: none
+    } cases[] = {
+        {{7, 1, 1}, "Judges"},          {{7, 1, 2}, nullptr},  {{7, 2, 1}, nullptr},
+        {{19, 23, 1}, "The shepherd psalm"}, {{19, 23, 2}, nullptr}, {{19, 24, 1}, nullptr},
+        {{19, 1, 1}, nullptr},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(ReferenceLabel(test.verse).toStdString());
+        const std::optional<QString> introduction =
+            commentary.IntroductionBefore(EncodeVerseCode(test.verse));
+        ASSERT_EQ(introduction.has_value(), test.introduction != nullptr);
+        if (introduction) {
+            EXPECT_EQ(*introduction, QString::fromUtf8(test.introduction));
+        }
+    }
+    EXPECT_EQ(commentary.EntryCovering(Code(7, 1, 1))->text, QStringLiteral("Judah"));
+}
+
+// A commentary made before introductions were kept has no table of them; it
+// opens and shows its comments as it did, with no introduction anywhere.
+TEST_F(CommentaryModuleTest, ACommentaryWithoutIntroductionsOpensAsBefore)
+{
+    ASSERT_EQ(m_modules.Execute(QStringLiteral("MHCC"), QStringLiteral("DROP TABLE CommentaryIntroduction")),
+              QString());
+    const CommentaryModule commentary = Open(QStringLiteral("MHCC"));
+    EXPECT_EQ(commentary.EntryCovering(Code(43, 3, 1))->text, QStringLiteral("Nicodemus"));
+    EXPECT_EQ(commentary.IntroductionBefore(Code(1, 1, 1)), std::nullopt);
+    EXPECT_EQ(commentary.IntroductionBefore(Code(43, 3, 1)), std::nullopt);
+}
+
 TEST_F(CommentaryModuleTest, APassageCommentIsStoredOnce)
 {
     const ModuleDatabase database = m_modules.OpenDatabase(QStringLiteral("MHCC"));
@@ -96,6 +138,10 @@ TEST_F(CommentaryModuleTest, AForeignOrDamagedFileIsRefusedWithItsReason)
     m_modules.WriteCommentary(QStringLiteral("NoVerses"), {{{Code(1, 1, 1)}, QStringLiteral("x")}});
     EXPECT_EQ(m_modules.Execute(QStringLiteral("NoVerses"), QStringLiteral("DROP TABLE CommentaryVerse")),
               QString());
+    m_modules.WriteCommentary(QStringLiteral("RenamedIntroduction"), {{{Code(1, 1, 1)}, QStringLiteral("x")}});
+    EXPECT_EQ(m_modules.Execute(QStringLiteral("RenamedIntroduction"),
+                                QStringLiteral("ALTER TABLE CommentaryIntroduction RENAME COLUMN Text TO T")),
+              QString());
     m_modules.WriteCommentary(QStringLiteral("Renamed"), {{{Code(1, 1, 1)}, QStringLiteral("x")}});
     EXPECT_EQ(m_modules.Execute(QStringLiteral("Renamed"),
                                 QStringLiteral("ALTER TABLE CommentaryVerse RENAME COLUMN Entry TO E")),
@@ -111,6 +157,9 @@ TEST_F(CommentaryModuleTest, AForeignOrDamagedFileIsRefusedWithItsReason)
         {"Renamed",
          "'%1' is not a Versora module: table CommentaryVerse has the columns (Code, E), not "
          "(Code, Entry)."},
+        {"RenamedIntroduction",
+         "'%1' is not a Versora module: table CommentaryIntroduction has the columns (Code, T), "
+         "not (Code, Text)."},
         {"Missing", "Could not find file '%1'."},
     };
     for (const auto& test : cases) {
@@ -150,6 +199,40 @@ TEST(CommentaryWriter, RefusesAVerseCoveredTwiceAndCommentsOutOfOrder)
         const QString path = modules.Path(QStringLiteral("Bad"));
         try {
             modules.WriteCommentary(QStringLiteral("Bad"), test.comments);
+            ADD_FAILURE() << "written";
+        } catch (const ModuleWriteError& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()),
+                      QStringLiteral("Could not write '%1': %2").arg(path, QString::fromUtf8(test.problem)));
+        }
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+// An introduction is kept only before the first verse of a chapter of the
+// canon, once, where it can be shown.
+TEST(CommentaryWriter, RefusesAnIntroductionThatCouldNotBeShown)
+{
+    FixtureModules modules;
+    const struct {
+        const char* name;
+        QList<std::pair<quint32, QString>> introductions;
+        const char* problem; // after "Could not write '<path>': "
+    } cases[] = {
+        {"notAFirstVerse", {{Code(7, 1, 2), QStringLiteral("a")}},
+         "an introduction is shown before Judg 1:2, which is not the first verse of a chapter of "
+         "the canon"},
+        {"notInTheCanon", {{Code(65, 2, 1), QStringLiteral("a")}},
+         "an introduction is shown before 65002001, which is not the first verse of a chapter of "
+         "the canon"},
+        {"twice", {{Code(7, 1, 1), QStringLiteral("a")}, {Code(7, 1, 1), QStringLiteral("b")}},
+         "Judg 1:1 has an introduction already"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString path = modules.Path(QStringLiteral("Bad"));
+        try {
+            modules.WriteCommentary(QStringLiteral("Bad"), {{{Code(1, 1, 1)}, QStringLiteral("c")}},
+                                    test.introductions);
             ADD_FAILURE() << "written";
         } catch (const ModuleWriteError& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()),

@@ -205,13 +205,16 @@ QString FixtureModules::WriteLexicon(const QString& code,
 }
 
 QString FixtureModules::WriteCommentary(const QString& code,
-                                        const QList<FixtureComment>& comments)
+                                        const QList<FixtureComment>& comments,
+                                        const QList<std::pair<quint32, QString>>& introductions)
 {
     const QString path = Path(code);
     ModuleWriter writer(ModuleKind::Commentary, path, {QStringLiteral("Fixture"), {}, {}},
                         FixtureVerifier());
     for (const FixtureComment& comment : comments)
         writer.AddComment(comment.verses, comment.text);
+    for (const auto& [firstVerse, text] : introductions)
+        writer.AddIntroduction(firstVerse, text);
     writer.Finish();
     return path;
 }

@@ -72,8 +72,10 @@ public:
     QString WriteShortBible(const QString& code, qint64 rows, const FixtureVerses& planted = {});
     QString WriteDictionary(const QString& code, const QList<std::pair<QString, QString>>& entries);
     QString WriteLexicon(const QString& code, const QList<std::pair<qint64, QString>>& entries);
-    // The comments in the order given.
-    QString WriteCommentary(const QString& code, const QList<FixtureComment>& comments);
+    // The comments in the order given, and introductions, each keyed by the
+    // first verse it is shown before.
+    QString WriteCommentary(const QString& code, const QList<FixtureComment>& comments,
+                            const QList<std::pair<quint32, QString>>& introductions = {});
     // Any bytes at all under a module's name.
     QString WriteBytes(const QString& code, const QByteArray& bytes);
     // A named pipe under a module's name, which no one ever writes to.

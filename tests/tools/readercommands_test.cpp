@@ -114,13 +114,16 @@ TEST_F(ReaderCommandsTest, LookupPrintsTheDocumentAsText)
 
 // The comment that covers a verse, under the verses it covers; a verse
 // without one, a code that is no commentary and a module of another kind
-// fail with a message and no output.
+// fail with a message and no comment. On the first verse of a chapter its
+// introduction comes first, under its caption, as the page shows it, with
+// or without a comment after it.
 TEST_F(ReaderCommandsTest, CommentaryPrintsTheCommentCoveringTheVerse)
 {
     m_modules.WriteCommentary(
         QStringLiteral("MHCC"),
         {{{43003001, 43003002, 43003003},
-          QStringLiteral("\\cf2 \\b Verses 1-3\\b0 \\par Nicodemus came by night \\cf5 \\{Ps-23-1\\}\\cf2 .")}});
+          QStringLiteral("\\cf2 \\b Verses 1-3\\b0 \\par Nicodemus came by night \\cf5 \\{Ps-23-1\\}\\cf2 .")}},
+        {{43003001, QStringLiteral("\\cf2 The new birth")}, {43004001, QStringLiteral("\\cf2 At the well")}});
     m_modules.WriteBible(QStringLiteral("TDavid"));
     struct Case {
         QStringList arguments;
@@ -130,7 +133,10 @@ TEST_F(ReaderCommandsTest, CommentaryPrintsTheCommentCoveringTheVerse)
     };
     const Case cases[] = {
         {{"commentary", "MHCC", "John 3:1"}, 0,
+         "Introduction to John 3\nThe new birth\n\n"
          "John 3:1\u20133 (MHCC)\nVerses 1-3\nNicodemus came by night {Ps-23-1}.\n", ""},
+        {{"commentary", "MHCC", "John 4:1"}, 1, "Introduction to John 4\nAt the well\n\n",
+         "versora-tool: MHCC has no comment on John 4:1\n"},
         {{"commentary", "mhcc", "jn", "3", "3"}, 0,
          "John 3:1\u20133 (MHCC)\nVerses 1-3\nNicodemus came by night {Ps-23-1}.\n", ""},
         {{"commentary", "MHCC", "John 3:4"}, 1, "", "versora-tool: MHCC has no comment on John 3:4\n"},

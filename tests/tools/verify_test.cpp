@@ -37,13 +37,19 @@ TEST_F(VerifyTest, SoundModulesOfEachKindPass)
                     " in the beginning god follow me he said's "}}});
     // A comment on a passage is one row, whatever number of verses it covers.
     m_modules.WriteCommentary(QStringLiteral("MHCC"),
-                              {{{1001001}, "creation"}, {{43003001, 43003002, 43003003}, "Nicodemus"}});
+                              {{{1001001}, "creation"}, {{43003001, 43003002, 43003003}, "Nicodemus"}},
+                              {{1001001, "Genesis"}, {43003001, "John 3"}});
+    // A commentary made before introductions were kept.
+    m_modules.WriteCommentary(QStringLiteral("Scofield"), {{{1001001}, "creation"}});
+    EXPECT_EQ(m_modules.Execute(QStringLiteral("Scofield"), QStringLiteral("DROP TABLE CommentaryIntroduction")),
+              QString());
     const struct {
         const char* code;
         ModuleKind kind;
         qint64 rows;
     } cases[] = {{"KJV", ModuleKind::Bible, 31102},
                  {"MHCC", ModuleKind::Commentary, 2},
+                 {"Scofield", ModuleKind::Commentary, 1},
                  {"WEB", ModuleKind::Bible, 31102},
                  {"Easton", ModuleKind::Dictionary, 2},
                  {"Smith", ModuleKind::Dictionary, 3},
@@ -181,6 +187,24 @@ TEST_F(VerifyTest, EachFaultIsNamed)
         {"noVerseTable", "MHCC", "DROP TABLE CommentaryVerse", "Table CommentaryVerse is missing.", 1},
         {"blobComment", "MHCC", "UPDATE CommentaryTable SET Text = x'00' WHERE Code = 1",
          "1 rows of CommentaryTable have a Text that is not text.", 1},
+        {"introductionAfterTheFirstVerse", "MHCC",
+         "UPDATE CommentaryIntroduction SET Code = 43003002 WHERE Code = 43003001",
+         "CommentaryIntroduction holds 43003002 (John 3:2), which is not the first verse of a "
+         "chapter of the canon.",
+         1},
+        {"introductionOutsideTheCanon", "MHCC",
+         "UPDATE CommentaryIntroduction SET Code = 43022001 WHERE Code = 43003001",
+         "CommentaryIntroduction holds 43022001, which is not the first verse of a chapter of the "
+         "canon.",
+         1},
+        {"blankIntroduction", "MHCC", "UPDATE CommentaryIntroduction SET Text = ' ' WHERE Code = 1001001",
+         "CommentaryIntroduction has an empty Text for 1001001 (Gen 1:1).", 1},
+        {"blobIntroduction", "MHCC", "UPDATE CommentaryIntroduction SET Text = x'00' WHERE Code = 1001001",
+         "CommentaryIntroduction has a Text for 1001001 (Gen 1:1) that is not text.", 1},
+        {"renamedIntroductionColumn", "MHCC",
+         "ALTER TABLE CommentaryIntroduction RENAME COLUMN Text TO T",
+         "Table CommentaryIntroduction has the columns (Code INTEGER, T TEXT), not (Code INTEGER, Text TEXT).",
+         1},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -191,9 +215,11 @@ TEST_F(VerifyTest, EachFaultIsNamed)
             m_modules.WriteDictionary(code, {{"Aaron", "brother of Moses"}, {"Abba", "father"},
                                              {"Abel", "breath"}});
         else if (code == u"MHCC")
-            m_modules.WriteCommentary(code, {{{1001001}, "creation"},
-                                             {{43003001, 43003002, 43003003}, "Nicodemus"},
-                                             {{43003022}, "testimony"}});
+            m_modules.WriteCommentary(code,
+                                      {{{1001001}, "creation"},
+                                       {{43003001, 43003002, 43003003}, "Nicodemus"},
+                                       {{43003022}, "testimony"}},
+                                      {{1001001, "Genesis"}, {43003001, "John 3"}});
         else
             m_modules.WriteLexicon(code, {{26, "agape"}, {430, "anechomai"}, {5705, "heos"},
                                            {5706, "x"}});

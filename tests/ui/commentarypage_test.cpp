@@ -32,16 +32,22 @@ const QList<FixtureComment> Scofield = {
     {{VerseCode(1, 1, 1)}, QStringLiteral("Scofield on the beginning")},
 };
 
-// Each commentary's code and comments.
-using Commentaries = QList<std::pair<QString, QList<FixtureComment>>>;
+// A commentary's code, comments and introductions (by the verse each is
+// shown before).
+struct FixtureCommentary {
+    QString code;
+    QList<FixtureComment> comments;
+    QList<std::pair<quint32, QString>> introductions = {};
+};
+using Commentaries = QList<FixtureCommentary>;
 
 // The KJV and the commentaries, written before the window opens.
 struct CommentaryFiles : ReaderFiles {
     explicit CommentaryFiles(const Commentaries& commentaries)
         : ReaderFiles({})
     {
-        for (const auto& [code, comments] : commentaries)
-            modules.WriteCommentary(code, comments);
+        for (const FixtureCommentary& commentary : commentaries)
+            modules.WriteCommentary(commentary.code, commentary.comments, commentary.introductions);
     }
 };
 
@@ -124,6 +130,29 @@ private Q_SLOTS:
         QCOMPARE(window.CommentaryText(), Comment("Genesis 2:1", QStringLiteral("The heavens finished")));
         window.Session().GoToReference({1, 1, 2});
         QCOMPARE(window.CommentaryText(), creation);
+    }
+
+    // The introduction to the book stands above the comment on its first
+    // verse, under its caption, and only there.
+    void showsTheIntroductionAboveTheCommentOnTheFirstVerse()
+    {
+        CommentaryReader window({{QStringLiteral("MHCC"), MatthewHenry,
+                                  {{VerseCode(1, 1, 1), QStringLiteral("Of the beginnings")},
+                                   {VerseCode(1, 2, 1), QStringLiteral("The rest")}}}});
+        window.ShowCommentary();
+        const QString creation = Comment("Genesis 1:1–3", QStringLiteral("The creation of light"));
+        QCOMPARE(window.CommentaryText(),
+                 Comment("Introduction to Genesis", QStringLiteral("Of the beginnings")) + u'\n'
+                     + creation);
+        TakeShot(window, QStringLiteral("introduction"));
+        window.Session().StepToNextVerse();
+        QCOMPARE(window.CommentaryText(), creation);
+        window.Session().StepToPreviousVerse();
+        QVERIFY(window.CommentaryText().startsWith(u"Introduction to Genesis\nOf the beginnings\n"));
+        window.Session().StepToNextChapter();
+        QCOMPARE(window.CommentaryText(),
+                 Comment("Introduction to Genesis 2", QStringLiteral("The rest")) + u'\n'
+                     + Comment("Genesis 2:1", QStringLiteral("The heavens finished")));
     }
 
     // Behind another page it reads nothing, and catches up when it comes to

@@ -2,6 +2,7 @@
 
 #include "core/modules/passwordverifier.h"
 #include "core/scripture/canon.h"
+#include "tools/import/commentaryintroductions.h"
 #include "tools/import/dictionaryentry.h"
 #include "tools/import/osisverse.h"
 #include "tools/modulewriter/modulewriter.h"
@@ -76,6 +77,10 @@ ImportSummary ImportCommentary(const SwordLibrary& library, const ImportRequest&
         if (++done % 500 == 0)
             progress.writing(done, commentary.comments.size());
     }
+    const QList<StoredIntroduction> introductions = ConvertIntroductions(commentary.introductions);
+    for (const StoredIntroduction& introduction : introductions)
+        writer.AddIntroduction(introduction.firstVerse, introduction.text);
+    summary.introductions = introductions.size();
     progress.writing(done, commentary.comments.size());
     return summary;
 }

@@ -8,7 +8,8 @@
 // Turns one SWORD module into one Versora module: a Bible into the 31,102
 // rows of the canon with their search words, a Strong's lexicon into entries
 // keyed by number, a dictionary into entries keyed by headword, a
-// commentary into its comments, each once, with the verses each covers. The module
+// commentary into its comments, each once, with the verses each covers, and
+// its introductions to books and chapters. The module
 // writer makes the file beside its target and renames it only when it is
 // complete, so a failure leaves no half-made module.
 
@@ -25,6 +26,7 @@ struct ImportSummary {
     qsizetype joinedVerses = 0; // source verses joined to the verse before them
     qsizetype coveredVerses = 0; // verses a commentary's comments cover
     qsizetype versesOutsideTheCanon = 0; // commented verses the canon lacks
+    qsizetype introductions = 0; // a commentary's introductions to books and chapters
 };
 
 // The phases of an import, for a progress display.

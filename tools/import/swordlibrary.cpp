@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -374,11 +375,34 @@ public:
                 m_commentary.comments.append({{code}, WithOsisReferences(entry)});
             previous.reset(static_cast<sword::VerseKey*>(verse->clone()));
         }
+        ReadIntroductions();
         m_progress(TotalVerseCount, TotalVerseCount);
         return std::move(m_commentary);
     }
 
 private:
+    // libsword reaches the keys of books and chapters, verse 0, only with
+    // intros on; the verses between are passed over unread.
+    void ReadIntroductions()
+    {
+        std::unique_ptr<sword::VerseKey> key(static_cast<sword::VerseKey*>(m_module.createKey()));
+        key->setIntros(true);
+        for (key->setPosition(sword::TOP); !key->popError(); key->increment()) {
+            if (key->getVerse() != 0 || key->getBook() == 0 || !IsCanonBook(*key))
+                continue;
+            m_module.setKey(*key);
+            const QString entry = RawEntry(m_module);
+            if (entry.trimmed().isEmpty())
+                continue;
+            const std::optional<Reference> first = ReadOsisReference(
+                QStringLiteral("%1.%2.1")
+                    .arg(FromSword(key->getOSISBookName()))
+                    .arg(std::max(int(key->getChapter()), 1)));
+            if (first && IsCanonVerse(*first))
+                m_commentary.introductions.append({EncodeVerseCode(*first), WithOsisReferences(entry)});
+        }
+    }
+
     sword::SWModule& m_module;
     const ProgressCallback& m_progress;
     SwordCommentary m_commentary;

@@ -60,9 +60,21 @@ struct SwordComment {
     QString markup;
 };
 
+// What a commentary keys to no verse: the introduction to a book (keyed to
+// its chapter 0) or to a chapter (keyed to its verse 0), with the first
+// verse of that book or chapter, before whose comment it belongs. Its markup
+// is as a comment's.
+struct SwordIntroduction {
+    quint32 firstVerse = 0;
+    QString markup;
+};
+
 // A commentary read in canonical order.
 struct SwordCommentary {
     QList<SwordComment> comments;
+    // In canonical order, a book's before its first chapter's; the module's
+    // and the testaments' own are left out.
+    QList<SwordIntroduction> introductions;
     // Verses of the module's versification that the canon lacks; their
     // comments were left out.
     qsizetype versesOutsideTheCanon = 0;

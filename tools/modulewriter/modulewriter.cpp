@@ -123,6 +123,7 @@ struct ModuleWriter::Impl {
     SqliteStatement insertWords; // Bible modules only
     SqliteStatement insertTag;   // Bible modules only
     SqliteStatement insertCoveredVerse; // commentary modules only
+    SqliteStatement insertIntroduction; // commentary modules only
     quint32 lastFirstVerse = 0;         // commentary modules only
     WordIndexBuilder wordIndex;  // Bible modules only
     qint64 rows = 0;
@@ -138,6 +139,7 @@ struct ModuleWriter::Impl {
     void CheckCoveredVerses(const QList<quint32>& verseCodes);
     void CheckKind(ModuleKind wanted, const char* operation) const;
     void Run(sqlite3_stmt* statement) const;
+    void RunUnique(sqlite3_stmt* statement, const QString& duplicate) const;
     void InsertEntry(const QString& text);
     void Discard();
 };
@@ -170,6 +172,18 @@ void ModuleWriter::Impl::Run(sqlite3_stmt* statement) const
 {
     const int stepped = sqlite3_step(statement);
     sqlite3_reset(statement);
+    if (stepped != SQLITE_DONE)
+        Fail(SqliteMessage(connection.get()));
+}
+
+// Runs an insert whose key a row before may hold already; `duplicate` says
+// so for the user.
+void ModuleWriter::Impl::RunUnique(sqlite3_stmt* statement, const QString& duplicate) const
+{
+    const int stepped = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if ((stepped & 0xff) == SQLITE_CONSTRAINT)
+        Fail(duplicate);
     if (stepped != SQLITE_DONE)
         Fail(SqliteMessage(connection.get()));
 }
@@ -213,6 +227,7 @@ void ModuleWriter::Impl::CreateSchema(const ModuleSource& source, const Password
     } else if (kind == ModuleKind::Commentary) {
         insertRow = Prepare("INSERT INTO CommentaryTable(Code, Text) VALUES(?1, ?2)");
         insertCoveredVerse = Prepare("INSERT INTO CommentaryVerse(Code, Entry) VALUES(?1, ?2)");
+        insertIntroduction = Prepare("INSERT INTO CommentaryIntroduction(Code, Text) VALUES(?1, ?2)");
     } else {
         insertRow = Prepare("INSERT INTO DictionaryTable(Code, Text) VALUES(?1, ?2)");
     }
@@ -256,6 +271,7 @@ void ModuleWriter::Impl::Discard()
     insertWords.reset();
     insertTag.reset();
     insertCoveredVerse.reset();
+    insertIntroduction.reset();
     connection.reset();
     if (!temporary.isEmpty())
         QFile::remove(temporary);
@@ -377,13 +393,23 @@ void ModuleWriter::AddComment(const QList<quint32>& verseCodes, const QString& t
     for (const quint32 code : verseCodes) {
         m_impl->Check(sqlite3_bind_int64(covered, 1, code));
         m_impl->Check(sqlite3_bind_int64(covered, 2, entry));
-        const int stepped = sqlite3_step(covered);
-        sqlite3_reset(covered);
-        if ((stepped & 0xff) == SQLITE_CONSTRAINT)
-            m_impl->Fail(QStringLiteral("%1 has a comment already").arg(VerseName(code)));
-        if (stepped != SQLITE_DONE)
-            m_impl->Fail(SqliteMessage(m_impl->connection.get()));
+        m_impl->RunUnique(covered, QStringLiteral("%1 has a comment already").arg(VerseName(code)));
     }
+}
+
+void ModuleWriter::AddIntroduction(quint32 firstVerse, const QString& text)
+{
+    m_impl->CheckKind(ModuleKind::Commentary, "an introduction");
+    const Reference verse = DecodeVerseCode(firstVerse);
+    if (verse.verse != 1 || !IsCanonVerse(verse))
+        m_impl->Fail(QStringLiteral("an introduction is shown before %1, which is not the first "
+                                    "verse of a chapter of the canon")
+                         .arg(VerseName(firstVerse)));
+    sqlite3_stmt* const introduction = m_impl->insertIntroduction.get();
+    m_impl->Check(sqlite3_bind_int64(introduction, 1, firstVerse));
+    m_impl->Check(SqliteBindText(introduction, 2, text));
+    m_impl->RunUnique(introduction,
+                      QStringLiteral("%1 has an introduction already").arg(VerseName(firstVerse)));
 }
 
 qint64 ModuleWriter::RowCount() const
@@ -401,6 +427,7 @@ void ModuleWriter::Finish()
         impl.insertWords.reset();
         impl.insertTag.reset();
         impl.insertCoveredVerse.reset();
+        impl.insertIntroduction.reset();
         if (impl.kind == ModuleKind::Bible)
             impl.Check(InsertWordIndex(impl.connection.get(), impl.wordIndex.Content()));
         impl.Execute("COMMIT");

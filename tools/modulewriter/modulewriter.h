@@ -75,6 +75,11 @@ public:
     // the canon that no entry before covers. Entries come in the order of
     // their first verses.
     void AddComment(const QList<quint32>& verseCodes, const QString& text);
+    // Commentary modules: the introduction shown before the comment on
+    // `firstVerse`, the first verse of the book or chapter it introduces
+    // (verse 1 of a chapter of the canon); one for each such verse, in any
+    // order.
+    void AddIntroduction(quint32 firstVerse, const QString& text);
 
     [[nodiscard]] qint64 RowCount() const;
 
