@@ -104,6 +104,23 @@ TEST(FindBookByName, NamesSourcesUse)
     }
 }
 
+TEST(WithJudgesSpelledOut, OnlyTheAbbreviationLibswordTakesForJude)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"jud 17:6", "Judg 17:6"},
+        {"jud 13:3 jud 13:6", "Judg 13:3 Judg 13:6"},
+        {"Jud 1", "Judg 1"},
+        {"jude 1:3", "jude 1:3"},
+        {"Jude.1.3", "Jude.1.3"},
+        {"Judg.5.1", "Judg.5.1"},
+        {"Scofield:jud 2:1", "Scofield:Judg 2:1"},
+        {"lu 15:4", "lu 15:4"},
+    };
+    for (const auto& [written, expected] : cases)
+        EXPECT_EQ(WithJudgesSpelledOut(QString::fromUtf8(written)), QString::fromUtf8(expected))
+            << written;
+}
+
 TEST(CrossReferenceTag, UsesTheCanonAbbreviation)
 {
     EXPECT_EQ(CrossReferenceTag({1, 3, 16}), u"{Gen-3-16}"_s);

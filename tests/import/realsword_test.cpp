@@ -5,6 +5,7 @@
 #include "core/scripture/canon.h"
 #include "core/scripture/osisreference.h"
 #include "core/search/searchfolding.h"
+#include "tools/import/crossreferences.h"
 #include "rtftext.h"
 
 #include <QDir>
@@ -378,7 +379,8 @@ TEST(RealCommentaries, IntroductionsAsLibswordReadsThem)
 
 // Every reference of a stored comment points at a verse the module names:
 // its tags are, in order, the first verse of every reference that libsword
-// reads in the raw entry's osisRef attributes.
+// reads in the raw entry's osisRef attributes, Scofield's "jud" read as
+// Judges (Hebrews 1:4 cites Judges 2:1 so).
 TEST(RealCommentaries, ReferencesPointAtTheVersesTheModuleNames)
 {
     const CorrectedSwordFolder corrected;
@@ -393,10 +395,11 @@ TEST(RealCommentaries, ReferencesPointAtTheVersesTheModuleNames)
         {"Scofield", "John 3:16", {43, 3, 16}},
         {"MHCC", "Genesis 1:3", {1, 1, 3}},
         {"TDavid", "Psalms 23:1", {19, 23, 1}},
+        {"Scofield", "Hebrews 1:4", {58, 1, 4}},
     };
     for (const auto& test : cases) {
         const QString code = QString::fromUtf8(test.code);
-        SCOPED_TRACE(code.toStdString());
+        SCOPED_TRACE((code + u' ' + QString::fromUtf8(test.key)).toStdString());
         if (!QFile::exists(ModulePath(code)))
             continue;
         const QString raw =
@@ -405,7 +408,8 @@ TEST(RealCommentaries, ReferencesPointAtTheVersesTheModuleNames)
         for (const QRegularExpressionMatch& match : osisRef.globalMatch(raw)) {
             sword::VerseKey parser;
             sword::ListKey verses = parser.parseVerseList(
-                match.captured(1).remove(workPrefix).toUtf8().constData(), "", true);
+                WithJudgesSpelledOut(match.captured(1)).remove(workPrefix).toUtf8().constData(), "",
+                true);
             // "Luke.15.4;Luke.15.6", "Isa.53.1-Isa.53.6": each by its first verse.
             const QString list = QString::fromUtf8(verses.getOSISRefRangeText());
             for (const QString& range : list.split(u';', Qt::SkipEmptyParts)) {
@@ -420,6 +424,9 @@ TEST(RealCommentaries, ReferencesPointAtTheVersesTheModuleNames)
             tagged << match.captured(1) + u'.' + match.captured(2) + u'.' + match.captured(3);
         EXPECT_FALSE(named.isEmpty());
         EXPECT_EQ(tagged, named) << tagged.join(u' ').toStdString();
+        if (test.verse.book == 58) {
+            EXPECT_TRUE(tagged.contains(u"Judg.2.1"_s)) << tagged.join(u' ').toStdString();
+        }
     }
 }
 

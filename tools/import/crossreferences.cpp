@@ -76,6 +76,14 @@ qint32 FindBookByName(QStringView name)
     return 0;
 }
 
+QString WithJudgesSpelledOut(const QString& written)
+{
+    static const QRegularExpression judges(QStringLiteral("\\bjud(?=\\s*\\d)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString spelled = written;
+    return spelled.replace(judges, QStringLiteral("Judg"));
+}
+
 std::optional<Reference> ParseOsisReference(QStringView osisReference)
 {
     QStringView first = osisReference.trimmed();

@@ -25,6 +25,12 @@
 // "Ps.23" (verse 1) or "Bible:Gen.3.16". Empty when it names no canon verse.
 [[nodiscard]] std::optional<Reference> ParseOsisReference(QStringView osisReference);
 
+// A reference list as a module wrote it for libsword to read, with "jud"
+// before a chapter written "Judg": libsword reads "jud" as Jude, while the
+// Scofield notes write Judges so ("jud 17:6") and Jude as "jude", and a
+// chapter past Jude's one shows that no module means Jude by it.
+[[nodiscard]] QString WithJudgesSpelledOut(const QString& written);
+
 // One piece of a plain-text reference list: a canon verse, or text that names
 // none and is kept as it is written.
 struct ReferencePiece {

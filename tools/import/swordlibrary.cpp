@@ -2,6 +2,7 @@
 
 #include "core/scripture/canon.h"
 #include "core/scripture/osisreference.h"
+#include "tools/import/crossreferences.h"
 #include "tools/import/indexlayout.h"
 #include "tools/import/swordtext.h"
 
@@ -325,7 +326,7 @@ QString WithOsisReferences(const QString& markup)
     QString result;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : osisRef.globalMatch(markup)) {
-        QString written = match.captured(1);
+        QString written = WithJudgesSpelledOut(match.captured(1));
         written.remove(workPrefix);
         sword::VerseKey parser;
         const sword::ListKey verses = parser.parseVerseList(written.toUtf8().constData(), "", true);
