@@ -6,6 +6,7 @@
 #include "core/chapter/versemarks.h"
 #include "core/scripture/canon.h"
 #include "core/session/readingsession.h"
+#include "ui/pages/chapterfollowing.h"
 #include "ui/pages/passageclipboard.h"
 
 #include <QClipboard>
@@ -24,28 +25,11 @@ BiblePage::BiblePage(ReadingSession& session, Settings& settings, qsizetype tran
     layout->setContentsMargins(1, 1, 0, 0);
     layout->addWidget(m_textView);
     connect(m_textView, &RichTextView::mouseAction, this, &BiblePage::OnMouseAction);
-    connect(m_textView, &RichTextView::zoomRequested, this, [this](int steps) {
-        GuardHandler(u"change the reading size", [&] { m_session.Look().ZoomBy(steps); });
-    });
-    // The session asks the page in front for its chapter again; every page
-    // takes the new background.
-    connect(&m_session.Look(), &ReadingLook::lookChanged, this, [this] {
-        m_textView->SetBackgroundColour(m_session.Look().Shown().background);
-    });
-    connect(&m_session, &ReadingSession::chapterRequested, this, [this] {
-        if (IsInFront())
-            GuardHandler(u"carry out the reader command", [this] { ShowChapter(); });
-    });
-    connect(&m_session, &ReadingSession::activeVerseChanged, this, [this] {
-        if (IsInFront())
-            GuardHandler(u"carry out the reader command", [this] { MoveActiveLabel(); });
-    });
-    connect(&m_session, &ReadingSession::marksChanged, this, [this] {
-        if (IsInFront())
-            GuardHandler(u"show the marks", [this] {
-                m_textView->KeepScrollWhile([this] { (void)ShowMarkedChapter(); });
-            });
-    });
+    // Only the page in front follows the session; every page takes the new
+    // background.
+    FollowSessionChapters(*this, m_session, *m_textView,
+                          {[this] { return IsInFront(); }, [this] { ShowChapter(); },
+                           [this] { MoveActiveLabel(); }, [this] { (void)ShowMarkedChapter(); }});
 }
 
 const OpenTranslation& BiblePage::Translation() const

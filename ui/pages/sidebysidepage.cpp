@@ -6,6 +6,7 @@
 #include "core/errors/handlerguard.h"
 #include "core/scripture/canon.h"
 #include "core/session/readingsession.h"
+#include "ui/pages/chapterfollowing.h"
 #include "core/text/rtfreader.h"
 
 #include <QTextCursor>
@@ -33,26 +34,9 @@ SideBySidePage::SideBySidePage(ReadingSession& session, QWidget* parent)
     layout->addWidget(m_textView);
     m_textView->SetBackgroundColour(m_session.Look().Shown().background);
     connect(m_textView, &RichTextView::mouseAction, this, &SideBySidePage::OnMouseAction);
-    connect(m_textView, &RichTextView::zoomRequested, this, [this](int steps) {
-        GuardHandler(u"change the reading size", [&] { m_session.Look().ZoomBy(steps); });
-    });
-    connect(&m_session.Look(), &ReadingLook::lookChanged, this, [this] {
-        m_textView->SetBackgroundColour(m_session.Look().Shown().background);
-    });
-    connect(&m_session, &ReadingSession::chapterRequested, this, [this] {
-        if (m_following)
-            GuardHandler(u"carry out the reader command", [this] { ShowChapter(); });
-    });
-    connect(&m_session, &ReadingSession::activeVerseChanged, this, [this] {
-        if (m_following)
-            GuardHandler(u"carry out the reader command", [this] { MoveActiveLabel(); });
-    });
-    connect(&m_session, &ReadingSession::marksChanged, this, [this] {
-        if (m_following)
-            GuardHandler(u"show the marks", [this] {
-                m_textView->KeepScrollWhile([this] { ShowMarkedColumns(); });
-            });
-    });
+    FollowSessionChapters(*this, m_session, *m_textView,
+                          {[this] { return m_following; }, [this] { ShowChapter(); },
+                           [this] { MoveActiveLabel(); }, [this] { ShowMarkedColumns(); }});
 }
 
 void SideBySidePage::Enter(QList<qsizetype> translations)
