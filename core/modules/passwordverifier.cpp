@@ -1,12 +1,11 @@
 #include "core/modules/passwordverifier.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "core/modules/keyderivation.h"
+
+#include <QRandomGenerator>
 
 #include <map>
 #include <mutex>
-#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -34,16 +33,23 @@ QByteArray Derive(const QByteArray& salt, qint32 iterations, const QByteArray& p
         if (found != cache.keys.end())
             return found->second;
     }
-    QByteArray key(PasswordVerifier::KeyLength, '\0');
-    const int derived = PKCS5_PBKDF2_HMAC(
-        password.constData(), int(password.size()),
-        reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations,
-        EVP_sha256(), int(key.size()), reinterpret_cast<unsigned char*>(key.data()));
-    if (derived != 1)
-        return {};
+    const QByteArray key =
+        DerivePbkdf2Sha256(password, salt, iterations, PasswordVerifier::KeyLength);
     const std::lock_guard lock(cache.mutex);
     cache.keys.emplace(cacheKey, key);
     return key;
+}
+
+// Takes as long whichever byte differs, so the time of a wrong guess tells
+// nothing about how close it came.
+bool SameBytes(const QByteArray& one, const QByteArray& other)
+{
+    if (one.size() != other.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < one.size(); ++i)
+        difference |= static_cast<unsigned char>(one[i] ^ other[i]);
+    return difference == 0;
 }
 
 } // namespace
@@ -58,14 +64,11 @@ bool IsWellFormed(const PasswordVerifier& verifier)
 PasswordVerifier MakePasswordVerifier(const QString& password)
 {
     PasswordVerifier verifier;
-    verifier.salt.resize(PasswordVerifier::SaltLength);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(verifier.salt.data()),
-                   int(verifier.salt.size()))
-        != 1)
-        throw std::runtime_error("The system offers no random bytes for the password salt.");
+    // The system's cryptographic generator (getrandom on Linux).
+    quint32 salt[PasswordVerifier::SaltLength / sizeof(quint32)];
+    QRandomGenerator::system()->fillRange(salt);
+    verifier.salt = QByteArray(reinterpret_cast<const char*>(salt), sizeof salt);
     verifier.key = Derive(verifier.salt, verifier.iterations, password.toUtf8());
-    if (verifier.key.isEmpty())
-        throw std::runtime_error("The password could not be hashed.");
     return verifier;
 }
 
@@ -73,7 +76,5 @@ bool VerifierAccepts(const PasswordVerifier& verifier, const QString& password)
 {
     if (!IsWellFormed(verifier))
         return false;
-    const QByteArray key = Derive(verifier.salt, verifier.iterations, password.toUtf8());
-    return key.size() == verifier.key.size()
-           && CRYPTO_memcmp(key.constData(), verifier.key.constData(), size_t(key.size())) == 0;
+    return SameBytes(Derive(verifier.salt, verifier.iterations, password.toUtf8()), verifier.key);
 }

@@ -23,11 +23,12 @@ struct PasswordVerifier {
 [[nodiscard]] bool IsWellFormed(const PasswordVerifier& verifier);
 
 // A verifier of `password` with a fresh random salt. Throws
-// std::runtime_error when the system offers no random bytes.
+// std::runtime_error when the key cannot be derived (keyderivation.h).
 [[nodiscard]] PasswordVerifier MakePasswordVerifier(const QString& password);
 
 // True when `password` derives the verifier's key. The slow derivation is
 // done once per process for each (salt, iterations, password): every search
 // and lookup opens the module again, and must not pay for it each time. A
-// verifier that is not well formed accepts nothing.
+// verifier that is not well formed accepts nothing. Throws as
+// MakePasswordVerifier does.
 [[nodiscard]] bool VerifierAccepts(const PasswordVerifier& verifier, const QString& password);

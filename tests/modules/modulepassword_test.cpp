@@ -143,4 +143,32 @@ TEST(PasswordVerifierTest, AcceptsItsPasswordAndNothingElse)
     EXPECT_FALSE(VerifierAccepts(shortKey, password));
 }
 
+// Modules in use were written with these keys: whatever computes the
+// derivation must reproduce PBKDF2-HMAC-SHA256 of the password's UTF-8 bytes
+// exactly (the keys are Python's hashlib.pbkdf2_hmac).
+TEST(PasswordVerifierTest, AcceptsTheKeysModulesWereWrittenWith)
+{
+    const QByteArray salt = QByteArrayLiteral("0123456789abcdef");
+    const struct {
+        QString password;
+        qint32 iterations;
+        QByteArray key;
+    } written[] = {
+        {QStringLiteral("Grace4All!"), 1,
+         "3cd4fa12bcf177b8830ed51e084ef63549d7b598a2ed32492b99d021f3800754"},
+        {QStringLiteral("Grace4All!"), 4096,
+         "0c4651e8c393b72c7b0fd7b5ba546e56b057b960cecba70c13d85ef4801e787e"},
+        {QString::fromUtf8("Se\u00f1or\u271d"), 1000,
+         "f6506905327507849c81a96dde15aa7dd2755fd1cbb49274c70933fbb409f9f0"},
+    };
+    for (const auto& module : written) {
+        const PasswordVerifier verifier{salt, module.iterations, QByteArray::fromHex(module.key)};
+        EXPECT_TRUE(VerifierAccepts(verifier, module.password))
+            << module.password.toStdString() << " " << module.iterations;
+        PasswordVerifier moreIterations = verifier;
+        ++moreIterations.iterations;
+        EXPECT_FALSE(VerifierAccepts(moreIterations, module.password));
+    }
+}
+
 } // namespace
