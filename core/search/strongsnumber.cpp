@@ -2,28 +2,86 @@
 
 #include "core/scripture/canon.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
+
+// Read by hand rather than by a regular expression: every search asks, and
+// compiling the expression took about 0.1 ms, as long as finding the verses
+// of a Strong's number.
+namespace {
+
+// Blanks as people type them: ASCII space, tab and line breaks.
+bool IsBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+QStringView WithoutBlanksAround(QStringView text)
+{
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+std::optional<StrongsNumber::Lexicon> LexiconOfLetter(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'H':
+    case u'h':
+        return StrongsNumber::Lexicon::Hebrew;
+    case u'G':
+    case u'g':
+        return StrongsNumber::Lexicon::Greek;
+    default:
+        return std::nullopt;
+    }
+}
+
+// One to five ASCII digits and nothing else.
+std::optional<quint32> NumberOf(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 5)
+        return std::nullopt;
+    quint32 number = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        number = number * 10 + (digit.unicode() - u'0');
+    }
+    return number;
+}
+
+// A letter before the number ("H430"); inside brackets blanks may stand
+// between them ("<g 26>") and the letter may be missing ("<430>").
+std::optional<StrongsNumber> Read(QStringView text, bool bracketed)
+{
+    StrongsNumber strongs;
+    const std::optional<StrongsNumber::Lexicon> lexicon =
+        text.isEmpty() ? std::nullopt : LexiconOfLetter(text.front());
+    if (lexicon) {
+        strongs.lexicon = *lexicon;
+        text = text.sliced(1);
+        if (bracketed)
+            text = WithoutBlanksAround(text);
+    } else if (!bracketed) {
+        return std::nullopt; // a bare "430" stays a word
+    }
+    const std::optional<quint32> number = NumberOf(text);
+    if (!number)
+        return std::nullopt;
+    strongs.number = *number;
+    return strongs;
+}
+
+} // namespace
 
 std::optional<StrongsNumber> ParseStrongsNumber(QStringView text)
 {
-    // Brackets around a number with or without its letter, or the letter
-    // alone before it: a bare "430" stays a word.
-    static const QRegularExpression form(QStringLiteral(
-        "^\\s*(?:<\\s*([HhGg])?\\s*(\\d{1,5})\\s*>|([HhGg])(\\d{1,5}))\\s*$"));
-    const QRegularExpressionMatch match = form.match(text.toString());
-    if (!match.hasMatch())
-        return std::nullopt;
-    const bool bracketed = match.hasCaptured(2);
-    const QStringView letter = match.capturedView(bracketed ? 1 : 3);
-    StrongsNumber strongs;
-    strongs.number = match.capturedView(bracketed ? 2 : 4).toUInt();
-    if (!letter.isEmpty())
-        strongs.lexicon = letter.compare(u"h", Qt::CaseInsensitive) == 0
-                              ? StrongsNumber::Lexicon::Hebrew
-                              : StrongsNumber::Lexicon::Greek;
-    return strongs;
+    text = WithoutBlanksAround(text);
+    if (text.size() >= 2 && text.front() == u'<' && text.back() == u'>')
+        return Read(WithoutBlanksAround(text.sliced(1, text.size() - 2)), true);
+    return Read(text, false);
 }
 
 QString ShownStrongsNumber(const StrongsNumber& strongs)

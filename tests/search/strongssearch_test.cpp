@@ -83,6 +83,7 @@ TEST(StrongsNumberForms, EachFormPeopleTypeIsReadAndOtherTextIsLeftToTheWords)
         {" <g 26> ", StrongsNumber{Lexicon::Greek, 26}},
         {"H9999", StrongsNumber{Lexicon::Hebrew, 9999}},
         {"<G0>", StrongsNumber{Lexicon::Greek, 0}},
+        {"\t< H430\n>\r\n", StrongsNumber{Lexicon::Hebrew, 430}},
         {"430", std::nullopt},
         {"<430", std::nullopt},
         {"H", std::nullopt},
@@ -90,6 +91,13 @@ TEST(StrongsNumberForms, EachFormPeopleTypeIsReadAndOtherTextIsLeftToTheWords)
         {"H123456", std::nullopt},
         {"H430 God", std::nullopt},
         {"<H430> <G26>", std::nullopt},
+        {"H 430", std::nullopt},
+        {"<>", std::nullopt},
+        {"<H>", std::nullopt},
+        {"<HG430>", std::nullopt},
+        {"<4 30>", std::nullopt},
+        {"\xc2\xa0H430", std::nullopt},           // a no-break space is not typed as a blank
+        {"H\xd9\xa4\xd9\xa3\xd9\xa0", std::nullopt}, // Arabic-Indic digits
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseStrongsNumber(QString::fromUtf8(c.text)), c.read) << c.text;
