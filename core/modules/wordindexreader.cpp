@@ -22,24 +22,26 @@ private:
     sqlite3_stmt* m_statement;
 };
 
-// The lists are strictly ascending (DecodeVerseCodes), so they are merged,
-// two at a time and the shortest first: the long list of a common word is
-// merged as few times as possible, and a single list is taken as it is.
-std::vector<quint32> Union(std::vector<std::vector<quint32>> lists)
+// The lists are strictly ascending (the verses of DecodeVerseCodes, the places
+// of DecodeWordPlaces), so they are merged, two at a time and the shortest
+// first: the long list of a common word is merged as few times as possible,
+// and a single list is taken as it is.
+template <typename Value>
+std::vector<Value> Union(std::vector<std::vector<Value>> lists)
 {
     if (lists.empty())
         return {};
-    const auto longer = [](const std::vector<quint32>& a, const std::vector<quint32>& b) {
+    const auto longer = [](const std::vector<Value>& a, const std::vector<Value>& b) {
         return a.size() > b.size();
     };
     std::make_heap(lists.begin(), lists.end(), longer);
     while (lists.size() > 1) {
         std::pop_heap(lists.begin(), lists.end(), longer);
-        const std::vector<quint32> shortest = std::move(lists.back());
+        const std::vector<Value> shortest = std::move(lists.back());
         lists.pop_back();
         std::pop_heap(lists.begin(), lists.end(), longer);
-        std::vector<quint32>& next = lists.back();
-        std::vector<quint32> both;
+        std::vector<Value>& next = lists.back();
+        std::vector<Value> both;
         both.reserve(shortest.size() + next.size());
         std::set_union(shortest.begin(), shortest.end(), next.begin(), next.end(),
                        std::back_inserter(both));
@@ -203,13 +205,10 @@ std::vector<quint32> WordIndexReader::VersesOfForm(const ModuleDatabase& databas
         return holdingAll;
     std::vector<std::vector<WordPlace>> places;
     for (const std::vector<WordRow>& needleRows : rows) {
-        std::vector<WordPlace>& needlePlaces = places.emplace_back();
-        for (const WordRow& row : needleRows) {
-            const std::vector<WordPlace> wordPlaces =
-                DecodeWordPlaces(row.verses, row.positions, holdingAll);
-            needlePlaces.insert(needlePlaces.end(), wordPlaces.begin(), wordPlaces.end());
-        }
-        std::sort(needlePlaces.begin(), needlePlaces.end());
+        std::vector<std::vector<WordPlace>> wordPlaces;
+        for (const WordRow& row : needleRows)
+            wordPlaces.push_back(DecodeWordPlaces(row.verses, row.positions, holdingAll));
+        places.push_back(Union(std::move(wordPlaces)));
     }
     return VersesInSuccession(places);
 }
