@@ -77,14 +77,18 @@ std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind)
     QStringList known;
     for (const ModuleListEntry& entry : BuiltInList(kind))
         known.append(entry.code.toString());
-    // Finding the further modules opens every other file of the module
-    // folders, which a command on a built-in module need not wait for.
     if (std::optional<QString> builtIn = CodeTyped(known, typed))
         return builtIn;
+    // Only the files named like the code are opened: the others would cost
+    // a search on a further module more than the search, and are needed only
+    // to list what is known.
+    QStringList named;
+    for (const FurtherModule& further : FindFurtherModulesCoded(ModuleFolders(), kind, typed))
+        named.append(further.code);
+    if (std::optional<QString> further = CodeTyped(named, typed))
+        return further;
     for (const FurtherModule& further : FindFurtherModules(ModuleFolders(), kind))
         known.append(further.code);
-    if (std::optional<QString> further = CodeTyped(known, typed))
-        return further;
     std::fprintf(stderr, "versora-tool: '%s' is not a %s (known: %s)\n", qUtf8Printable(typed),
                  KindNoun(kind), qUtf8Printable(known.join(u' ')));
     return std::nullopt;

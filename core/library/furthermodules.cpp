@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -50,8 +51,12 @@ bool ComesBefore(const FurtherModule& left, const FurtherModule& right)
     return ignoringCase != 0 ? ignoringCase < 0 : left.code < right.code;
 }
 
-// Every further module of the folders, of any kind, each file opened once.
-QList<FoundModule> FindFurtherModulesOfEveryKind(const QStringList& folders)
+using CodeFilter = std::function<bool(const QString& code)>;
+
+// Every further module of the folders whose code passes `wanted`, of any
+// kind, each file opened once.
+QList<FoundModule> FindFurtherModulesOfEveryKind(const QStringList& folders,
+                                                 const CodeFilter& wanted = {})
 {
     QList<FoundModule> found;
     QSet<QString> decided;
@@ -60,7 +65,8 @@ QList<FoundModule> FindFurtherModulesOfEveryKind(const QStringList& folders)
         const QDir directory(folder, {}, QDir::Name, QDir::Files);
         for (const QString& fileName : directory.entryList()) {
             const std::optional<QString> code = CodeOfFileName(fileName);
-            if (!code || IsBuiltInModuleCode(*code) || decided.contains(*code))
+            if (!code || IsBuiltInModuleCode(*code) || decided.contains(*code)
+                || (wanted && !wanted(*code)))
                 continue;
             decided.insert(*code);
             if (auto module = FoundModuleOf(directory.filePath(fileName), *code))
@@ -86,6 +92,15 @@ QList<FurtherModule> OfKind(const QList<FoundModule>& found, ModuleKind kind)
 QList<FurtherModule> FindFurtherModules(const QStringList& folders, ModuleKind kind)
 {
     return OfKind(FindFurtherModulesOfEveryKind(folders), kind);
+}
+
+QList<FurtherModule> FindFurtherModulesCoded(const QStringList& folders, ModuleKind kind,
+                                             const QString& code)
+{
+    const auto named = [&code](const QString& fileCode) {
+        return fileCode.compare(code, Qt::CaseInsensitive) == 0;
+    };
+    return OfKind(FindFurtherModulesOfEveryKind(folders, named), kind);
 }
 
 void BuildCatalogueWithFurtherModules(std::span<const ModuleListEntry> list, ModuleKind kind,

@@ -22,6 +22,11 @@
 // decides, as it does for ModulePath.
 [[nodiscard]] QList<FurtherModule> FindFurtherModules(const QStringList& folders, ModuleKind kind);
 
+// Those of them whose code is `code` in any case, in the same order; only
+// the files so named are opened, where FindFurtherModules opens every one.
+[[nodiscard]] QList<FurtherModule> FindFurtherModulesCoded(const QStringList& folders,
+                                                           ModuleKind kind, const QString& code);
+
 // BuildModuleCatalogue of `list` with the further modules of `kind` in the
 // module folders.
 void BuildCatalogueWithFurtherModules(std::span<const ModuleListEntry> list, ModuleKind kind,

@@ -254,6 +254,30 @@ TEST(FurtherModules, TheFirstFolderWithACodeDecides)
     EXPECT_EQ(FindFurtherModules(folders, ModuleKind::Dictionary),
               (QList<FurtherModule>{{u"Naves"_s, u"First"_s}}));
     EXPECT_TRUE(FindFurtherModules(folders, ModuleKind::Bible).isEmpty());
+    EXPECT_EQ(FindFurtherModulesCoded(folders, ModuleKind::Dictionary, u"NAVES"_s),
+              (QList<FurtherModule>{{u"Naves"_s, u"First"_s}}));
+    EXPECT_TRUE(FindFurtherModulesCoded(folders, ModuleKind::Bible, u"broken"_s).isEmpty());
+}
+
+// A code typed in the terminal is looked for among the files so named alone;
+// what is found must be what the whole list holds under that code.
+TEST(FurtherModules, TheModulesOfACodeAreThoseOfTheWholeListInAnyCase)
+{
+    FixtureModules modules;
+    WriteNamedBible(modules, u"abc"_s, u"lower"_s);
+    WriteNamedBible(modules, u"Abc"_s, u"capital"_s);
+    WriteNamedDictionary(modules, u"ABC"_s, u"dictionary"_s);
+    WriteNamedBible(modules, u"Abcd"_s, u"longer"_s);
+    modules.WriteBytes(u"aBc"_s, "damaged");
+    const QStringList folders = {modules.Folder()};
+    const QList<FurtherModule> bibles = {{u"Abc"_s, u"capital"_s}, {u"abc"_s, u"lower"_s}};
+
+    EXPECT_EQ(FindFurtherModulesCoded(folders, ModuleKind::Bible, u"ABC"_s), bibles);
+    EXPECT_EQ(FindFurtherModules(folders, ModuleKind::Bible).first(2), bibles);
+    EXPECT_EQ(FindFurtherModulesCoded(folders, ModuleKind::Dictionary, u"abc"_s),
+              (QList<FurtherModule>{{u"ABC"_s, u"dictionary"_s}}));
+    EXPECT_TRUE(FindFurtherModulesCoded(folders, ModuleKind::Bible, u"ab"_s).isEmpty());
+    EXPECT_TRUE(FindFurtherModulesCoded(folders, ModuleKind::Commentary, u"abc"_s).isEmpty());
 }
 
 } // namespace
