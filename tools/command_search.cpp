@@ -126,10 +126,15 @@ QByteArray CountText(const SearchHits& hits)
 
 QByteArray HitLines(const SearchHits& hits)
 {
-    QByteArray lines;
-    for (const quint32 code : hits)
-        lines += ReferenceLabel(DecodeVerseCode(code)).toUtf8() + '\n';
-    return lines;
+    // One string for all lines, encoded once: a string and an encoding per
+    // line cost more than the search.
+    QString lines;
+    lines.reserve(hits.size() * 12);
+    for (const quint32 code : hits) {
+        AppendReferenceLabel(lines, DecodeVerseCode(code));
+        lines.append(u'\n');
+    }
+    return lines.toUtf8();
 }
 
 void Print(const QByteArray& output)

@@ -1,7 +1,8 @@
 #include "core/scripture/canon.h"
 
-#include <QLatin1StringView>
+#include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -177,29 +178,41 @@ qint32 AbsoluteVerseIndex(Reference reference)
 
 namespace {
 
-void AppendNumber(QString& text, qint32 number)
+// " 3:16", the part of a label after the book: written as ASCII into a small
+// buffer and appended at once, since a list of fifteen thousand hits makes as
+// many labels and each append of its own cost more than the digits.
+void AppendChapterAndVerse(QString& text, qint32 chapter, qint32 verse)
 {
-    std::array<char, 12> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    text.append(QLatin1StringView(digits.data(), written.ptr));
+    // A blank, a colon and two numbers of up to 11 characters ("-2147483648").
+    constexpr qsizetype NumberRoom = 11;
+    std::array<char, 2 + 2 * NumberRoom> ascii{};
+    ascii[0] = ' ';
+    char* end = std::to_chars(&ascii[1], &ascii[1 + NumberRoom], chapter).ptr;
+    *end = ':';
+    end = std::to_chars(end + 1, end + 1 + NumberRoom, verse).ptr;
+    std::array<char16_t, ascii.size()> wide{};
+    std::copy(ascii.data(), end, wide.begin());
+    text.append(QStringView(wide.data(), end - ascii.data()));
 }
 
 } // namespace
 
-QString ReferenceLabel(Reference reference)
+void AppendReferenceLabel(QString& text, Reference reference)
 {
     const QStringView abbreviation = reference.book >= 1 && reference.book <= BookCount
                                          ? CanonTable[reference.book - 1].abbreviation
                                          : QStringView(u"?");
+    text.append(abbreviation);
+    AppendChapterAndVerse(text, reference.chapter, reference.verse);
+}
+
+QString ReferenceLabel(Reference reference)
+{
     // Written into one string, not joined from several: a list of fifteen
     // thousand hits makes as many.
     QString label;
-    label.reserve(abbreviation.size() + 2 * 12);
-    label.append(abbreviation);
-    label.append(u' ');
-    AppendNumber(label, reference.chapter);
-    label.append(u':');
-    AppendNumber(label, reference.verse);
+    label.reserve(16);
+    AppendReferenceLabel(label, reference);
     return label;
 }
 

@@ -51,6 +51,8 @@ extern const qint32 VerseCountTable[BookCount][VerseCountRowLength];
 
 // "Gen 1:1": how a verse is listed, and how the reader finds it in a chapter.
 [[nodiscard]] QString ReferenceLabel(Reference reference);
+// The same label written at the end of `text`, for a list of thousands.
+void AppendReferenceLabel(QString& text, Reference reference);
 
 // "I Samuel" -> "1 Samuel", "iii John" -> "3 John", "II. Kgs" -> "2 Kgs",
 // "First Corinthians" -> "1 Corinthians", "2nd Kings" -> "2 Kings": a name

@@ -125,9 +125,14 @@ TEST(VerseCodes, LabelsOutsideTheCanonSayTheirNumbers)
         {{0, 1, 1}, "? 1:1"},
         {{67, -3, 2147483647}, "? -3:2147483647"},
         {{1, -2147483647 - 1, 0}, "Gen -2147483648:0"},
+        {{67, -2147483647 - 1, -2147483647 - 1}, "? -2147483648:-2147483648"},
     };
-    for (const auto& [reference, label] : cases)
+    for (const auto& [reference, label] : cases) {
         EXPECT_EQ(ReferenceLabel(reference), QString::fromLatin1(label));
+        QString list = QStringLiteral("John 3:16\n");
+        AppendReferenceLabel(list, reference);
+        EXPECT_EQ(list, QStringLiteral("John 3:16\n") + QString::fromLatin1(label));
+    }
 }
 
 TEST(VerseCodes, IsCanonVerseRejectsWhatTheTablesLack)
