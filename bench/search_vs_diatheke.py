@@ -47,7 +47,13 @@ def run_once(command, environment):
 
 
 def median_times(command, environment, runs):
-    """The medians of the wall-clock and of the CPU time, and the output."""
+    """The medians of the wall-clock and of the CPU time, and the output.
+
+    Each command runs all its runs in a row, not in turn with its peer: a
+    versora-tool process started right after a diatheke that has just used
+    and freed hundreds of megabytes takes a quarter longer (61x against 80x
+    for "lord shepherd" on the same machine), while diatheke hardly notices
+    the few milliseconds before it, so taking turns would not be fair."""
     walls = []
     cpus = []
     output = ""
