@@ -65,6 +65,7 @@ PasswordVerifier MakePasswordVerifier(const QString& password)
 {
     PasswordVerifier verifier;
     // The system's cryptographic generator (getrandom on Linux).
+    static_assert(PasswordVerifier::SaltLength % sizeof(quint32) == 0);
     quint32 salt[PasswordVerifier::SaltLength / sizeof(quint32)];
     QRandomGenerator::system()->fillRange(salt);
     verifier.salt = QByteArray(reinterpret_cast<const char*>(salt), sizeof salt);
