@@ -188,7 +188,12 @@ std::vector<WordPlace> DecodeWordPlaces(QByteArrayView verses, QByteArrayView po
         quint32 place = 0;
         for (quint32 i = 0, step = 0; i < count && counts.Next(step); ++i) {
             place += step;
-            places.push_back({code, place});
+            const WordPlace next{code, place};
+            // A damaged entry's verses or places would repeat or wrap round:
+            // a phrase merges these lists as ascending ones.
+            if (!places.empty() && !(places.back() < next))
+                return places;
+            places.push_back(next);
         }
     }
     return places;

@@ -87,7 +87,8 @@ struct WordPlace {
 };
 
 // The places of an entry's word in the verses `within` (ascending codes), in
-// order of verse and place; as far as both of the entry's lists go.
+// order of verse and place; as far as both of the entry's lists go, and, in a
+// damaged entry, as far as they ascend.
 [[nodiscard]] std::vector<WordPlace> DecodeWordPlaces(QByteArrayView verses,
                                                       QByteArrayView positions,
                                                       const std::vector<quint32>& within);

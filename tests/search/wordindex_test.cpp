@@ -77,6 +77,30 @@ TEST(WordIndex, VerseCodesOfEverySizeComeBackAsWritten)
     EXPECT_EQ(DecodeVerseCodes(cut), std::vector<quint32>(codes.begin(), codes.end() - 1));
 }
 
+// Places likewise: a phrase merges each word's places as ascending lists.
+TEST(WordIndex, WordPlacesEndWhereTheyStopAscending)
+{
+    struct Case {
+        const char* name;
+        QByteArray verses;
+        QByteArray positions; // per verse: the count, then the steps between places
+        std::vector<WordPlace> places;
+    };
+    const Case cases[] = {
+        {"sound", QByteArray("\x05\x02", 2), QByteArray("\x02\x00\x03\x01\x04", 5),
+         {{5, 0}, {5, 3}, {7, 4}}},
+        {"a place repeated", QByteArray("\x05", 1), QByteArray("\x03\x01\x00\x02", 4), {{5, 1}}},
+        {"a verse repeated", QByteArray("\x05\x00", 2), QByteArray("\x01\x02\x01\x01", 4),
+         {{5, 2}}},
+        {"a place past the largest", QByteArray("\x05", 1),
+         QByteArray("\x02\x01\xff\xff\xff\xff\x0f", 7), {{5, 1}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(DecodeWordPlaces(each.verses, each.positions, {5, 7}), each.places);
+    }
+}
+
 // A damaged entry whose codes repeat or wrap round ends where they stop
 // ascending, so the lists merged for a search stay in order.
 TEST(WordIndex, VerseCodesEndWhereTheyStopAscending)
