@@ -6,6 +6,7 @@
 #include "core/modules/rememberedpasswords.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -37,10 +38,16 @@ SqliteConnection OpenReadOnly(const QString& path)
         throw ModuleError(ErrorKind::Failure,
                        QStringLiteral("Could not open '%1': you may not read it.").arg(path));
     sqlite3* raw = nullptr;
-    // An absolute path never begins with "file:", so SQLite cannot take it for
-    // a URI; READONLY without CREATE never makes a file.
-    const int opened = sqlite3_open_v2(file.absoluteFilePath().toUtf8().constData(), &raw,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    // A module file never changes once it is in place: the module writer
+    // renames a finished file over it. So SQLite is told that the file is
+    // immutable, and skips the lock and the check for changes that it would
+    // otherwise make around every statement. READONLY without CREATE never
+    // makes a file.
+    const QByteArray uri =
+        QUrl::fromLocalFile(file.absoluteFilePath()).toEncoded() + "?immutable=1";
+    const int opened =
+        sqlite3_open_v2(uri.constData(), &raw,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     SqliteConnection connection(raw);
     if (opened != SQLITE_OK) {
         const QString message = raw ? SqliteMessage(raw) : QString::fromUtf8(sqlite3_errstr(opened));

@@ -125,6 +125,25 @@ TEST_F(BibleModuleTest, AChapterCutsLongTextWithoutSplittingACharacter)
     EXPECT_EQ(kjv->VerseText(1001002)->size(), prefix.size() + plain.size());
 }
 
+// The file is opened through a URI, in which these characters of a path
+// mean something else unless they are escaped.
+TEST_F(BibleModuleTest, AModuleOpensInAFolderOfAnyName)
+{
+    const QString written = m_modules.WriteShortBible(QStringLiteral("KJV"), 2);
+    const QDir root(m_modules.Folder());
+    for (const QString& name :
+         {QStringLiteral("two words"), QStringLiteral("what?immutable=0"), QStringLiteral("#1"),
+          QStringLiteral("100%25"), QStringLiteral("Génesis"), QStringLiteral("file:")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(root.mkdir(name));
+        const QString path = root.filePath(name + QStringLiteral("/KJV.vrd"));
+        ASSERT_TRUE(QFile::copy(written, path));
+        const auto kjv = BibleModule::Open(path, ModuleKey(FixtureModules::Password()));
+        EXPECT_EQ(kjv->VerseText(1001001), StoredVerse(1001001));
+        EXPECT_EQ(kjv->Path(), path);
+    }
+}
+
 TEST_F(BibleModuleTest, ReadingLeavesTheModuleFileUntouched)
 {
     const QString path = m_modules.WriteBible(QStringLiteral("KJV"));
