@@ -82,11 +82,9 @@ std::optional<QString> KnownModuleCode(const QString& typed, ModuleKind kind)
     // Only the files named like the code are opened: the others would cost
     // a search on a further module more than the search, and are needed only
     // to list what is known.
-    QStringList named;
-    for (const FurtherModule& further : FindFurtherModulesCoded(ModuleFolders(), kind, typed))
-        named.append(further.code);
-    if (std::optional<QString> further = CodeTyped(named, typed))
-        return further;
+    const QList<FurtherModule> named = FindFurtherModulesCoded(ModuleFolders(), kind, typed);
+    if (!named.isEmpty())
+        return named.first().code;
     for (const FurtherModule& further : FindFurtherModules(ModuleFolders(), kind))
         known.append(further.code);
     std::fprintf(stderr, "versora-tool: '%s' is not a %s (known: %s)\n", qUtf8Printable(typed),

@@ -33,6 +33,12 @@ QString EscapeRtf(QStringView text)
     return escaped;
 }
 
+QString HeadedSection(QStringView heading, const QString& text)
+{
+    return QStringLiteral("\\cf1\\b ") + EscapeRtf(heading) + QStringLiteral("\\b0\\par \\cf2 ")
+           + text;
+}
+
 QString DictionaryBodyOpening()
 {
     return QStringLiteral("\\cf1\\b ");

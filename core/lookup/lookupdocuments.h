@@ -13,6 +13,10 @@
 // "\", "{" and "}" preceded by a backslash.
 [[nodiscard]] QString EscapeRtf(QStringView text);
 
+// A heading, escaped, bold in colour 1 on a line of its own, then `text`
+// (RTF) in colour 2: a part of a body, without the closing "}".
+[[nodiscard]] QString HeadedSection(QStringView heading, const QString& text);
+
 // What a dictionary lookup has composed before it reads the module:
 // "\cf1\b ". A database failure leaves the page showing this.
 [[nodiscard]] QString DictionaryBodyOpening();

@@ -8,17 +8,11 @@ namespace {
 
 constexpr qint32 PsalmsBook = 19;
 
-// The heading in bold colour 1 on a line of its own, as a dictionary entry
-// leads with its headword, then `text` in colour 2.
-QString Section(const QString& heading, const QString& text)
-{
-    return QStringLiteral("\\cf1\\b ") + EscapeRtf(heading) + QStringLiteral("\\b0\\par \\cf2 ")
-           + text;
-}
-
+// The heading on a line of its own, as a dictionary entry leads with its
+// headword, then `text`.
 QString BodyUnderHeading(const QString& heading, const QString& text)
 {
-    return Section(heading, text) + u'}';
+    return HeadedSection(heading, text) + u'}';
 }
 
 QString VerseHeading(quint32 code)
@@ -87,7 +81,8 @@ QString VerseCommentary::ReadBodyFor(quint32 code)
         try {
             QString introduction;
             if (const std::optional<QString> text = Module().IntroductionBefore(code)) {
-                introduction = Section(IntroductionCaption(code), *text) + QStringLiteral("\\par ");
+                introduction =
+                    HeadedSection(IntroductionCaption(code), *text) + QStringLiteral("\\par ");
                 m_shownIntroduction = true;
             }
             if (const std::optional<CommentaryEntry> entry = Module().EntryCovering(code)) {

@@ -36,8 +36,8 @@ QString ComparisonBody(quint32 code, const QList<VerseInTranslation>& verses)
     QString body = QStringLiteral("\\cf1\\b ") + EscapeRtf(PassageReference({code, code}))
                    + QStringLiteral("\\b0\\par ");
     for (const VerseInTranslation& verse : verses) {
-        body += QStringLiteral("\\par \\cf1\\b ") + EscapeRtf(verse.name)
-                + QStringLiteral("\\b0\\par \\cf2 ") + EscapeRtf(WordsOrWhyNot(verse))
+        body += QStringLiteral("\\par ")
+                + HeadedSection(verse.name, EscapeRtf(WordsOrWhyNot(verse)))
                 + QStringLiteral("\\par ");
     }
     return body + u'}';

@@ -27,27 +27,18 @@ CommentaryModule::CommentaryModule(ModuleDatabase database) : m_database(std::mo
         throw WrongKindError(m_database.Path(), m_database.Kind(), ModuleKind::Commentary);
     if (const std::optional<QString> problem = m_database.MainTableProblem(ModuleKind::Commentary))
         m_database.ThrowNotAModule(*problem);
-    if (!CheckColumns(CommentaryVerseTableName, {QStringLiteral("Code"), QStringLiteral("Entry")}))
-        m_database.ThrowNotAModule(
-            QStringLiteral("it has no table %1").arg(CommentaryVerseTableName));
+    if (const std::optional<QString> problem = m_database.ColumnsProblem(
+            CommentaryVerseTableName.toString(), {QStringLiteral("Code"), QStringLiteral("Entry")}))
+        m_database.ThrowNotAModule(*problem);
     m_covering = m_database.Prepare(CoveringEntryStatement);
-    if (CheckColumns(CommentaryIntroductionTableName,
-                     {QStringLiteral("Code"), QStringLiteral("Text")}))
+    // A commentary made before introductions were kept lacks the table.
+    const QString introductions = CommentaryIntroductionTableName.toString();
+    if (m_database.HasTable(introductions)) {
+        if (const std::optional<QString> problem = m_database.ColumnsProblem(
+                introductions, {QStringLiteral("Code"), QStringLiteral("Text")}))
+            m_database.ThrowNotAModule(*problem);
         m_introduction = m_database.Prepare(IntroductionStatement);
-}
-
-bool CommentaryModule::CheckColumns(QStringView name, const QStringList& wanted) const
-{
-    QStringList names;
-    for (const TableColumn& column : m_database.Columns(name.toString()))
-        names << column.name;
-    if (names.isEmpty())
-        return false;
-    if (names != wanted)
-        m_database.ThrowNotAModule(QStringLiteral("table %1 has the columns (%2), not (%3)")
-                                       .arg(name.toString(), names.join(QStringLiteral(", ")),
-                                            wanted.join(QStringLiteral(", "))));
-    return true;
+    }
 }
 
 CommentaryModule CommentaryModule::Open(const QString& path, const ModuleKey& key)

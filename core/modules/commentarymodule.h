@@ -39,9 +39,6 @@ public:
 
 private:
     explicit CommentaryModule(ModuleDatabase database);
-    // The columns of table `name` must be `wanted`; false when there is no
-    // such table.
-    bool CheckColumns(QStringView name, const QStringList& wanted) const;
 
     ModuleDatabase m_database;
     SqliteStatement m_covering;

@@ -169,12 +169,20 @@ std::optional<QString> ModuleDatabase::MainTableProblem(ModuleKind kind) const
     const QString table = MainTableName(kind).toString();
     if (!HasTable(table))
         return QStringLiteral("it has no table %1").arg(table);
+    return ColumnsProblem(table, {QStringLiteral("Code"), QStringLiteral("Text")});
+}
+
+std::optional<QString> ModuleDatabase::ColumnsProblem(const QString& name,
+                                                      const QStringList& wanted) const
+{
     QStringList names;
-    for (const TableColumn& column : Columns(table))
+    for (const TableColumn& column : Columns(name))
         names << column.name;
-    if (names != QStringList{QStringLiteral("Code"), QStringLiteral("Text")})
-        return QStringLiteral("table %1 has the columns (%2), not (Code, Text)")
-            .arg(table, names.join(QStringLiteral(", ")));
+    if (names.isEmpty())
+        return QStringLiteral("it has no table %1").arg(name);
+    if (names != wanted)
+        return QStringLiteral("table %1 has the columns (%2), not (%3)")
+            .arg(name, names.join(QStringLiteral(", ")), wanted.join(QStringLiteral(", ")));
     return std::nullopt;
 }
 

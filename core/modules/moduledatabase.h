@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -64,6 +65,11 @@ public:
     // here: "it has no table BibleTable", or the columns it has in place of
     // (Code, Text). Nothing when it can.
     [[nodiscard]] std::optional<QString> MainTableProblem(ModuleKind kind) const;
+    // Why table `name` cannot be read as one of the columns `wanted`, in
+    // that order: "it has no table X", or "table X has the columns (...),
+    // not (...)". Nothing when it can.
+    [[nodiscard]] std::optional<QString> ColumnsProblem(const QString& name,
+                                                        const QStringList& wanted) const;
     // In declared order; empty for a table that does not exist.
     [[nodiscard]] QList<TableColumn> Columns(const QString& name) const;
 
